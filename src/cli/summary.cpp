@@ -1,0 +1,64 @@
+#include "cli/summary.hpp"
+
+#include <string>
+
+namespace calvetor::cli {
+namespace {
+
+std::string Row(const std::string& label, std::uint64_t count) {
+  return "  " + label + ": " + std::to_string(count) + "\n";
+}
+
+std::string WrittenRows(const WrittenCounts& written,
+                        const std::string& otherLabel) {
+  std::string text;
+  if (written.headerLines > 0) text += Row(otherLabel, written.headerLines);
+  for (std::size_t i = 0; i < kSectionCount; ++i) {
+    if (written.sectionLines[i] == 0) continue;
+    text += Row("registro " + std::string(kSectionTypes[i]),
+                written.sectionLines[i]);
+  }
+  text += Row("registro 90", written.totalsLines);
+  text += Row("total", written.totalLines);
+  return text;
+}
+
+std::string LeftOutRows(const std::string& fileName,
+                        const LeftOutTally& tally) {
+  std::string text;
+  const auto add = [&](const char* reason, std::uint64_t count) {
+    if (count > 0) text += Row(fileName + ", " + reason, count);
+  };
+  add("tipo de registro desconhecido", tally.unknownType);
+  add("registro 10, 11, 90 ou linha vazia", tally.notMerged);
+  add("tipo excluído", tally.excludedType);
+  add("registro 75 já presente na origem", tally.duplicateProductCode);
+  add("registro 88 \"Sem\"", tally.type88Sem);
+  return text;
+}
+
+}  // namespace
+
+std::string MergeSummary(const MergeRequest& request,
+                         const MergeOutcome& outcome) {
+  std::string text = "Arquivo agrupado: " + PathText(request.destinationPath) +
+                     "\nLinhas gravadas por tipo de registro:\n";
+  text += WrittenRows(outcome.written, "registros 10 e 11");
+  const std::string leftOut = LeftOutRows("ORIGEM", outcome.originLeftOut) +
+                              LeftOutRows("SECUNDÁRIO", outcome.secondaryLeftOut);
+  text += leftOut.empty() ? "Nenhuma linha deixada de fora.\n"
+                          : "Linhas deixadas de fora:\n" + leftOut;
+  return text;
+}
+
+std::string RemovalSummary(const RemovalOutcome& outcome) {
+  std::string text = PathText(outcome.copyPath) +
+                     "\nLinhas gravadas por tipo de registro:\n";
+  text += WrittenRows(outcome.written, "outras linhas");
+  text += "Linhas retiradas:\n";
+  text += Row("registro 51", outcome.removed51Lines);
+  text += Row("registro 90 substituído", outcome.replacedTotalsLines);
+  return text;
+}
+
+}  // namespace calvetor::cli

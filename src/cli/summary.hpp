@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "merge/merge_request.hpp"
+#include "merge/record51_removal.hpp"
+
+namespace calvetor::cli {
+
+// Short Portuguese reports printed after a successful run.
+std::string MergeSummary(const MergeRequest& request,
+                         const MergeOutcome& outcome);
+std::string RemovalSummary(const RemovalOutcome& outcome);
+
+}  // namespace calvetor::cli

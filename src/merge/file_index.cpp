@@ -1,0 +1,86 @@
+#include "merge/file_index.hpp"
+
+#include "records/text_primitives.hpp"
+
+namespace calvetor {
+namespace {
+
+void NoteLine(FileIndex& index, const LineReader& reader,
+              const LineRoute& route) {
+  switch (route.lineClass) {
+    case LineClass::Section: {
+      TypeSpan& span = index.spans[route.section];
+      if (span.firstLine == 0) {
+        span.begin = reader.lineStart();
+        span.firstLine = reader.lineNumber();
+      }
+      span.end = reader.lineEnd();
+      ++index.lineCounts[route.section];
+      break;
+    }
+    case LineClass::Unknown:
+      ++index.leftOut.unknownType;
+      break;
+    default:
+      ++index.leftOut.notMerged;
+      break;
+  }
+}
+
+void IndexRest(LineReader& reader, FileIndex& index,
+               std::unordered_set<std::string>* productKeys) {
+  std::string_view line;
+  while (reader.next(line)) {
+    const LineRoute route = RouteOf(line);
+    NoteLine(index, reader, route);
+    if (productKeys != nullptr && route.lineClass == LineClass::Section &&
+        route.section == kSection75) {
+      productKeys->emplace(ProductKey(line));
+    }
+  }
+}
+
+}  // namespace
+
+OriginIndex IndexOrigin(LineReader& origin) {
+  OriginIndex index;
+  std::string_view line;
+  if (!origin.next(line)) {
+    Fail(FailureKind::EmptyOrigin, origin.role(), origin.path());
+  }
+  if (RouteOf(line).lineClass != LineClass::Header10) {
+    // A first line that is not the company record is dropped; its key
+    // still counts when it happens to be a product line.
+    if (RouteOf(line).section == kSection75) {
+      index.productKeys.emplace(ProductKey(line));
+    }
+    ++index.body.leftOut.notMerged;
+    if (!origin.next(line) ||
+        RouteOf(line).lineClass != LineClass::Header10) {
+      Fail(FailureKind::MissingHeader, origin.role(), origin.path());
+    }
+  }
+  index.header10 = std::string(line);
+
+  if (origin.next(line)) {
+    const LineRoute route = RouteOf(line);
+    if (route.lineClass == LineClass::Header11) {
+      index.header11 = std::string(line);
+    } else {
+      NoteLine(index.body, origin, route);
+      if (route.section == kSection75) {
+        index.productKeys.emplace(ProductKey(line));
+      }
+    }
+  }
+  IndexRest(origin, index.body, &index.productKeys);
+  return index;
+}
+
+FileIndex IndexSecondary(LineReader& secondary) {
+  FileIndex index;
+  IndexRest(secondary, index, nullptr);
+  return index;
+}
+
+}  // namespace calvetor

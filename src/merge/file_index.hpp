@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "merge/merge_request.hpp"
+#include "records/line_reader.hpp"
+#include "records/record_types.hpp"
+
+namespace calvetor {
+
+// The bytes that hold all lines of one type: from the start of its first
+// line to the end of its last. In a file sorted by type the span holds
+// nothing else, so a section reads only its own lines.
+struct TypeSpan {
+  std::uint64_t begin = 0;
+  std::uint64_t end = 0;
+  std::uint64_t firstLine = 0;  // 0 when the file has no line of the type
+};
+
+struct FileIndex {
+  std::array<TypeSpan, kSectionCount> spans{};
+  std::array<std::uint64_t, kSectionCount> lineCounts{};
+  LeftOutTally leftOut;  // lines that no section takes
+};
+
+struct OriginIndex {
+  std::string header10;
+  std::optional<std::string> header11;
+  FileIndex body;  // every line after the header lines
+  // Product keys of every type-75 line of the origin.
+  std::unordered_set<std::string> productKeys;
+};
+
+// Reads the whole origin once. Refuses an empty origin and one whose
+// header (its first line, or its second when the first is not of type
+// 10) is not a type-10 line.
+OriginIndex IndexOrigin(LineReader& origin);
+
+// Reads the whole secondary once.
+FileIndex IndexSecondary(LineReader& secondary);
+
+}  // namespace calvetor

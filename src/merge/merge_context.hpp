@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "merge/file_index.hpp"
+#include "merge/merge_request.hpp"
+#include "records/line_reader.hpp"
+#include "records/line_writer.hpp"
+
+namespace calvetor {
+
+// What every section of one run works on.
+struct MergeContext {
+  const MergeRequest& request;
+  LineReader& origin;
+  const OriginIndex& originIndex;
+  LineReader& secondary;
+  const FileIndex& secondaryIndex;
+  LineWriter& destination;
+  MergeOutcome& outcome;
+
+  void write(std::size_t section, std::string_view line) {
+    destination.writeLine(line);
+    ++outcome.written.sectionLines[section];
+  }
+
+  bool excludes(std::size_t section) const {
+    return request.excludedType == kSectionTypes[section];
+  }
+};
+
+// Calls `take` with each line of the section's type inside its span.
+template <typename Take>
+void ForEachLineOfSection(LineReader& reader, const TypeSpan& span,
+                          std::size_t section, Take&& take) {
+  if (span.firstLine == 0) return;
+  reader.startRange(span.begin, span.end, span.firstLine);
+  std::string_view line;
+  while (reader.next(line)) {
+    const LineRoute route = RouteOf(line);
+    if (route.lineClass == LineClass::Section && route.section == section) {
+      take(line);
+    }
+  }
+}
+
+void CopyHeaderRecords(MergeContext& context);
+void MergeGeneralSection(MergeContext& context, std::size_t section);
+void MergeProductCodeSection(MergeContext& context);
+void MergeType88Section(MergeContext& context);
+void WriteTotalsRecord(MergeContext& context);
+
+}  // namespace calvetor

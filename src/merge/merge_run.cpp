@@ -1,0 +1,102 @@
+#include <new>
+#include <system_error>
+
+#include "merge/merge_context.hpp"
+#include "records/output_file.hpp"
+#include "records/totals_record.hpp"
+
+namespace calvetor {
+
+void CopyHeaderRecords(MergeContext& context) {
+  context.destination.writeLine(context.originIndex.header10);
+  if (context.originIndex.header11) {
+    context.destination.writeLine(*context.originIndex.header11);
+  }
+  context.outcome.written.headerLines = context.destination.linesWritten();
+}
+
+void WriteTotalsRecord(MergeContext& context) {
+  const auto lines = BuildTotalsRecord(
+      CaptureCompanyKey(context.originIndex.header10),
+      context.outcome.written.sectionLines,
+      context.destination.linesWritten());
+  if (!lines) {
+    Fail(FailureKind::CountTooLarge, FileRole::Destination,
+         context.request.destinationPath);
+  }
+  for (const std::string& line : *lines) context.destination.writeLine(line);
+  context.outcome.written.totalsLines = lines->size();
+  context.outcome.written.totalLines = context.destination.linesWritten();
+}
+
+std::optional<Failure> CheckDestinationFree(
+    const std::filesystem::path& destination) {
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(destination, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::nullopt;
+  }
+  if (error) {
+    // Not even its existence can be told: the name cannot be used.
+    return Failure{KindOfWriteError(error.value()), FileRole::Destination,
+                   destination, 0, error.value()};
+  }
+  const FailureKind kind = status.type() == std::filesystem::file_type::directory
+                               ? FailureKind::IsDirectory
+                               : FailureKind::AlreadyExists;
+  return Failure{kind, FileRole::Destination, destination, 0, 0};
+}
+
+namespace {
+
+void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
+  if (auto refusal = CheckDestinationFree(request.destinationPath)) {
+    throw FailureError(*refusal);
+  }
+  LineReader origin(FileRole::Origin, request.originPath);
+  origin.open();
+  const OriginIndex originIndex = IndexOrigin(origin);
+  LineReader secondary(FileRole::Secondary, request.secondaryPath);
+  secondary.open();
+  const FileIndex secondaryIndex = IndexSecondary(secondary);
+  outcome.originLeftOut = originIndex.body.leftOut;
+  outcome.secondaryLeftOut = secondaryIndex.leftOut;
+
+  OutputFile destination(FileRole::Destination, request.destinationPath,
+                         OutputFile::Placement::NeverReplace);
+  destination.create();
+  MergeContext context{request,   origin,
+                       originIndex, secondary,
+                       secondaryIndex, destination.writer(),
+                       outcome};
+  CopyHeaderRecords(context);
+  for (std::size_t section = 0; section < kSectionCount; ++section) {
+    if (section == kSection75) {
+      MergeProductCodeSection(context);
+    } else if (section == kSection88) {
+      MergeType88Section(context);
+    } else {
+      MergeGeneralSection(context, section);
+    }
+  }
+  WriteTotalsRecord(context);
+  destination.commit();
+}
+
+}  // namespace
+
+MergeOutcome RunMerge(const MergeRequest& request) {
+  MergeOutcome outcome;
+  try {
+    MergeInto(request, outcome);
+  } catch (const FailureError& error) {
+    outcome.failure = error.failure();
+  } catch (const std::bad_alloc&) {
+    outcome.failure = Failure{FailureKind::ReadFailed, FileRole::Origin,
+                              request.originPath, 0, ENOMEM};
+  }
+  if (outcome.failure) outcome.written = WrittenCounts{};
+  return outcome;
+}
+
+}  // namespace calvetor

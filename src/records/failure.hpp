@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+namespace calvetor {
+
+// What went wrong, independent of the words shown to the user.
+enum class FailureKind {
+  FileNotFound,
+  PathNotFound,
+  PermissionDenied,
+  IsDirectory,
+  NotRegularFile,
+  BadFileName,
+  DiskFull,
+  ReadFailed,
+  WriteFailed,
+  AlreadyExists,
+  EmptyOrigin,
+  MissingHeader,
+  LineTooLong,
+  CountTooLarge,
+  InputChanged,
+  MergedFileMissing,
+};
+
+// Which file of the operation the failure concerns.
+enum class FileRole {
+  Origin,
+  Secondary,
+  Destination,
+  Merged,
+  Record51Copy,
+};
+
+struct Failure {
+  FailureKind kind = FailureKind::ReadFailed;
+  FileRole role = FileRole::Origin;
+  std::filesystem::path path;
+  std::uint64_t line = 0;  // 1-based; 0 when no single line is at fault
+  int systemError = 0;     // errno value behind the failure, 0 when none
+};
+
+// Maps an errno value from opening or reading a file to a failure kind.
+FailureKind KindOfReadError(int systemError);
+// Maps an errno value from creating or writing a file to a failure kind.
+FailureKind KindOfWriteError(int systemError);
+
+// The one Portuguese sentence shown to the user for a failure (UTF-8).
+std::string DescribeFailure(const Failure& failure);
+
+// A path as UTF-8 text, for messages.
+std::string PathText(const std::filesystem::path& path);
+
+// The role's name as users know it: ORIGEM, SECUNDÁRIO, DESTINO...
+std::string RoleName(FileRole role);
+
+// Carries a Failure out of the engine's inner loops up to the operation
+// boundary, where it becomes part of the outcome value.
+class FailureError : public std::exception {
+ public:
+  explicit FailureError(Failure failure) : failure_(std::move(failure)) {}
+  const Failure& failure() const noexcept { return failure_; }
+  const char* what() const noexcept override { return "calvetor failure"; }
+
+ private:
+  Failure failure_;
+};
+
+[[noreturn]] void Fail(FailureKind kind, FileRole role,
+                       const std::filesystem::path& path,
+                       std::uint64_t line = 0, int systemError = 0);
+
+}  // namespace calvetor

@@ -1,0 +1,88 @@
+#include <string>
+
+#include "records/failure.hpp"
+
+namespace calvetor {
+namespace {
+
+std::string Reason(const Failure& failure) {
+  switch (failure.kind) {
+    case FailureKind::FileNotFound:
+      return "arquivo não encontrado";
+    case FailureKind::PathNotFound:
+      return "pasta não encontrada";
+    case FailureKind::PermissionDenied:
+      return "permissão negada";
+    case FailureKind::IsDirectory:
+      return "o caminho é de uma pasta, não de um arquivo";
+    case FailureKind::NotRegularFile:
+      return "o caminho não é de um arquivo comum";
+    case FailureKind::BadFileName:
+      return "nome de arquivo inválido";
+    case FailureKind::DiskFull:
+      return "disco cheio";
+    case FailureKind::ReadFailed:
+      return "erro de leitura (código " +
+             std::to_string(failure.systemError) + ")";
+    case FailureKind::WriteFailed:
+      return "erro de gravação (código " +
+             std::to_string(failure.systemError) + ")";
+    case FailureKind::AlreadyExists:
+      return "o arquivo já existe e não será substituído";
+    case FailureKind::EmptyOrigin:
+      return "o arquivo está vazio";
+    case FailureKind::MissingHeader:
+      return "o arquivo não começa por um registro tipo 10, "
+             "não é um arquivo SINTEGRA";
+    case FailureKind::LineTooLong:
+      return "a linha tem mais de 65.536 caracteres, "
+             "não é um arquivo SINTEGRA";
+    case FailureKind::CountTooLarge:
+      return "o total de linhas passa de 99.999.999, "
+             "o limite do registro tipo 90";
+    case FailureKind::InputChanged:
+      return "o arquivo foi alterado durante o processamento";
+    case FailureKind::MergedFileMissing:
+      return "arquivo não encontrado";
+  }
+  return "erro desconhecido";
+}
+
+}  // namespace
+
+std::string PathText(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+std::string RoleName(FileRole role) {
+  switch (role) {
+    case FileRole::Origin:
+      return "ORIGEM";
+    case FileRole::Secondary:
+      return "SECUNDÁRIO";
+    case FileRole::Destination:
+      return "DESTINO";
+    case FileRole::Merged:
+      return "AGRUPADO";
+    case FileRole::Record51Copy:
+      return "SEM REGISTRO 51";
+  }
+  return "";
+}
+
+std::string DescribeFailure(const Failure& failure) {
+  // The merged file of the removal has its own fixed message.
+  if (failure.kind == FailureKind::MergedFileMissing) {
+    return " Arquivo não encontrado ! ";
+  }
+  std::string text = "Erro no arquivo " + RoleName(failure.role) + " \"" +
+                     PathText(failure.path) + "\"";
+  if (failure.line > 0) {
+    text += ", linha " + std::to_string(failure.line);
+  }
+  text += ": " + Reason(failure) + ".";
+  return text;
+}
+
+}  // namespace calvetor

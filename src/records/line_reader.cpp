@@ -1,0 +1,120 @@
+#include "records/line_reader.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace calvetor {
+namespace {
+
+constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+
+}  // namespace
+
+LineReader::LineReader(FileRole role, std::filesystem::path path)
+    : role_(role),
+      path_(std::move(path)),
+      buffer_(kChunkSize + kMaxLineLength + 2) {}
+
+void LineReader::open() {
+  if (const int error = file_.openForReading(path_)) {
+    fail(KindOfReadError(error), error);
+  }
+  startRange(0, kToEnd, 1);
+}
+
+void LineReader::startRange(std::uint64_t begin, std::uint64_t end,
+                            std::uint64_t firstLine) {
+  if (const int error = file_.seek(begin)) fail(FailureKind::ReadFailed, error);
+  begin_ = end_ = 0;
+  bufferOffset_ = begin;
+  rangeEnd_ = end;
+  lineNumber_ = firstLine - 1;
+  lineStart_ = begin;
+  atEnd_ = false;
+}
+
+void LineReader::fail(FailureKind kind, int systemError) const {
+  Fail(kind, role_, path_, kind == FailureKind::LineTooLong ? lineNumber_ + 1 : 0,
+       systemError);
+}
+
+bool LineReader::refill() {
+  if (atEnd_) return false;
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    bufferOffset_ += begin_;
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  std::size_t space = buffer_.size() - end_;
+  if (rangeEnd_ != kToEnd) {
+    // One byte past the range settles a CR that ends its last line.
+    const std::uint64_t wanted = rangeEnd_ + 1 - (bufferOffset_ + end_);
+    space = static_cast<std::size_t>(std::min<std::uint64_t>(space, wanted));
+  }
+  std::size_t got = 0;
+  if (const int error = file_.read(buffer_.data() + end_, space, got)) {
+    fail(FailureKind::ReadFailed, error);
+  }
+  if (got == 0) atEnd_ = true;
+  end_ += got;
+  return got > 0;
+}
+
+bool LineReader::next(std::string_view& line) {
+  if (consumedOffset() >= rangeEnd_) return false;
+  for (;;) {
+    const char* first = buffer_.data() + begin_;
+    const char* last = buffer_.data() + end_;
+    const auto* lf = static_cast<const char*>(
+        std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
+    const char* limit = lf != nullptr ? lf : last;
+    const auto* cr = static_cast<const char*>(
+        std::memchr(first, '\r', static_cast<std::size_t>(limit - first)));
+
+    const char* stop = nullptr;
+    std::size_t breakLength = 0;
+    if (cr != nullptr) {
+      if (cr + 1 < last) {
+        stop = cr;
+        breakLength = cr[1] == '\n' ? 2 : 1;
+      } else if (!refill()) {
+        stop = cr;  // a CR that ends the file
+        breakLength = 1;
+        first = buffer_.data() + begin_;
+        stop = buffer_.data() + (end_ - 1);
+      } else {
+        continue;
+      }
+    } else if (lf != nullptr) {
+      stop = lf;
+      breakLength = 1;
+    } else {
+      if (static_cast<std::size_t>(last - first) > kMaxLineLength) {
+        fail(FailureKind::LineTooLong);
+      }
+      if (refill()) continue;
+      first = buffer_.data() + begin_;
+      last = buffer_.data() + end_;
+      if (first == last) {
+        if (rangeEnd_ != kToEnd) fail(FailureKind::InputChanged);
+        return false;
+      }
+      stop = last;
+    }
+
+    const auto length = static_cast<std::size_t>(stop - first);
+    if (length > kMaxLineLength) fail(FailureKind::LineTooLong);
+    lineStart_ = consumedOffset();
+    ++lineNumber_;
+    line = std::string_view(first, length);
+    begin_ += length + breakLength;
+    if (rangeEnd_ != kToEnd && consumedOffset() > rangeEnd_) {
+      fail(FailureKind::InputChanged);
+    }
+    return true;
+  }
+}
+
+}  // namespace calvetor

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "records/failure.hpp"
+#include "records/native_file.hpp"
+
+namespace calvetor {
+
+// No record of the layout comes near this; a longer line means the file
+// is not a record file, and refusing it keeps memory bounded.
+inline constexpr std::size_t kMaxLineLength = 65'536;
+
+// Splits a file into lines through one large buffer. CR LF, a lone CR and
+// a lone LF each end a line; a last line without a break is a line too.
+// Failures are thrown as FailureError with the reader's role and path.
+class LineReader {
+ public:
+  static constexpr std::uint64_t kToEnd =
+      std::numeric_limits<std::uint64_t>::max();
+
+  LineReader(FileRole role, std::filesystem::path path);
+
+  // Opens the file; its failures name the role and the path.
+  void open();
+
+  // Reads the lines whose first byte lies in [begin, end); `firstLine` is
+  // the number of the line that starts at `begin`.
+  void startRange(std::uint64_t begin, std::uint64_t end,
+                  std::uint64_t firstLine);
+
+  // The next line without its break; false when the range is done.
+  // The view stays valid until the next call.
+  bool next(std::string_view& line);
+
+  std::uint64_t lineNumber() const { return lineNumber_; }
+  std::uint64_t lineStart() const { return lineStart_; }
+  // Offset just past the break of the line returned last.
+  std::uint64_t lineEnd() const { return consumedOffset(); }
+
+  FileRole role() const { return role_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  bool refill();
+  std::uint64_t consumedOffset() const {
+    return bufferOffset_ + static_cast<std::uint64_t>(begin_);
+  }
+  [[noreturn]] void fail(FailureKind kind, int systemError = 0) const;
+
+  FileRole role_;
+  std::filesystem::path path_;
+  NativeFile file_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // first unread byte in buffer_
+  std::size_t end_ = 0;    // one past the last buffered byte
+  std::uint64_t bufferOffset_ = 0;  // file offset of buffer_[0]
+  std::uint64_t rangeEnd_ = kToEnd;
+  std::uint64_t lineNumber_ = 0;
+  std::uint64_t lineStart_ = 0;
+  bool atEnd_ = false;  // nothing more to read from the file
+};
+
+}  // namespace calvetor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+namespace calvetor {
+
+// A file descriptor with errno-style results: every call returns 0 on
+// success or the system's error number. Closes itself when destroyed.
+class NativeFile {
+ public:
+  NativeFile() = default;
+  ~NativeFile();
+  NativeFile(NativeFile&& other) noexcept;
+  NativeFile& operator=(NativeFile&& other) noexcept;
+  NativeFile(const NativeFile&) = delete;
+  NativeFile& operator=(const NativeFile&) = delete;
+
+  // Opens an existing regular file; a folder gives EISDIR.
+  int openForReading(const std::filesystem::path& path);
+  // Creates a new file; fails with EEXIST when the path is taken.
+  int createNew(const std::filesystem::path& path);
+
+  // Reads up to `capacity` bytes; `got` is 0 at the end of the file.
+  int read(char* buffer, std::size_t capacity, std::size_t& got);
+  int writeAll(const char* data, std::size_t size);
+  int seek(std::uint64_t offset);
+  // Forces written data to the disk.
+  int sync();
+  int close();
+
+  bool isOpen() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_ = -1;
+};
+
+// Moves `from` to `to` only when nothing exists at `to`; EEXIST otherwise.
+int RenameNoReplace(const std::filesystem::path& from,
+                    const std::filesystem::path& to);
+// Moves `from` to `to`, replacing a file there in one step.
+int RenameReplace(const std::filesystem::path& from,
+                  const std::filesystem::path& to);
+int RemoveFile(const std::filesystem::path& path);
+
+}  // namespace calvetor

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace calvetor {
+
+// The record types that the merge writes, in the order of the output file.
+inline constexpr std::array<std::string_view, 18> kSectionTypes = {
+    "50", "51", "53", "54", "55", "56", "57", "60", "61",
+    "70", "71", "74", "75", "76", "77", "85", "86", "88"};
+inline constexpr std::size_t kSectionCount = kSectionTypes.size();
+
+// How a line is routed, decided by its first two characters alone.
+enum class LineClass {
+  Section,   // one of kSectionTypes
+  Header10,  // company record
+  Header11,  // complementary company record
+  Totals90,  // totals record
+  Empty,     // a line without any character
+  Unknown,   // anything else: not a record type of the layout
+};
+
+struct LineRoute {
+  LineClass lineClass;
+  std::size_t section;  // index into kSectionTypes when lineClass is Section
+};
+
+LineRoute RouteOf(std::string_view line);
+
+// Index into kSectionTypes, or kSectionCount when the code is no section's.
+std::size_t SectionIndexOf(std::string_view typeCode);
+
+inline constexpr std::size_t kSection51 = 1;
+inline constexpr std::size_t kSection75 = 12;
+inline constexpr std::size_t kSection88 = 17;
+static_assert(kSectionTypes[kSection51] == "51");
+static_assert(kSectionTypes[kSection75] == "75");
+static_assert(kSectionTypes[kSection88] == "88");
+
+}  // namespace calvetor
