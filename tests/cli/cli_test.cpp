@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+
+ProgramResult Cli(const std::vector<std::string>& arguments) {
+  return RunProgram(CALVETOR_CLI, arguments);
+}
+
+class CliOnSamples : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Accents and blanks in the names, as users' folders have them.
+    origin = dir / "Origem São João.txt";
+    secondary = dir / "secundário.txt";
+    std::filesystem::copy_file(std::filesystem::path(CALVETOR_SAMPLES) / "origem.txt", origin);
+    std::filesystem::copy_file(std::filesystem::path(CALVETOR_SAMPLES) / "secundario.txt",
+                               secondary);
+  }
+  TempDir dir;
+  std::filesystem::path origin, secondary;
+};
+
+TEST_F(CliOnSamples, MergeThenRemovalSucceedAndReport) {
+  const auto destination = dir / "Agrupado Novembro.txt";
+  const ProgramResult merge =
+      Cli({"merge", origin.string(), secondary.string(), destination.string()});
+  ASSERT_EQ(merge.exitCode, 0) << merge.err;
+  EXPECT_NE(merge.out.find("registro 54: 5"), std::string::npos) << merge.out;
+  EXPECT_NE(merge.out.find("SECUNDÁRIO, registro 75 já presente na origem: 1"),
+            std::string::npos)
+      << merge.out;
+  EXPECT_TRUE(merge.err.empty());
+  ASSERT_TRUE(std::filesystem::exists(destination));
+
+  const ProgramResult removal = Cli({"remove-51", destination.string()});
+  ASSERT_EQ(removal.exitCode, 0) << removal.err;
+  const auto copy = dir / "Agrupado Novembro Sem Registro 51.txt";
+  EXPECT_EQ(removal.out.substr(0, removal.out.find('\n')), copy.string());
+  const std::string copied = ReadBytes(copy);
+  EXPECT_EQ(copied.find("\r\n51"), std::string::npos);
+}
+
+TEST_F(CliOnSamples, ExcludeOptionLeavesOutTheSecondarysType) {
+  const auto destination = dir / "d.txt";
+  const ProgramResult merge = Cli({"merge", origin.string(), secondary.string(),
+                                   destination.string(), "--exclude", "54"});
+  ASSERT_EQ(merge.exitCode, 0) << merge.err;
+  EXPECT_NE(merge.out.find("registro 54: 4"), std::string::npos) << merge.out;
+}
+
+TEST_F(CliOnSamples, ExistingDestinationIsRefusedAndKept) {
+  const auto destination = dir / "d.txt";
+  WriteBytes(destination, "antigo");
+  const ProgramResult merge =
+      Cli({"merge", origin.string(), secondary.string(), destination.string()});
+  EXPECT_EQ(merge.exitCode, 1);
+  EXPECT_TRUE(merge.out.empty());
+  EXPECT_EQ(merge.err, "Erro no arquivo DESTINO \"" + destination.string() +
+                           "\": o arquivo já existe e não será substituído.\n");
+  EXPECT_EQ(ReadBytes(destination), "antigo");
+}
+
+TEST_F(CliOnSamples, MissingInputNamesItsRoleAndReason) {
+  const ProgramResult merge = Cli({"merge", (dir / "nada.txt").string(),
+                                   secondary.string(), (dir / "d.txt").string()});
+  EXPECT_EQ(merge.exitCode, 1);
+  EXPECT_NE(merge.err.find("ORIGEM"), std::string::npos) << merge.err;
+  EXPECT_NE(merge.err.find("arquivo não encontrado"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "d.txt"));
+}
+
+TEST(Cli, MissingMergedFileGetsItsFixedMessage) {
+  TempDir dir;
+  const ProgramResult removal = Cli({"remove-51", (dir / "x.txt").string()});
+  EXPECT_EQ(removal.exitCode, 1);
+  EXPECT_EQ(removal.err, " Arquivo não encontrado ! \n");
+}
+
+TEST(Cli, WrongArgumentsExitTwoWithUsage) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{}, {"merge", "a", "b"}, {"juntar", "a"},
+        {"remove-51"}, {"merge", "a", "b", "c", "--exclude"}}) {
+    const ProgramResult result = Cli(arguments);
+    EXPECT_EQ(result.exitCode, 2) << arguments.size();
+    EXPECT_NE(result.err.find("Usage:"), std::string::npos) << result.err;
+  }
+}
+
+TEST(Cli, HelpExitsZero) {
+  const ProgramResult result = Cli({"--help"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.out.find("remove-51"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace calvetor
