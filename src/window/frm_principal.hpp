@@ -51,10 +51,11 @@ class FrmPrincipal : public QWidget {
  protected:
   // Sees each key before the control with the focus: Enter moves on like Tab.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildControls();
-  void SetTabOrder();
+  void SetUpKeyboard();
   void CentreOnScreen();
   void ConnectHandlers();
 

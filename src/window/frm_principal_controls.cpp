@@ -2,16 +2,17 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "window/frm_principal.hpp"
 #include "window/twips.hpp"
+#include "window/wrapping_push_button.hpp"
 
 // The artwork is compiled into this static library; without an explicit
 // call the linker would leave its registration out of the program.
@@ -100,8 +101,10 @@ void FrmPrincipal::BuildControls() {
   TxtNomeArqDestino = Place(new QLineEdit(Frame3), "TxtNomeArqDestino",
                             FromTwips(120, 360, 10335, 375));
 
-  CmdExcluir = Button(this, "CmdExcluir", QStringLiteral("Excluir Registro 51"),
-                      FromTwips(120, 6720, 1215, 735));
+  // Its caption is wider than the button and takes two lines.
+  CmdExcluir = Place(
+      new WrappingPushButton(QStringLiteral("Excluir Registro 51"), this),
+      "CmdExcluir", FromTwips(120, 6720, 1215, 735));
   CmdExcluir->hide();
   Label2 = Place(new QLabel(QStringLiteral("Atualizado em 05/11/2020"), this),
                  "Label2", FromTwips(3720, 7080, 2610, 270));
@@ -118,7 +121,8 @@ void FrmPrincipal::BuildControls() {
                      FromTwips(9480, 6720, 1215, 735));
 }
 
-void FrmPrincipal::SetTabOrder() {
+// The tab order, and every control's keys seen by the window first.
+void FrmPrincipal::SetUpKeyboard() {
   const QList<QWidget*> order = {
       CmdProcurar1, CmdProcurar2, CboExceto,   TxtNomeArqDestino,
       CmdExecutar,  CmdNovo,      CmdFechar,   TxtCaminho1,
@@ -129,8 +133,16 @@ void FrmPrincipal::SetTabOrder() {
 }
 
 void FrmPrincipal::CentreOnScreen() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  // The frame, title bar included, is what stands centred.
+  if (const QScreen* screen = this->screen())
+    move(pos() + screen->availableGeometry().center() -
+         frameGeometry().center());
+}
+
+void FrmPrincipal::showEvent(QShowEvent* event) {
+  // The frame's size is known only once the window exists on screen.
+  if (!event->spontaneous()) CentreOnScreen();
+  QWidget::showEvent(event);
 }
 
 }  // namespace calvetor

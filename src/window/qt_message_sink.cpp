@@ -1,7 +1,5 @@
 #include "window/qt_message_sink.hpp"
 
-#include <QMessageBox>
-
 namespace calvetor {
 
 namespace {
@@ -20,14 +18,19 @@ QMessageBox::Icon IconOf(MessageStyle style) {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> BuildMessageBox(const QString& text,
+                                             MessageStyle style,
+                                             QWidget* owner) {
+  return std::make_unique<QMessageBox>(IconOf(style), kApplicationTitle, text,
+                                       QMessageBox::Ok, owner);
+}
+
 QtMessageSink::QtMessageSink(QWidget* owner) : owner_(owner) {}
 
 void QtMessageSink::SetOwner(QWidget* owner) { owner_ = owner; }
 
 void QtMessageSink::Show(const QString& text, MessageStyle style) {
-  QMessageBox box(IconOf(style), kApplicationTitle, text, QMessageBox::Ok,
-                  owner_);
-  box.exec();
+  BuildMessageBox(text, style, owner_)->exec();
 }
 
 }  // namespace calvetor

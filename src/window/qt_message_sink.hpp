@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "window/message_sink.hpp"
 
@@ -9,6 +11,11 @@ namespace calvetor {
 
 // The title every message box carries, whatever it says.
 inline const QString kApplicationTitle = QStringLiteral("Calvetor");
+
+// The box for one message: the program's title, the style's icon, OK only.
+std::unique_ptr<QMessageBox> BuildMessageBox(const QString& text,
+                                             MessageStyle style,
+                                             QWidget* owner);
 
 // Shows each message in a modal QMessageBox over the given window.
 class QtMessageSink : public MessageSink {

@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <QSettings>
+
+#include "app/modulo.hpp"
+#include "window/dialog_folder_setting.hpp"
+#include "window/qt_file_picker.hpp"
+#include "window/qt_message_sink.hpp"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setOrganizationName(QStringLiteral("Calvetor"));
+  QApplication::setApplicationName(QStringLiteral("Calvetor"));
+
+  calvetor::QtMessageSink messages;
+  calvetor::QtFilePicker picker;
+  const QSettings settings;
+  calvetor::Modulo modulo(messages, picker, calvetor::DefaultInstanceLockPath(),
+                          calvetor::DialogInitialFolder(settings));
+  if (!modulo.Start()) return 0;
+  messages.SetOwner(modulo.Window());
+  // The window's icon is the program's own, for every window it opens.
+  QApplication::setWindowIcon(modulo.Window()->windowIcon());
+  return QApplication::exec();
+}

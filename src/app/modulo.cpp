@@ -1,0 +1,41 @@
+#include "app/modulo.hpp"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <utility>
+
+#include "window/window_messages.hpp"
+
+namespace calvetor {
+
+QString DefaultInstanceLockPath() {
+#ifdef Q_OS_WIN
+  const auto location = QStandardPaths::TempLocation;
+#else
+  const auto location = QStandardPaths::RuntimeLocation;
+#endif
+  return QDir(QStandardPaths::writableLocation(location))
+      .filePath(QStringLiteral("calvetor.lock"));
+}
+
+Modulo::Modulo(MessageSink& messages, FilePicker& picker,
+               const QString& lockPath, QString dialogFolder)
+    : messages_(messages),
+      picker_(picker),
+      dialogFolder_(std::move(dialogFolder)),
+      instanceLock_(lockPath) {}
+
+bool Modulo::Start() {
+  // Only a live holder refuses the start. A lock that cannot be made at all
+  // (an unwritable folder) must not keep the user from working.
+  if (!instanceLock_.tryLock(0) &&
+      instanceLock_.error() == QLockFile::LockFailedError) {
+    messages_.Show(kAlreadyRunningMessage, MessageStyle::Critical);
+    return false;
+  }
+  window_ = std::make_unique<FrmPrincipal>(messages_, picker_, dialogFolder_);
+  window_->show();
+  return true;
+}
+
+}  // namespace calvetor

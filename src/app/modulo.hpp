@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+#include "window/file_picker.hpp"
+#include "window/frm_principal.hpp"
+#include "window/message_sink.hpp"
+
+namespace calvetor {
+
+// The per-user lock that marks a running instance. It lives where the
+// system clears files at log-out or restart, and a lock left by a crashed
+// instance is recognised as stale and taken over.
+QString DefaultInstanceLockPath();
+
+// The program's start: one instance at a time, then the main window.
+class Modulo {
+ public:
+  Modulo(MessageSink& messages, FilePicker& picker, const QString& lockPath,
+         QString dialogFolder);
+
+  // Shows the main window and returns true; when another instance runs,
+  // tells the user so and returns false, and the program is to end.
+  bool Start();
+
+  // The window Start() showed, or null.
+  FrmPrincipal* Window() const { return window_.get(); }
+
+ private:
+  MessageSink& messages_;
+  FilePicker& picker_;
+  QString dialogFolder_;
+  QLockFile instanceLock_;
+  std::unique_ptr<FrmPrincipal> window_;
+};
+
+}  // namespace calvetor

@@ -1,0 +1,97 @@
+// Draws the window's banner and icon. Run once when the artwork changes and
+// commit the PNGs it writes:
+//   calvetor_draw_artwork <folder>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+
+namespace {
+
+const QColor kDeepBlue(11, 61, 107);
+const QColor kBrightBlue(31, 111, 178);
+const QColor kPaper(250, 250, 245);
+const QColor kInk(40, 60, 90);
+
+// A sheet with ruled lines: the record file the program works on.
+void DrawSheet(QPainter& painter, const QRectF& sheet, const QColor& paper,
+               int lines) {
+  painter.setPen(QPen(kInk, sheet.width() / 16.0));
+  painter.setBrush(paper);
+  painter.drawRect(sheet);
+  painter.setPen(QPen(kInk, sheet.height() / 20.0));
+  const qreal step = sheet.height() / (lines + 1);
+  for (int i = 1; i <= lines; ++i) {
+    const qreal y = sheet.top() + i * step;
+    painter.drawLine(QPointF(sheet.left() + sheet.width() * 0.2, y),
+                     QPointF(sheet.right() - sheet.width() * 0.2, y));
+  }
+}
+
+// Two sheets, the second overlapping the first: two files become one.
+void DrawMergedSheets(QPainter& painter, const QRectF& area) {
+  const QSizeF sheet(area.width() * 0.62, area.height() * 0.78);
+  DrawSheet(painter, QRectF(area.topLeft(), sheet), QColor(200, 220, 240), 3);
+  DrawSheet(painter,
+            QRectF(area.bottomRight() - QPointF(sheet.width(), sheet.height()),
+                   sheet),
+            kPaper, 3);
+}
+
+QImage DrawBanner() {
+  QImage banner(448, 77, QImage::Format_RGB888);
+  QPainter painter(&banner);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, banner.width(), 0);
+  sky.setColorAt(0, kDeepBlue);
+  sky.setColorAt(1, kBrightBlue);
+  painter.fillRect(banner.rect(), sky);
+
+  QFont title(QStringLiteral("Arial"));
+  title.setPixelSize(38);
+  title.setBold(true);
+  painter.setFont(title);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(18, 4, 300, 46), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Calvetor"));
+
+  QFont subtitle(QStringLiteral("Arial"));
+  subtitle.setPixelSize(13);
+  painter.setFont(subtitle);
+  painter.setPen(QColor(210, 230, 250));
+  painter.drawText(QRect(20, 50, 320, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Agrupador de arquivos SINTEGRA"));
+
+  DrawMergedSheets(painter, QRectF(370, 10, 56, 57));
+  return banner;
+}
+
+QImage DrawIcon() {
+  QImage icon(32, 32, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  QPainter painter(&icon);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QPainterPath tile;
+  tile.addRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
+  painter.fillPath(tile, kBrightBlue);
+  DrawMergedSheets(painter, QRectF(5, 4, 22, 24));
+  return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+    return 2;
+  }
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  const bool saved = DrawBanner().save(folder + QStringLiteral("/banner.png")) &&
+                     DrawIcon().save(folder + QStringLiteral("/icon.png"));
+  return saved ? 0 : 1;
+}

@@ -1,0 +1,41 @@
+#include "merge_folder.hpp"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include "sintegra_files.hpp"
+
+namespace calvetor::testing {
+
+MergeFolder::MergeFolder() {
+  if (!dir_.isValid()) qFatal("no temporary folder");
+  WriteRecordFile(OriginPath(), OriginRecords());
+  WriteRecordFile(SecondaryPath(), SecondaryRecords());
+}
+
+QString MergeFolder::Path(const QString& relative) const {
+  return QDir(dir_.path()).filePath(relative);
+}
+
+QStringList MergeFolder::Entries() const {
+  QStringList entries;
+  QDirIterator it(dir_.path(),
+                  QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  const QDir root(dir_.path());
+  while (it.hasNext()) entries << root.relativeFilePath(it.next());
+  entries.sort();
+  return entries;
+}
+
+QByteArrayList MergeFolder::Lines(const QString& relative) const {
+  QFile file(Path(relative));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArrayList lines = file.readAll().split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (QByteArray& line : lines) line.chop(line.endsWith('\r') ? 1 : 0);
+  return lines;
+}
+
+}  // namespace calvetor::testing

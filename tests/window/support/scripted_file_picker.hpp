@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "window/file_picker.hpp"
+
+namespace calvetor::testing {
+
+// Answers each request with the next scripted path; an empty answer, or
+// none left, is the user cancelling.
+class ScriptedFilePicker : public FilePicker {
+ public:
+  QString ChooseFileToOpen(QWidget*, const OpenFileRequest& request) override {
+    requests.push_back(request);
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+  }
+
+  QStringList answers;
+  QList<OpenFileRequest> requests;
+};
+
+}  // namespace calvetor::testing

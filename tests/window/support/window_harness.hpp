@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "recording_message_sink.hpp"
+#include "scripted_file_picker.hpp"
+#include "window/frm_principal.hpp"
+
+namespace calvetor::testing {
+
+// What the user sees of the window's state: the pointer and the buttons.
+struct WindowRow {
+  bool busyPointer;
+  bool executarEnabled;
+  bool novoEnabled;
+  bool fecharEnabled;
+  bool excluirVisible;
+};
+
+inline constexpr WindowRow kRowReady{false, true, true, true, false};
+inline constexpr WindowRow kRowDestinationRefused{false, true, false, false,
+                                                  false};
+inline constexpr WindowRow kRowSucceeded{false, false, true, true, true};
+inline constexpr WindowRow kRowFailed{false, false, true, true, false};
+
+// Readable in a QCOMPARE failure.
+QString Describe(const WindowRow& row);
+
+inline const QString kDialogFolder = QStringLiteral("/srv/sintegra");
+
+// The main window, shown and active, with recording stand-ins for its
+// message boxes and file dialogs.
+class WindowHarness {
+ public:
+  WindowHarness();
+
+  QPushButton* Button(const char* name) const;
+  QLineEdit* Box(const char* name) const;
+  QComboBox* List() const;
+
+  // Clicks a "Procurar" button; the dialog answers with `path`, or is
+  // cancelled when `path` is empty.
+  void PickOrigin(const QString& path);
+  void PickSecondary(const QString& path);
+  // Types into the destination box, replacing what it held.
+  void TypeDestinationName(const QString& name);
+  void Click(const char* buttonName);
+
+  WindowRow Row() const;
+  // The object name of the control with the focus, or "(none)".
+  QString FocusName() const;
+
+  RecordingMessageSink messages;
+  ScriptedFilePicker picker;
+  FrmPrincipal window;
+};
+
+}  // namespace calvetor::testing
