@@ -2,6 +2,7 @@
 // without its type-51 records, from the command line.
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -49,6 +50,12 @@ int Remove51(const std::string& merged) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // Past a file-size limit the system would kill the program mid-write and
+  // leave its temporary file; ignored, the write fails and the run reports
+  // a full disk and cleans up.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   CLI::App app{"Calvetor: agrupa dois arquivos SINTEGRA em um só."};
   app.require_subcommand(1);
 

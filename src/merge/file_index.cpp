@@ -6,7 +6,7 @@ namespace calvetor {
 namespace {
 
 void NoteLine(FileIndex& index, const LineReader& reader,
-              const LineRoute& route) {
+              std::string_view line, const LineRoute& route) {
   switch (route.lineClass) {
     case LineClass::Section: {
       TypeSpan& span = index.spans[route.section];
@@ -15,6 +15,8 @@ void NoteLine(FileIndex& index, const LineReader& reader,
         span.firstLine = reader.lineNumber();
       }
       span.end = reader.lineEnd();
+      span.lastLine = reader.lineNumber();
+      if (!reader.endedWithCrLf(line)) span.allBreaksCrLf = false;
       ++index.lineCounts[route.section];
       break;
     }
@@ -27,17 +29,9 @@ void NoteLine(FileIndex& index, const LineReader& reader,
   }
 }
 
-void IndexRest(LineReader& reader, FileIndex& index,
-               std::unordered_set<std::string>* productKeys) {
+void IndexRest(LineReader& reader, FileIndex& index) {
   std::string_view line;
-  while (reader.next(line)) {
-    const LineRoute route = RouteOf(line);
-    NoteLine(index, reader, route);
-    if (productKeys != nullptr && route.lineClass == LineClass::Section &&
-        route.section == kSection75) {
-      productKeys->emplace(ProductKey(line));
-    }
-  }
+  while (reader.next(line)) NoteLine(index, reader, line, RouteOf(line));
 }
 
 }  // namespace
@@ -52,7 +46,7 @@ OriginIndex IndexOrigin(LineReader& origin) {
     // A first line that is not the company record is dropped; its key
     // still counts when it happens to be a product line.
     if (RouteOf(line).section == kSection75) {
-      index.productKeys.emplace(ProductKey(line));
+      index.droppedProductKey = std::string(ProductKey(line));
     }
     ++index.body.leftOut.notMerged;
     if (!origin.next(line) ||
@@ -67,19 +61,16 @@ OriginIndex IndexOrigin(LineReader& origin) {
     if (route.lineClass == LineClass::Header11) {
       index.header11 = std::string(line);
     } else {
-      NoteLine(index.body, origin, route);
-      if (route.section == kSection75) {
-        index.productKeys.emplace(ProductKey(line));
-      }
+      NoteLine(index.body, origin, line, route);
     }
   }
-  IndexRest(origin, index.body, &index.productKeys);
+  IndexRest(origin, index.body);
   return index;
 }
 
 FileIndex IndexSecondary(LineReader& secondary) {
   FileIndex index;
-  IndexRest(secondary, index, nullptr);
+  IndexRest(secondary, index);
   return index;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_set>
 
 #include "merge/merge_request.hpp"
 #include "records/line_reader.hpp"
@@ -19,20 +18,32 @@ struct TypeSpan {
   std::uint64_t begin = 0;
   std::uint64_t end = 0;
   std::uint64_t firstLine = 0;  // 0 when the file has no line of the type
+  std::uint64_t lastLine = 0;
+  bool allBreaksCrLf = true;  // every line of the type ended with CR LF
 };
 
 struct FileIndex {
   std::array<TypeSpan, kSectionCount> spans{};
   std::array<std::uint64_t, kSectionCount> lineCounts{};
   LeftOutTally leftOut;  // lines that no section takes
+
+  // True when the section's span holds its lines and nothing else, each
+  // ending in CR LF: the span's bytes are then exactly what the section
+  // writes, and can be copied without looking at them again.
+  bool spanIsVerbatim(std::size_t section) const {
+    const TypeSpan& span = spans[section];
+    return span.firstLine != 0 && span.allBreaksCrLf &&
+           span.lastLine - span.firstLine + 1 == lineCounts[section];
+  }
 };
 
 struct OriginIndex {
   std::string header10;
   std::optional<std::string> header11;
   FileIndex body;  // every line after the header lines
-  // Product keys of every type-75 line of the origin.
-  std::unordered_set<std::string> productKeys;
+  // A type-75 line that stood before the header was dropped, but its
+  // product still counts as one the origin holds.
+  std::optional<std::string> droppedProductKey;
 };
 
 // Reads the whole origin once. Refuses an empty origin and one whose

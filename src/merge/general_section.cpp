@@ -2,21 +2,31 @@
 
 namespace calvetor {
 
+void WriteSectionLines(MergeContext& context, LineReader& reader,
+                       const FileIndex& index, std::size_t section) {
+  const TypeSpan& span = index.spans[section];
+  if (index.spanIsVerbatim(section)) {
+    const std::uint64_t lines = index.lineCounts[section];
+    context.destination.copyLines({reader.file(), reader.role(), reader.path()},
+                                  span.begin, span.end - span.begin, lines);
+    context.outcome.written.sectionLines[section] += lines;
+    return;
+  }
+  ForEachLineOfSection(reader, span, section, [&](std::string_view line) {
+    context.write(section, line);
+  });
+}
+
 void MergeGeneralSection(MergeContext& context, std::size_t section) {
-  ForEachLineOfSection(context.origin, context.originIndex.body.spans[section],
-                       section, [&](std::string_view line) {
-                         context.write(section, line);
-                       });
+  WriteSectionLines(context, context.origin, context.originIndex.body,
+                    section);
   if (context.excludes(section)) {
     context.outcome.secondaryLeftOut.excludedType +=
         context.secondaryIndex.lineCounts[section];
     return;
   }
-  ForEachLineOfSection(context.secondary,
-                       context.secondaryIndex.spans[section], section,
-                       [&](std::string_view line) {
-                         context.write(section, line);
-                       });
+  WriteSectionLines(context, context.secondary, context.secondaryIndex,
+                    section);
 }
 
 }  // namespace calvetor

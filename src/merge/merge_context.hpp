@@ -45,6 +45,12 @@ void ForEachLineOfSection(LineReader& reader, const TypeSpan& span,
   }
 }
 
+// Writes every line of the section's type that `reader`'s file holds, in
+// their order: the span's bytes as they stand when the index found
+// nothing else in it, else line by line.
+void WriteSectionLines(MergeContext& context, LineReader& reader,
+                       const FileIndex& index, std::size_t section);
+
 void CopyHeaderRecords(MergeContext& context);
 void MergeGeneralSection(MergeContext& context, std::size_t section);
 void MergeProductCodeSection(MergeContext& context);

@@ -92,7 +92,8 @@ MergeOutcome RunMerge(const MergeRequest& request) {
   } catch (const FailureError& error) {
     outcome.failure = error.failure();
   } catch (const std::bad_alloc&) {
-    outcome.failure = Failure{FailureKind::ReadFailed, FileRole::Origin,
+    // Only the origin's product keys grow with the input.
+    outcome.failure = Failure{FailureKind::OutOfMemory, FileRole::Origin,
                               request.originPath, 0, ENOMEM};
   }
   if (outcome.failure) outcome.written = WrittenCounts{};

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "records/line_reader.hpp"
+#include "records/line_run_copier.hpp"
 #include "records/output_file.hpp"
 #include "records/totals_record.hpp"
 
@@ -26,7 +27,11 @@ bool EndsWithTxt(const NativeString& text) {
 void CopyWithout51(const std::filesystem::path& merged,
                    RemovalOutcome& outcome) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(merged, error)) {
+  const auto status = std::filesystem::status(merged, error);
+  // Only an ordinary file counts as the merged file; one that cannot even
+  // be looked at is reported by the open below with the system's reason.
+  if (status.type() != std::filesystem::file_type::regular &&
+      status.type() != std::filesystem::file_type::none) {
     Fail(FailureKind::MergedFileMissing, FileRole::Merged, merged);
   }
   if (std::filesystem::is_directory(outcome.copyPath, error)) {
@@ -38,6 +43,7 @@ void CopyWithout51(const std::filesystem::path& merged,
                   OutputFile::Placement::ReplaceExisting);
   copy.create();
   LineWriter& writer = copy.writer();
+  LineRunCopier kept(input, writer);
 
   std::optional<std::string> keyFrom10;
   std::optional<std::string> keyFrom90;
@@ -57,13 +63,14 @@ void CopyWithout51(const std::filesystem::path& merged,
     if (route.lineClass == LineClass::Header10 && !keyFrom10) {
       keyFrom10 = CaptureCompanyKey(line);
     }
-    writer.writeLine(line);
+    kept.take(line);
     if (route.lineClass == LineClass::Section) {
       ++written.sectionLines[route.section];
     } else {
       ++written.headerLines;
     }
   }
+  kept.flush();
 
   const std::string key = keyFrom10 ? *keyFrom10 : keyFrom90 ? *keyFrom90 : "";
   const auto totals =

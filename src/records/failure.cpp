@@ -6,6 +6,8 @@ namespace calvetor {
 
 FailureKind KindOfReadError(int systemError) {
   switch (systemError) {
+    case ENOMEM:
+      return FailureKind::OutOfMemory;
     case ENOENT:
       return FailureKind::FileNotFound;
     case ENOTDIR:
@@ -26,6 +28,8 @@ FailureKind KindOfReadError(int systemError) {
 
 FailureKind KindOfWriteError(int systemError) {
   switch (systemError) {
+    case ENOMEM:
+      return FailureKind::OutOfMemory;
     case ENOSPC:
 #ifdef EDQUOT
     case EDQUOT:

@@ -25,6 +25,7 @@ enum class FailureKind {
   CountTooLarge,
   InputChanged,
   MergedFileMissing,
+  OutOfMemory,
 };
 
 // Which file of the operation the failure concerns.

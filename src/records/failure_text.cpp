@@ -44,6 +44,8 @@ std::string Reason(const Failure& failure) {
       return "o arquivo foi alterado durante o processamento";
     case FailureKind::MergedFileMissing:
       return "arquivo não encontrado";
+    case FailureKind::OutOfMemory:
+      return "memória insuficiente para processar o arquivo";
   }
   return "erro desconhecido";
 }

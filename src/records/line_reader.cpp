@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace calvetor {
@@ -17,6 +18,16 @@ LineReader::LineReader(FileRole role, std::filesystem::path path)
       buffer_(kChunkSize + kMaxLineLength + 2) {}
 
 void LineReader::open() {
+  // Only a regular file can be read twice, as the merge does: a pipe would
+  // block the opening or yield its bytes once, and a device may never end.
+  std::error_code ignored;
+  const auto type = std::filesystem::status(path_, ignored).type();
+  if (type != std::filesystem::file_type::regular &&
+      type != std::filesystem::file_type::directory &&
+      type != std::filesystem::file_type::not_found &&
+      type != std::filesystem::file_type::none) {
+    fail(FailureKind::NotRegularFile);
+  }
   if (const int error = file_.openForReading(path_)) {
     fail(KindOfReadError(error), error);
   }

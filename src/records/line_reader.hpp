@@ -42,9 +42,17 @@ class LineReader {
   std::uint64_t lineStart() const { return lineStart_; }
   // Offset just past the break of the line returned last.
   std::uint64_t lineEnd() const { return consumedOffset(); }
+  // Whether `line`, the line returned last, ended with CR LF: the only
+  // break of two bytes.
+  bool endedWithCrLf(std::string_view line) const {
+    return lineEnd() - lineStart() == line.size() + 2;
+  }
 
   FileRole role() const { return role_; }
   const std::filesystem::path& path() const { return path_; }
+  // For copying ranges of the file's bytes as they stand, which leaves
+  // the reading where it is.
+  NativeFile& file() { return file_; }
 
  private:
   bool refill();

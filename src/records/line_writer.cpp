@@ -1,5 +1,6 @@
 #include "records/line_writer.hpp"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -15,26 +16,58 @@ LineWriter::LineWriter(NativeFile& file, FileRole role,
     : file_(file),
       role_(role),
       shownPath_(std::move(shownPath)),
-      buffer_(kBufferSize) {}
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
+      capacity_(kBufferSize) {}
 
 void LineWriter::writeLine(std::string_view line) {
   const std::size_t needed = line.size() + 2;
-  if (used_ + needed > buffer_.size()) {
+  if (used_ + needed > capacity_) {
     flush();
-    if (needed > buffer_.size()) buffer_.resize(needed);
+    if (needed > capacity_) {
+      buffer_ = std::make_unique_for_overwrite<char[]>(needed);
+      capacity_ = needed;
+    }
   }
-  std::memcpy(buffer_.data() + used_, line.data(), line.size());
+  std::memcpy(buffer_.get() + used_, line.data(), line.size());
   used_ += line.size();
   buffer_[used_++] = '\r';
   buffer_[used_++] = '\n';
   ++lines_;
 }
 
+void LineWriter::copyLines(const ByteSource& source, std::uint64_t offset,
+                           std::uint64_t length, std::uint64_t lines) {
+  flush();
+  std::uint64_t done = 0;
+  // Whatever the system could not copy by itself goes through the buffer,
+  // which is empty between lines handed over.
+  (void)file_.appendInKernel(source.file, offset, length, done);
+  while (done < length) {
+    std::size_t got = 0;
+    const int readError = source.file.readAt(
+        offset + done, buffer_.get(),
+        static_cast<std::size_t>(
+            std::min<std::uint64_t>(length - done, capacity_)),
+        got);
+    if (readError != 0) {
+      Fail(FailureKind::ReadFailed, source.role, source.path, 0, readError);
+    }
+    if (got == 0) Fail(FailureKind::InputChanged, source.role, source.path);
+    if (const int error = file_.writeAll(buffer_.get(), got)) failWrite(error);
+    done += got;
+  }
+  lines_ += lines;
+}
+
 void LineWriter::flush() {
   if (used_ == 0) return;
-  const int error = file_.writeAll(buffer_.data(), used_);
+  const int error = file_.writeAll(buffer_.get(), used_);
   used_ = 0;
-  if (error != 0) Fail(KindOfWriteError(error), role_, shownPath_, 0, error);
+  if (error != 0) failWrite(error);
+}
+
+void LineWriter::failWrite(int error) const {
+  Fail(KindOfWriteError(error), role_, shownPath_, 0, error);
 }
 
 }  // namespace calvetor

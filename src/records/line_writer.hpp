@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "records/failure.hpp"
 #include "records/native_file.hpp"
 
 namespace calvetor {
+
+// An input file whose bytes the writer may copy as they stand. Failures
+// to read it name its role and path.
+struct ByteSource {
+  NativeFile& file;
+  FileRole role;
+  const std::filesystem::path& path;
+};
 
 // Buffers whole lines and hands them to the file in large writes. Every
 // line ends with CR LF; its bytes are written as given.
@@ -20,16 +29,29 @@ class LineWriter {
              std::filesystem::path shownPath);
 
   void writeLine(std::string_view line);
+
+  // Appends the `length` bytes of `source` that start at `offset`. The
+  // caller vouches that they are `lines` whole lines, each ending in CR
+  // LF, so the result is the same as writing those lines one by one. A
+  // source that no longer holds them fails as an input that changed.
+  void copyLines(const ByteSource& source, std::uint64_t offset,
+                 std::uint64_t length, std::uint64_t lines);
+
   // Writes out what is buffered; the writer stays usable.
   void flush();
 
   std::uint64_t linesWritten() const { return lines_; }
 
  private:
+  [[noreturn]] void failWrite(int error) const;
+
   NativeFile& file_;
   FileRole role_;
   std::filesystem::path shownPath_;
-  std::vector<char> buffer_;
+  // Left uninitialised: a writer that mostly copies byte ranges never
+  // touches most of it, and the system then never has to provide it.
+  std::unique_ptr<char[]> buffer_;
+  std::size_t capacity_ = 0;
   std::size_t used_ = 0;
   std::uint64_t lines_ = 0;
 };

@@ -36,6 +36,17 @@ int SysSync(int fd) { return _commit(fd); }
 long long SysSeek(int fd, std::uint64_t offset) {
   return _lseeki64(fd, static_cast<long long>(offset), SEEK_SET);
 }
+// Reads where asked and puts the position back, as pread does.
+long long SysReadAt(int fd, char* buffer, std::size_t size,
+                    std::uint64_t offset) {
+  const long long here = _telli64(fd);
+  if (here < 0 || SysSeek(fd, offset) < 0) return -1;
+  const long long got = SysRead(fd, buffer, size);
+  const int readError = errno;
+  if (_lseeki64(fd, here, SEEK_SET) < 0) return -1;
+  errno = readError;
+  return got;
+}
 bool IsFolder(int fd) {
   struct _stat64 info;
   return _fstat64(fd, &info) == 0 && (info.st_mode & _S_IFDIR) != 0;
@@ -59,6 +70,10 @@ int SysClose(int fd) { return ::close(fd); }
 int SysSync(int fd) { return ::fsync(fd); }
 long long SysSeek(int fd, std::uint64_t offset) {
   return ::lseek(fd, static_cast<off_t>(offset), SEEK_SET);
+}
+long long SysReadAt(int fd, char* buffer, std::size_t size,
+                    std::uint64_t offset) {
+  return ::pread(fd, buffer, size, static_cast<off_t>(offset));
 }
 bool IsFolder(int fd) {
   struct stat info;
@@ -128,6 +143,46 @@ int NativeFile::writeAll(const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
   return 0;
+}
+
+int NativeFile::readAt(std::uint64_t offset, char* buffer,
+                       std::size_t capacity, std::size_t& got) {
+  got = 0;
+  const std::size_t ask = capacity < kChunkLimit ? capacity : kChunkLimit;
+  for (;;) {
+    const long long n = SysReadAt(descriptor_, buffer, ask, offset);
+    if (n >= 0) {
+      got = static_cast<std::size_t>(n);
+      return 0;
+    }
+    if (errno != EINTR) return errno;
+  }
+}
+
+int NativeFile::appendInKernel(NativeFile& source, std::uint64_t offset,
+                               std::uint64_t length, std::uint64_t& copied) {
+  copied = 0;
+#ifdef __linux__
+  auto from = static_cast<loff_t>(offset);
+  while (copied < length) {
+    const std::uint64_t left = length - copied;
+    const ssize_t n = ::copy_file_range(
+        source.descriptor_, &from, descriptor_, nullptr,
+        static_cast<std::size_t>(left < kChunkLimit ? left : kChunkLimit), 0);
+    if (n > 0) {
+      copied += static_cast<std::uint64_t>(n);
+      continue;
+    }
+    if (n == 0) return 0;  // the end of `source`
+    if (errno != EINTR) return errno;
+  }
+  return 0;
+#else
+  (void)source;
+  (void)offset;
+  (void)length;
+  return ENOTSUP;
+#endif
 }
 
 int NativeFile::seek(std::uint64_t offset) {

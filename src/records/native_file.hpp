@@ -25,6 +25,17 @@ class NativeFile {
   // Reads up to `capacity` bytes; `got` is 0 at the end of the file.
   int read(char* buffer, std::size_t capacity, std::size_t& got);
   int writeAll(const char* data, std::size_t size);
+  // Reads up to `capacity` bytes from `offset`; `got` is 0 past the end.
+  // The position that `read` goes on from stays where it was.
+  int readAt(std::uint64_t offset, char* buffer, std::size_t capacity,
+             std::size_t& got);
+  // Appends up to `length` bytes of `source`, from `offset`, at this
+  // file's position, letting the system copy them without bringing them
+  // into the process; `copied` falls short at the end of `source`. The
+  // error number where the system could not copy them (always ENOTSUP on
+  // other platforms), with `copied` telling how far it got.
+  int appendInKernel(NativeFile& source, std::uint64_t offset,
+                     std::uint64_t length, std::uint64_t& copied);
   int seek(std::uint64_t offset);
   // Forces written data to the disk.
   int sync();

@@ -11,20 +11,24 @@ std::size_t SectionIndexOf(std::string_view typeCode) {
 
 namespace {
 
+constexpr LineRoute Unrouted(LineClass lineClass) {
+  return {lineClass, static_cast<std::uint8_t>(kSectionCount)};
+}
+
 // Route of every two-byte prefix, so a line is routed with one lookup.
 struct RouteTable {
   LineRoute routes[256][256];
 
   RouteTable() {
     for (auto& row : routes) {
-      for (auto& route : row) route = {LineClass::Unknown, kSectionCount};
+      for (auto& route : row) route = Unrouted(LineClass::Unknown);
     }
     for (std::size_t i = 0; i < kSectionCount; ++i) {
-      at(kSectionTypes[i]) = {LineClass::Section, i};
+      at(kSectionTypes[i]) = {LineClass::Section, static_cast<std::uint8_t>(i)};
     }
-    at("10") = {LineClass::Header10, kSectionCount};
-    at("11") = {LineClass::Header11, kSectionCount};
-    at("90") = {LineClass::Totals90, kSectionCount};
+    at("10") = Unrouted(LineClass::Header10);
+    at("11") = Unrouted(LineClass::Header11);
+    at("90") = Unrouted(LineClass::Totals90);
   }
 
   LineRoute& at(std::string_view code) {
@@ -41,8 +45,8 @@ const RouteTable& Routes() {
 }  // namespace
 
 LineRoute RouteOf(std::string_view line) {
-  if (line.empty()) return {LineClass::Empty, kSectionCount};
-  if (line.size() == 1) return {LineClass::Unknown, kSectionCount};
+  if (line.empty()) return Unrouted(LineClass::Empty);
+  if (line.size() == 1) return Unrouted(LineClass::Unknown);
   return Routes().routes[static_cast<unsigned char>(line[0])]
                         [static_cast<unsigned char>(line[1])];
 }

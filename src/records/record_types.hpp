@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace calvetor {
@@ -13,7 +14,7 @@ inline constexpr std::array<std::string_view, 18> kSectionTypes = {
 inline constexpr std::size_t kSectionCount = kSectionTypes.size();
 
 // How a line is routed, decided by its first two characters alone.
-enum class LineClass {
+enum class LineClass : std::uint8_t {
   Section,   // one of kSectionTypes
   Header10,  // company record
   Header11,  // complementary company record
@@ -22,9 +23,10 @@ enum class LineClass {
   Unknown,   // anything else: not a record type of the layout
 };
 
+// Two bytes, so the table of every two-byte prefix stays small.
 struct LineRoute {
   LineClass lineClass;
-  std::size_t section;  // index into kSectionTypes when lineClass is Section
+  std::uint8_t section;  // index into kSectionTypes when lineClass is Section
 };
 
 LineRoute RouteOf(std::string_view line);

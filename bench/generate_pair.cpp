@@ -1,0 +1,152 @@
+// Writes an origin and a secondary record file of one company, sorted by
+// type and closed by their totals record, for measuring the merge. The
+// same arguments always give the same bytes.
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixed_width_line.hpp"
+#include "record_maker.hpp"
+
+namespace calvetor::bench {
+namespace {
+
+struct Block {
+  std::string_view typeCode;
+  std::uint64_t lines;
+};
+
+// How many lines of each type a file of `totalLines` lines holds, in the
+// order they stand in the file: roughly a retailer's month, where invoice
+// items (54) and fiscal printer lines (60) make up nearly all of it.
+std::vector<Block> PlanBlocks(std::uint64_t totalLines,
+                              std::uint64_t productLines) {
+  constexpr std::uint64_t kFixedLines = 3;  // 10, 11 and 90
+  const std::uint64_t body =
+      totalLines > kFixedLines + productLines
+          ? totalLines - kFixedLines - productLines
+          : 0;
+  const auto perThousand = [&](std::uint64_t share) {
+    return body * share / 1000;
+  };
+  std::vector<Block> blocks = {
+      {"50", perThousand(20)}, {"51", perThousand(10)}, {"54", 0},
+      {"60", perThousand(320)}, {"70", perThousand(10)}, {"75", productLines},
+      {"88", perThousand(2)}};
+  std::uint64_t others = 0;
+  for (const Block& block : blocks) {
+    if (block.typeCode != "75") others += block.lines;
+  }
+  blocks[2].lines = body - others;  // type 54 takes what the others leave
+  return blocks;
+}
+
+std::string TotalsLine(const std::vector<Block>& blocks,
+                       std::uint64_t linesOfFile) {
+  FixedWidthLine line("90");
+  line.number(12345678000195, 14).text("110042490114", 14);
+  std::size_t used = 0;
+  for (const Block& block : blocks) {
+    if (block.lines == 0) continue;
+    line.text(block.typeCode, 2).number(block.lines, 8);
+    ++used;
+  }
+  line.text("99", 2).number(linesOfFile, 8);
+  ++used;
+  return line.blanks(95 - used * 10).text("1", 1).finish();
+}
+
+class RecordFile {
+ public:
+  explicit RecordFile(const std::filesystem::path& path)
+      : file_(std::fopen(path.string().c_str(), "wb"), &std::fclose) {
+    if (!file_) throw std::runtime_error("cannot create " + path.string());
+    std::setvbuf(file_.get(), nullptr, _IOFBF, std::size_t{1} << 20);
+  }
+
+  void write(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), file_.get());
+    std::fwrite("\r\n", 1, 2, file_.get());
+    ++lines_;
+  }
+
+  void close(const std::filesystem::path& path) {
+    if (std::ferror(file_.get()) != 0 || std::fclose(file_.release()) != 0) {
+      throw std::runtime_error("cannot write " + path.string());
+    }
+  }
+
+  std::uint64_t lines() const { return lines_; }
+
+ private:
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  std::uint64_t lines_ = 0;
+};
+
+std::string MakeLine(RecordMaker& maker, std::string_view typeCode,
+                     std::uint64_t productNumber) {
+  if (typeCode == "50") return maker.invoice50();
+  if (typeCode == "51") return maker.invoiceIpi51();
+  if (typeCode == "54") return maker.invoiceItem54();
+  if (typeCode == "60") return maker.fiscalPrinter60();
+  if (typeCode == "70") return maker.transport70();
+  if (typeCode == "75") return maker.product75(productNumber);
+  return maker.extra88();
+}
+
+void WriteCompanyFile(const std::filesystem::path& path, std::uint64_t seed,
+                      std::uint64_t totalLines, std::uint64_t productLines,
+                      std::uint64_t firstProduct) {
+  RecordMaker maker(seed);
+  const std::vector<Block> blocks = PlanBlocks(totalLines, productLines);
+  RecordFile file(path);
+  file.write(maker.header10());
+  file.write(maker.header11());
+  for (const Block& block : blocks) {
+    for (std::uint64_t i = 0; i < block.lines; ++i) {
+      file.write(MakeLine(maker, block.typeCode, firstProduct + i));
+    }
+  }
+  file.write(TotalsLine(blocks, file.lines() + 1));
+  file.close(path);
+}
+
+}  // namespace
+}  // namespace calvetor::bench
+
+int main(int argc, char** argv) {
+  CLI::App app{"Writes a deterministic origin and secondary record file."};
+  std::filesystem::path origin;
+  std::filesystem::path secondary;
+  std::uint64_t lines = 1'000'000;
+  std::uint64_t productLines = 0;
+  app.add_option("ORIGIN", origin)->required();
+  app.add_option("SECONDARY", secondary)->required();
+  app.add_option("--lines", lines, "lines of each file")
+      ->check(CLI::Range(std::uint64_t{3}, std::uint64_t{90'000'000}));
+  const CLI::Option* productOption =
+      app.add_option("--product-lines", productLines,
+                     "type-75 lines of each file (default: one in 200)");
+  CLI11_PARSE(app, argc, argv);
+  if (productOption->count() == 0) productLines = lines / 200;
+
+  // The secondary's products start halfway through the origin's, so half
+  // of its product lines repeat a key the origin already has.
+  try {
+    calvetor::bench::WriteCompanyFile(origin, 1, lines, productLines, 0);
+    calvetor::bench::WriteCompanyFile(secondary, 2, lines, productLines,
+                                      productLines / 2);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

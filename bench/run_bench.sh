@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Times the merge and the record-51 removal against copying the same bytes
+# with cat, on generated files in a temporary folder that is removed at the
+# end. Usage: bench/run_bench.sh BUILD_DIR
+# BENCH_ROUNDS (default 5) sets the rounds; BENCH_DIR the folder in which
+# the temporary one is made (default: $TMPDIR or /tmp).
+set -euo pipefail
+
+build=${1:?usage: $0 BUILD_DIR}
+cli=$build/src/calvetor-cli
+generate=$build/bench/calvetor-bench-data
+rounds=${BENCH_ROUNDS:-5}
+for program in "$cli" "$generate" /usr/bin/time; do
+  [[ -x $program ]] || { echo "missing $program" >&2; exit 1; }
+done
+
+work=$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/calvetor-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+calc() { awk "BEGIN { print $* }"; }
+
+# run_timed NAME OUTPUT COMMAND...: runs the command once with its standard
+# output sent to OUTPUT, and appends its wall-clock seconds and its peak
+# resident KiB to $work/NAME.times. Every command starts with nothing left
+# to write back from the one before, so none pays for another's data.
+run_timed() {
+  local name=$1 output=$2
+  shift 2
+  sync
+  local start=$EPOCHREALTIME
+  /usr/bin/time -f %M -o "$work/rss" "$@" > "$output"
+  local end=$EPOCHREALTIME
+  echo "$(calc "$end - $start") $(< "$work/rss")" >> "$work/$name.times"
+}
+
+# run_copy_synced NAME OUTPUT FILE...: cat, then the sync of the copy alone,
+# so that the copy is on the disk when it ends, as the merge's output is.
+run_copy_synced() {
+  local name=$1 output=$2
+  shift 2
+  sync
+  local start=$EPOCHREALTIME
+  cat "$@" > "$output"
+  sync "$output"
+  local end=$EPOCHREALTIME
+  echo "$(calc "$end - $start") 0" >> "$work/$name.times"
+}
+
+# median NAME COLUMN: the median of one column of NAME.times.
+median() {
+  awk -v c="$2" '{ print $c }' "$work/$1.times" | sort -g |
+    awk '{ v[NR] = $1 } END { m = int((NR + 1) / 2);
+           print (NR % 2) ? v[m] : (v[m] + v[m + 1]) / 2 }'
+}
+
+# largest NAME COLUMN: the largest value of one column of NAME.times.
+largest() { awk -v c="$2" '$c > m { m = $c } END { print m + 0 }' "$work/$1.times"; }
+
+# A pair of files of one company, written out before anything is timed.
+make_pair() {
+  local name=$1
+  shift
+  "$generate" "$work/$name-origem.txt" "$work/$name-secundario.txt" "$@"
+  sync
+}
+
+# One round of the commands on the pair NAME; with HEAVY given, the merge
+# of that pair too, in the same round. Each command writes its output
+# where the one before it in the previous round freed as much memory: the
+# removal's copy of the last round is removed only just before the next
+# removal. So no command pays, more than cat does, for memory the system
+# has not touched in a while (on a virtual machine that memory can cost
+# more to write than the disk).
+run_round() {
+  local name=$1 heavy=${2:-}
+  local origin=$work/$name-origem.txt secondary=$work/$name-secundario.txt
+  local merged=$work/$name-agrupado.txt
+  local copy="$work/$name-agrupado Sem Registro 51.txt"
+
+  run_timed "${name}_cat" "$work/copy.txt" cat "$origin" "$secondary"
+  rm -f "$work/copy.txt"
+  run_copy_synced "${name}_cat_sync" "$work/copy.txt" "$origin" "$secondary"
+  rm -f "$work/copy.txt"
+  run_timed "${name}_merge" /dev/null "$cli" merge "$origin" "$secondary" "$merged"
+  rm -f "$copy"
+  run_timed "${name}_removal" /dev/null "$cli" remove-51 "$merged"
+  rm -f "$merged"
+  if [[ -n $heavy ]]; then
+    run_timed "${heavy}_merge" /dev/null "$cli" merge \
+      "$work/$heavy-origem.txt" "$work/$heavy-secundario.txt" "$merged"
+    rm -f "$merged"
+  fi
+}
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+mib_change() { awk -v k="$1" 'BEGIN { printf "%+.1f", k / 1024 }'; }
+seconds() { awk -v s="$1" 'BEGIN { printf "%.3f", s }'; }
+megabytes() { awk -v b="$(stat -c %s "$1")" 'BEGIN { printf "%.1f", b / 1e6 }'; }
+at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
+
+report_case() {
+  local name=$1 title=$2
+  local cat_s cat_sync_s merge_s removal_s
+  cat_s=$(median "${name}_cat" 1)
+  cat_sync_s=$(median "${name}_cat_sync" 1)
+  merge_s=$(median "${name}_merge" 1)
+  removal_s=$(median "${name}_removal" 1)
+  echo "$title"
+  printf '  (a)  cat ORIGIN SECONDARY > OUT     %s s\n' "$(seconds "$cat_s")"
+  printf '  (a+) cat ... > OUT && sync OUT       %s s\n' "$(seconds "$cat_sync_s")"
+  printf '  (b)  calvetor-cli merge              %s s  b/a %5s  b/a+ %4s  peak RSS %s MiB\n' \
+    "$(seconds "$merge_s")" "$(ratio "$merge_s" "$cat_s")" \
+    "$(ratio "$merge_s" "$cat_sync_s")" "$(mib "$(largest "${name}_merge" 2)")"
+  printf '  (c)  calvetor-cli remove-51          %s s  c/a %5s  c/a+ %4s  peak RSS %s MiB\n' \
+    "$(seconds "$removal_s")" "$(ratio "$removal_s" "$cat_s")" \
+    "$(ratio "$removal_s" "$cat_sync_s")" "$(mib "$(largest "${name}_removal" 2)")"
+}
+
+verdicts=()
+verdict() {  # verdict PASSED TEXT
+  local word=FAIL
+  [[ $1 == 1 ]] && word=PASS
+  verdicts+=("$word  $2")
+}
+
+echo "Calvetor benchmark: $rounds rounds, medians of wall-clock time, largest peak RSS"
+echo "Machine: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) cores," \
+  "$(free -g | awk '/^Mem:/ { print $2 }') GiB memory, Linux $(uname -r)," \
+  "$(df -T "$work" | awk 'NR == 2 { print $2 }') at $work"
+
+echo "Generating the files..."
+make_pair large --lines 1000000
+make_pair small --lines 100000
+make_pair heavy75 --lines 100003 --product-lines 100000
+
+echo "Timing..."
+# The first round only warms up: its figures are dropped.
+for ((round = 0; round <= rounds; ++round)); do
+  run_round large
+  run_round small heavy75
+  if ((round == 0)); then rm -f "$work"/*.times; fi
+done
+
+echo
+report_case large "1,000,000-line pair ($(megabytes "$work/large-origem.txt") MB each):"
+report_case small "100,000-line pair ($(megabytes "$work/small-origem.txt") MB each):"
+heavy_merge=$(median heavy75_merge 1)
+echo "Type-75-heavy pair (100,000 type-75 lines in each file):"
+printf '  (b)  calvetor-cli merge              %s s  peak RSS %s MiB\n' \
+  "$(seconds "$heavy_merge")" "$(mib "$(largest heavy75_merge 2)")"
+
+large_cat=$(median large_cat 1)
+large_cat_sync=$(median large_cat_sync 1)
+large_merge=$(median large_merge 1)
+large_removal=$(median large_removal 1)
+small_merge=$(median small_merge 1)
+merge_rss=$(largest large_merge 2)
+removal_rss=$(largest large_removal 2)
+merge_growth=$((merge_rss - $(largest small_merge 2)))
+removal_growth=$((removal_rss - $(largest small_removal 2)))
+
+verdict "$(at_most "$large_merge" "$(calc "2.0 * $large_cat")")" \
+  "merge <= 2.0 x cat (1,000,000 lines): $(ratio "$large_merge" "$large_cat") x"
+verdict "$(at_most "$large_removal" "$(calc "1.5 * $large_cat")")" \
+  "removal <= 1.5 x cat (1,000,000 lines): $(ratio "$large_removal" "$large_cat") x"
+verdict "$(at_most "$((merge_rss > removal_rss ? merge_rss : removal_rss))" 32768)" \
+  "peak RSS <= 32 MiB (1,000,000 lines): merge $(mib "$merge_rss"), removal $(mib "$removal_rss") MiB"
+verdict "$(at_most "$((merge_growth > removal_growth ? merge_growth : removal_growth))" 4096)" \
+  "peak RSS <= 4 MiB above the 100,000-line pair's: merge $(mib_change "$merge_growth"), removal $(mib_change "$removal_growth") MiB"
+verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
+  "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
+
+echo
+echo "Targets:"
+printf '  %s\n' "${verdicts[@]}"
+echo "Against a copy synced to the disk like the merge's output (a+):" \
+  "merge $(ratio "$large_merge" "$large_cat_sync") x," \
+  "removal $(ratio "$large_removal" "$large_cat_sync") x."

@@ -1,0 +1,149 @@
+#include "expected_merge.hpp"
+
+#include <array>
+#include <set>
+
+namespace calvetor::fuzz {
+namespace {
+
+constexpr std::size_t kLongestLine = 65'536;
+
+constexpr std::array<std::string_view, 18> kSectionOrder = {
+    "50", "51", "53", "54", "55", "56", "57", "60", "61",
+    "70", "71", "74", "75", "76", "77", "85", "86", "88"};
+
+using Lines = std::vector<std::string_view>;
+
+bool MarkedSem(std::string_view line) {
+  return line.size() >= 19 && line.substr(16, 3) == "Sem";
+}
+
+ExpectedMerge Refuse(FailureKind kind, FileRole role, std::uint64_t line) {
+  ExpectedMerge merge;
+  merge.refusal = ExpectedRefusal{kind, role, line};
+  return merge;
+}
+
+std::optional<std::uint64_t> FirstTooLong(const Lines& lines, std::size_t from) {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i].size() > kLongestLine) return i + 1;
+  }
+  return std::nullopt;
+}
+
+void AddOrigin88(const Lines& body, std::string_view excluded, Lines& out) {
+  bool first = true;
+  for (const std::string_view line : body) {
+    if (!IsOfType(line, "88")) continue;
+    const bool semTested = first && excluded != "88SME";
+    first = false;
+    if (semTested && MarkedSem(line)) continue;
+    if (line.substr(0, 5) == excluded) continue;
+    out.push_back(line);
+  }
+}
+
+void AddSecondary88(const Lines& secondary, Lines& out) {
+  for (std::size_t i = 0; i < secondary.size(); ++i) {
+    if (!IsOfType(secondary[i], "88")) continue;
+    if (MarkedSem(secondary[i])) {
+      // The next line stands in for the one left out, without a test.
+      if (++i == secondary.size()) break;
+      if (!IsOfType(secondary[i], "88")) continue;
+    }
+    out.push_back(secondary[i]);
+  }
+}
+
+void AddSection(std::string_view code, const Lines& body,
+                const Lines& secondary, const std::set<std::string_view>& keys,
+                std::string_view excluded, Lines& out) {
+  if (code == "88") {
+    AddOrigin88(body, excluded, out);
+    if (excluded != "88") AddSecondary88(secondary, out);
+    return;
+  }
+  for (const std::string_view line : body) {
+    if (IsOfType(line, code)) out.push_back(line);
+  }
+  if (excluded == code) return;
+  for (const std::string_view line : secondary) {
+    if (!IsOfType(line, code)) continue;
+    if (code == "75" && keys.count(line.substr(0, 32)) != 0) continue;
+    out.push_back(line);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  Lines lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+bool IsOfType(std::string_view line, std::string_view code) {
+  return line.size() >= 2 && line.substr(0, 2) == code;
+}
+
+std::string CompanyKeyOf(std::string_view line) {
+  std::string key(line.substr(std::min<std::size_t>(2, line.size()), 28));
+  key.resize(28, ' ');
+  return key;
+}
+
+ExpectedMerge ModelMerge(std::string_view originBytes,
+                         std::string_view secondaryBytes,
+                         std::string_view excluded) {
+  const Lines origin = SplitLines(originBytes);
+  const Lines secondary = SplitLines(secondaryBytes);
+  if (origin.empty()) return Refuse(FailureKind::EmptyOrigin, FileRole::Origin, 0);
+  if (origin[0].size() > kLongestLine) {
+    return Refuse(FailureKind::LineTooLong, FileRole::Origin, 1);
+  }
+  std::size_t header = 0;
+  if (!IsOfType(origin[0], "10")) {
+    if (origin.size() < 2) {
+      return Refuse(FailureKind::MissingHeader, FileRole::Origin, 0);
+    }
+    if (origin[1].size() > kLongestLine) {
+      return Refuse(FailureKind::LineTooLong, FileRole::Origin, 2);
+    }
+    if (!IsOfType(origin[1], "10")) {
+      return Refuse(FailureKind::MissingHeader, FileRole::Origin, 0);
+    }
+    header = 1;
+  }
+  if (const auto line = FirstTooLong(origin, header + 1)) {
+    return Refuse(FailureKind::LineTooLong, FileRole::Origin, *line);
+  }
+  if (const auto line = FirstTooLong(secondary, 0)) {
+    return Refuse(FailureKind::LineTooLong, FileRole::Secondary, *line);
+  }
+
+  ExpectedMerge merge;
+  merge.companyKey = CompanyKeyOf(origin[header]);
+  merge.lines.push_back(origin[header]);
+  std::size_t bodyStart = header + 1;
+  if (bodyStart < origin.size() && IsOfType(origin[bodyStart], "11")) {
+    merge.lines.push_back(origin[bodyStart++]);
+  }
+  const Lines body(origin.begin() + static_cast<std::ptrdiff_t>(bodyStart),
+                   origin.end());
+  // A product is known to the origin when any of its lines starts alike.
+  std::set<std::string_view> originKeys;
+  for (const std::string_view line : origin) originKeys.insert(line.substr(0, 32));
+  for (const std::string_view code : kSectionOrder) {
+    AddSection(code, body, secondary, originKeys, excluded, merge.lines);
+  }
+  return merge;
+}
+
+}  // namespace calvetor::fuzz

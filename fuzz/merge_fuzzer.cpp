@@ -1,0 +1,145 @@
+// libFuzzer target: merges fuzzed pairs of files with a fuzzed excluded
+// type, then writes the copy without type 51 of every merged file, and
+// checks each result against a plain model of the rules.
+#include <stdlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "expected_merge.hpp"
+#include "fuzz_case.hpp"
+#include "merge/merge_request.hpp"
+#include "merge/record51_removal.hpp"
+#include "totals_check.hpp"
+
+namespace calvetor::fuzz {
+namespace {
+
+std::filesystem::path g_folder;
+
+void Require(bool holds, const std::string& what) {
+  if (holds) return;
+  std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+  std::abort();
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Require(out.good(), "cannot write " + path.string());
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Lines of a file the engine wrote: each must end with CR LF.
+std::vector<std::string_view> WrittenLines(const std::string& bytes) {
+  Require(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n",
+          "a written file must end with CR LF");
+  std::vector<std::string_view> lines = SplitLines(bytes);
+  std::size_t length = 0;
+  for (const std::string_view line : lines) length += line.size() + 2;
+  Require(length == bytes.size(), "every written line must end with CR LF");
+  return lines;
+}
+
+std::size_t EntriesInFolder() {
+  return static_cast<std::size_t>(std::distance(
+      std::filesystem::directory_iterator(g_folder), {}));
+}
+
+void CheckRefusal(const MergeOutcome& outcome, const ExpectedRefusal& refusal) {
+  Require(!outcome.succeeded(), "the merge accepted inputs it must refuse");
+  const Failure& failure = *outcome.failure;
+  Require(failure.kind == refusal.kind && failure.role == refusal.role &&
+              failure.line == refusal.line,
+          "wrong refusal: " + DescribeFailure(failure));
+  Require(EntriesInFolder() == 2, "a refused merge left a file behind");
+}
+
+void CheckCopyWithout51(const std::filesystem::path& merged,
+                        const std::vector<std::string_view>& mergedBody,
+                        const std::string& companyKey) {
+  const RemovalOutcome removal = Record51Removal(merged);
+  Require(removal.succeeded(), "the removal failed: " +
+                                   (removal.failure ? DescribeFailure(*removal.failure) : ""));
+  std::vector<std::string_view> body;
+  for (const std::string_view line : mergedBody) {
+    if (!IsOfType(line, "51")) body.push_back(line);
+  }
+  const std::string bytes = ReadFile(removal.copyPath);
+  const std::vector<std::string_view> copy = WrittenLines(bytes);
+  const std::string fault = TotalsFault(copy, body, companyKey);
+  Require(fault.empty(), "copy without type 51: " + fault);
+  Require(removal.written.totalLines == copy.size(), "removal miscounts its lines");
+  Require(EntriesInFolder() == 4, "the removal left an extra file");
+  std::filesystem::remove(removal.copyPath);
+}
+
+void CheckMerge(const FuzzCase& fuzzCase) {
+  const auto origin = g_folder / "origem.txt";
+  const auto secondary = g_folder / "secundario.txt";
+  const auto destination = g_folder / "destino.txt";
+  WriteFile(origin, fuzzCase.origin);
+  WriteFile(secondary, fuzzCase.secondary);
+  const MergeOutcome outcome =
+      RunMerge({origin, secondary, destination, fuzzCase.excludedType});
+  Require(ReadFile(origin) == fuzzCase.origin, "the merge changed the origin");
+  Require(ReadFile(secondary) == fuzzCase.secondary, "the merge changed the secondary");
+
+  const ExpectedMerge expected =
+      ModelMerge(fuzzCase.origin, fuzzCase.secondary, fuzzCase.excludedType);
+  if (expected.refusal) return CheckRefusal(outcome, *expected.refusal);
+  Require(outcome.succeeded(), "the merge failed: " +
+                                   (outcome.failure ? DescribeFailure(*outcome.failure) : ""));
+  Require(EntriesInFolder() == 3, "the merge left an extra file");
+
+  const std::string bytes = ReadFile(destination);
+  const std::vector<std::string_view> merged = WrittenLines(bytes);
+  const std::string fault = TotalsFault(merged, expected.lines, expected.companyKey);
+  Require(fault.empty(), "merged file: " + fault);
+  Require(outcome.written.totalLines == merged.size(), "merge miscounts its lines");
+  const std::size_t linesRead =
+      SplitLines(fuzzCase.origin).size() + SplitLines(fuzzCase.secondary).size();
+  Require(merged.size() - outcome.written.totalsLines +
+                  outcome.originLeftOut.total() + outcome.secondaryLeftOut.total() ==
+              linesRead,
+          "a line was neither written nor reported as left out");
+
+  CheckCopyWithout51(destination, expected.lines, expected.companyKey);
+  Require(ReadFile(destination) == bytes, "the removal changed the merged file");
+  std::filesystem::remove(destination);
+}
+
+}  // namespace
+}  // namespace calvetor::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  namespace fs = std::filesystem;
+  // Memory-backed when possible: every written file is synced to disk.
+  const fs::path base =
+      fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  std::string pattern = (base / "calvetor-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  calvetor::fuzz::g_folder = pattern;
+  std::atexit([] {
+    std::error_code ignored;
+    fs::remove_all(calvetor::fuzz::g_folder, ignored);
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  calvetor::fuzz::CheckMerge(calvetor::fuzz::DecodeFuzzCase(data, size));
+  return 0;
+}
