@@ -31,6 +31,9 @@ void LineReader::open() {
   if (const int error = file_.openForReading(path_)) {
     fail(KindOfReadError(error), error);
   }
+  std::error_code sizeUnknown;
+  const std::uintmax_t size = std::filesystem::file_size(path_, sizeUnknown);
+  sizeAtOpen_ = sizeUnknown ? 0 : size;
   startRange(0, kToEnd, 1);
 }
 
@@ -68,7 +71,12 @@ bool LineReader::refill() {
   if (const int error = file_.read(buffer_.data() + end_, space, got)) {
     fail(FailureKind::ReadFailed, error);
   }
-  if (got == 0) atEnd_ = true;
+  if (got == 0) {
+    atEnd_ = true;
+    if (rangeEnd_ == kToEnd && bufferOffset_ + end_ < sizeAtOpen_) {
+      fail(FailureKind::InputChanged);
+    }
+  }
   end_ += got;
   return got > 0;
 }

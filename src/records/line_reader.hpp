@@ -72,6 +72,9 @@ class LineReader {
   std::uint64_t lineNumber_ = 0;
   std::uint64_t lineStart_ = 0;
   bool atEnd_ = false;  // nothing more to read from the file
+  // The file's size when opened: reading the whole file must get that far,
+  // or another program cut it short meanwhile.
+  std::uint64_t sizeAtOpen_ = 0;
 };
 
 }  // namespace calvetor

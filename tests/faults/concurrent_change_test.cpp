@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +71,15 @@ void HandToTheUser(const fs::path& path) {
   }
 }
 
+std::vector<std::string> NamesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 class ConcurrentChange : public ::testing::TestWithParam<ChangeCase> {
  protected:
   // Does to the files what the case says; false when it came too late.
@@ -103,7 +113,6 @@ class ConcurrentChange : public ::testing::TestWithParam<ChangeCase> {
     return false;
   }
 
-  TempDir dir;
   fs::path inputs, output, origin, secondary, destination;
 };
 
@@ -139,7 +148,7 @@ TEST_P(ConcurrentChange, NothingHalfWrittenAndTheUserIsTold) {
       // outcome when nothing was refused.
       ASSERT_EQ(result.exitCode, 0) << result.err;
       EXPECT_EQ(ReadBytes(destination), bytes.merged);
-      EXPECT_EQ(fs::directory_iterator(output)->path().filename(), "Agrupado.txt");
+      EXPECT_EQ(NamesIn(output), std::vector<std::string>{"Agrupado.txt"});
       exercised = disturbedInTime && c.role.empty();
       continue;
     }
@@ -149,12 +158,11 @@ TEST_P(ConcurrentChange, NothingHalfWrittenAndTheUserIsTold) {
                                               : c.role == "ORIGEM"    ? origin
                                                                       : secondary,
                                       c.reason));
-    std::vector<fs::path> left(fs::directory_iterator(output), {});
     if (c.disturbance == Disturbance::CreateDestination) {
-      ASSERT_EQ(left.size(), 1u) << "the temporary file stayed";
+      EXPECT_EQ(NamesIn(output), std::vector<std::string>{"Agrupado.txt"});
       EXPECT_EQ(ReadBytes(destination), "de outro programa");
     } else {
-      EXPECT_TRUE(left.empty()) << left.front();
+      EXPECT_EQ(NamesIn(output), std::vector<std::string>{});
     }
   }
   EXPECT_TRUE(exercised) << "the merge finished before the files were touched, "
@@ -174,6 +182,48 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"DestinationAppears", Disturbance::CreateDestination, "DESTINO",
                    "o arquivo já existe e não será substituído"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The copy without type 51 while its merged file is deleted (the copy is
+// made from the opened file) or cut short (refused; the older copy stays).
+TEST(ConcurrentChangeDuringCopy, MergedFileDeletedOrCutShort) {
+  const std::string merged = ReferenceMerge(
+      CrLf({Header10(), Header11()}) + NumberedLines("50", 200'000) +
+          NumberedLines("51", 50'000) + NumberedLines("54", 50'000),
+      "");
+  const std::string copy = ReferenceCopyWithout51(merged);
+  for (const bool cutShort : {false, true}) {
+    bool exercised = false;
+    for (int attempt = 0; attempt < 3 && !exercised; ++attempt) {
+      const TempDir dir;
+      const fs::path mergedPath = dir / "Agrupado.txt";
+      const fs::path copyPath = dir / "Agrupado Sem Registro 51.txt";
+      WriteBytes(mergedPath, merged);
+      WriteBytes(copyPath, "cópia anterior");
+      FolderWatch watch(dir.path());
+      CliChild child({"remove-51", mergedPath.string()});
+      ASSERT_TRUE(watch.waitForCreation(child)) << child.wait().err;
+      const bool acted = cutShort ? ::truncate(mergedPath.c_str(), 1000) == 0
+                                  : fs::remove(mergedPath);
+      const bool inTime = acted && !child.hasEnded();
+      const ProgramResult result = child.wait();
+      if (!cutShort || result.exitCode == 0) {
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(ReadBytes(copyPath), copy);
+        exercised = inTime && !cutShort;
+        continue;
+      }
+      exercised = true;
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.err, FailureLine("AGRUPADO", mergedPath,
+                                        "o arquivo foi alterado durante o processamento"));
+      EXPECT_EQ(ReadBytes(copyPath), "cópia anterior");
+      EXPECT_EQ(NamesIn(dir.path()), (std::vector<std::string>{
+                                         "Agrupado Sem Registro 51.txt", "Agrupado.txt"}));
+    }
+    EXPECT_TRUE(exercised) << (cutShort ? "cut short" : "deleted")
+                           << ": the copy was done before the file was touched";
+  }
+}
 
 }  // namespace
 }  // namespace calvetor

@@ -162,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Point::Totals},
         DiskFullCase{"SmallDiskRemovalFileCreation", Limit::SmallDisk,
                      Operation::Removal, Point::FileCreation},
+        DiskFullCase{"SmallDiskRemovalFirstWrite", Limit::SmallDisk,
+                     Operation::Removal, Point::FirstWrite},
         DiskFullCase{"SmallDiskRemovalMiddle", Limit::SmallDisk,
                      Operation::Removal, Point::Middle},
         DiskFullCase{"SmallDiskRemovalTotals", Limit::SmallDisk,
@@ -174,6 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Point::Totals},
         DiskFullCase{"FileSizeRemovalFirstWrite", Limit::FileSize,
                      Operation::Removal, Point::FirstWrite},
+        DiskFullCase{"FileSizeRemovalMiddle", Limit::FileSize,
+                     Operation::Removal, Point::Middle},
         DiskFullCase{"FileSizeRemovalTotals", Limit::FileSize,
                      Operation::Removal, Point::Totals}),
     [](const auto& info) { return std::string(info.param.name); });
