@@ -121,9 +121,11 @@ void CheckMerge(const FuzzCase& fuzzCase) {
 }  // namespace
 }  // namespace calvetor::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace fs = std::filesystem;
-  // Memory-backed when possible: every written file is synced to disk.
+  // A folder of its own for each input, removed afterwards: libFuzzer ends
+  // without running exit handlers, and a failing input keeps its folder as
+  // evidence. Memory-backed when possible, as every written file is synced.
   const fs::path base =
       fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
   std::string pattern = (base / "calvetor-fuzz-XXXXXX").string();
@@ -132,14 +134,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::abort();
   }
   calvetor::fuzz::g_folder = pattern;
-  std::atexit([] {
-    std::error_code ignored;
-    fs::remove_all(calvetor::fuzz::g_folder, ignored);
-  });
-  return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   calvetor::fuzz::CheckMerge(calvetor::fuzz::DecodeFuzzCase(data, size));
+  fs::remove_all(calvetor::fuzz::g_folder);
   return 0;
 }

@@ -2,11 +2,13 @@
 #include <QSettings>
 
 #include "app/modulo.hpp"
+#include "records/native_file.hpp"
 #include "window/dialog_folder_setting.hpp"
 #include "window/qt_file_picker.hpp"
 #include "window/qt_message_sink.hpp"
 
 int main(int argc, char* argv[]) {
+  calvetor::KeepRunningPastFileSizeLimit();
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Calvetor"));
   QApplication::setApplicationName(QStringLiteral("Calvetor"));

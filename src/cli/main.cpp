@@ -2,7 +2,6 @@
 // without its type-51 records, from the command line.
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,6 +9,7 @@
 #include "cli/summary.hpp"
 #include "merge/merge_request.hpp"
 #include "merge/record51_removal.hpp"
+#include "records/native_file.hpp"
 
 namespace {
 
@@ -50,12 +50,7 @@ int Remove51(const std::string& merged) {
 }  // namespace
 
 int main(int argc, char** argv) {
-#ifdef SIGXFSZ
-  // Past a file-size limit the system would kill the program mid-write and
-  // leave its temporary file; ignored, the write fails and the run reports
-  // a full disk and cleans up.
-  std::signal(SIGXFSZ, SIG_IGN);
-#endif
+  calvetor::KeepRunningPastFileSizeLimit();
   CLI::App app{"Calvetor: agrupa dois arquivos SINTEGRA em um só."};
   app.require_subcommand(1);
 

@@ -103,7 +103,7 @@ RemovalOutcome Record51Removal(const std::filesystem::path& merged) {
     outcome.failure = error.failure();
   } catch (const std::bad_alloc&) {
     outcome.failure =
-        Failure{FailureKind::ReadFailed, FileRole::Merged, merged, 0, ENOMEM};
+        Failure{FailureKind::OutOfMemory, FileRole::Merged, merged, 0, ENOMEM};
   }
   if (outcome.failure) outcome.written = WrittenCounts{};
   return outcome;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -241,6 +242,12 @@ int RemoveFile(const std::filesystem::path& path) {
   return _wremove(path.c_str()) == 0 ? 0 : errno;
 #else
   return ::unlink(path.c_str()) == 0 ? 0 : errno;
+#endif
+}
+
+void KeepRunningPastFileSizeLimit() {
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 

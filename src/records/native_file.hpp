@@ -55,4 +55,10 @@ int RenameReplace(const std::filesystem::path& from,
                   const std::filesystem::path& to);
 int RemoveFile(const std::filesystem::path& path);
 
+// Past a file-size limit the system would kill the process mid-write and
+// leave its temporary file behind; once this is called the write fails
+// instead, so the run reports a full disk and cleans up. Programs call it
+// at start-up.
+void KeepRunningPastFileSizeLimit();
+
 }  // namespace calvetor
