@@ -1,4 +1,3 @@
-#include <new>
 #include <system_error>
 
 #include "merge/merge_context.hpp"
@@ -87,15 +86,9 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
 
 MergeOutcome RunMerge(const MergeRequest& request) {
   MergeOutcome outcome;
-  try {
-    MergeInto(request, outcome);
-  } catch (const FailureError& error) {
-    outcome.failure = error.failure();
-  } catch (const std::bad_alloc&) {
-    // Only the origin's product keys grow with the input.
-    outcome.failure = Failure{FailureKind::OutOfMemory, FileRole::Origin,
-                              request.originPath, 0, ENOMEM};
-  }
+  // Only the origin's product keys grow with the input.
+  outcome.failure = CaptureFailure([&] { MergeInto(request, outcome); },
+                                   FileRole::Origin, request.originPath);
   if (outcome.failure) outcome.written = WrittenCounts{};
   return outcome;
 }

@@ -1,6 +1,5 @@
 #include "merge/record51_removal.hpp"
 
-#include <new>
 #include <optional>
 #include <system_error>
 
@@ -97,14 +96,8 @@ std::filesystem::path Record51CopyPath(const std::filesystem::path& merged) {
 RemovalOutcome Record51Removal(const std::filesystem::path& merged) {
   RemovalOutcome outcome;
   outcome.copyPath = Record51CopyPath(merged);
-  try {
-    CopyWithout51(merged, outcome);
-  } catch (const FailureError& error) {
-    outcome.failure = error.failure();
-  } catch (const std::bad_alloc&) {
-    outcome.failure =
-        Failure{FailureKind::OutOfMemory, FileRole::Merged, merged, 0, ENOMEM};
-  }
+  outcome.failure = CaptureFailure([&] { CopyWithout51(merged, outcome); },
+                                   FileRole::Merged, merged);
   if (outcome.failure) outcome.written = WrittenCounts{};
   return outcome;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <new>
+#include <optional>
 #include <string>
 
 namespace calvetor {
@@ -70,6 +73,22 @@ class FailureError : public std::exception {
  private:
   Failure failure_;
 };
+
+// Runs one whole operation and turns what stops it into a value: the
+// Failure it threw, or running out of memory, blamed on the file whose size
+// drives the memory used.
+template <typename Operation>
+std::optional<Failure> CaptureFailure(Operation&& operation, FileRole role,
+                                      const std::filesystem::path& path) {
+  try {
+    operation();
+  } catch (const FailureError& error) {
+    return error.failure();
+  } catch (const std::bad_alloc&) {
+    return Failure{FailureKind::OutOfMemory, role, path, 0, ENOMEM};
+  }
+  return std::nullopt;
+}
 
 [[noreturn]] void Fail(FailureKind kind, FileRole role,
                        const std::filesystem::path& path,
