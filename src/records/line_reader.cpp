@@ -31,9 +31,7 @@ void LineReader::open() {
   if (const int error = file_.openForReading(path_)) {
     fail(KindOfReadError(error), error);
   }
-  std::error_code sizeUnknown;
-  const std::uintmax_t size = std::filesystem::file_size(path_, sizeUnknown);
-  sizeAtOpen_ = sizeUnknown ? 0 : size;
+  if (file_.size(sizeAtOpen_) != 0) sizeAtOpen_ = 0;
   startRange(0, kToEnd, 1);
 }
 

@@ -52,6 +52,12 @@ bool IsFolder(int fd) {
   struct _stat64 info;
   return _fstat64(fd, &info) == 0 && (info.st_mode & _S_IFDIR) != 0;
 }
+int SysSize(int fd, std::uint64_t& size) {
+  struct _stat64 info;
+  if (_fstat64(fd, &info) != 0) return errno;
+  size = static_cast<std::uint64_t>(info.st_size);
+  return 0;
+}
 constexpr std::size_t kChunkLimit = 1u << 30;
 #else
 int SysOpen(const std::filesystem::path& path, int flags, int mode) {
@@ -79,6 +85,12 @@ long long SysReadAt(int fd, char* buffer, std::size_t size,
 bool IsFolder(int fd) {
   struct stat info;
   return ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+}
+int SysSize(int fd, std::uint64_t& size) {
+  struct stat info;
+  if (::fstat(fd, &info) != 0) return errno;
+  size = static_cast<std::uint64_t>(info.st_size);
+  return 0;
 }
 constexpr std::size_t kChunkLimit = std::size_t{1} << 30;
 #endif
@@ -188,6 +200,10 @@ int NativeFile::appendInKernel(NativeFile& source, std::uint64_t offset,
 
 int NativeFile::seek(std::uint64_t offset) {
   return SysSeek(descriptor_, offset) < 0 ? errno : 0;
+}
+
+int NativeFile::size(std::uint64_t& size) const {
+  return SysSize(descriptor_, size);
 }
 
 int NativeFile::sync() { return SysSync(descriptor_) != 0 ? errno : 0; }

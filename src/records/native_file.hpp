@@ -39,6 +39,8 @@ class NativeFile {
   int seek(std::uint64_t offset);
   // Forces written data to the disk.
   int sync();
+  // The size of the open file, asked of the file itself, not its path.
+  int size(std::uint64_t& size) const;
   int close();
 
   bool isOpen() const { return descriptor_ >= 0; }
