@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang libclang-rt-14-dev time fonts-liberation2
+PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CLI := $(BUILD_DIR)/src/calvetor-cli
 FUZZ_DIR ?= build-fuzz

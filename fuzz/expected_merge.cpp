@@ -104,7 +104,7 @@ ExpectedMerge ModelMerge(std::string_view originBytes,
                          std::string_view excluded) {
   const Lines origin = SplitLines(originBytes);
   const Lines secondary = SplitLines(secondaryBytes);
-  if (origin.empty()) return Refuse(FailureKind::EmptyOrigin, FileRole::Origin, 0);
+  if (origin.empty()) return Refuse(FailureKind::EmptyFile, FileRole::Origin, 0);
   if (origin[0].size() > kLongestLine) {
     return Refuse(FailureKind::LineTooLong, FileRole::Origin, 1);
   }

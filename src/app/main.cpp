@@ -2,16 +2,21 @@
 #include <QSettings>
 
 #include "app/modulo.hpp"
+#include "records/interrupt_cleanup.hpp"
 #include "records/native_file.hpp"
 #include "window/dialog_folder_setting.hpp"
 #include "window/qt_file_picker.hpp"
 #include "window/qt_message_sink.hpp"
+#include "window/qt_translation.hpp"
 
 int main(int argc, char* argv[]) {
   calvetor::KeepRunningPastFileSizeLimit();
+  calvetor::EndCleanlyOnInterrupt();
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Calvetor"));
   QApplication::setApplicationName(QStringLiteral("Calvetor"));
+  // Before any box or dialog, the "already running" box included.
+  calvetor::InstallQtTranslation(app);
 
   calvetor::QtMessageSink messages;
   calvetor::QtFilePicker picker;

@@ -6,9 +6,13 @@
 #include <iostream>
 #include <string>
 
+#include "cli/excludable_types.hpp"
+#include "cli/portuguese_formatter.hpp"
 #include "cli/summary.hpp"
+#include "cli/usage_errors.hpp"
 #include "merge/merge_request.hpp"
 #include "merge/record51_removal.hpp"
+#include "records/interrupt_cleanup.hpp"
 #include "records/native_file.hpp"
 
 namespace {
@@ -51,37 +55,54 @@ int Remove51(const std::string& merged) {
 
 int main(int argc, char** argv) {
   calvetor::KeepRunningPastFileSizeLimit();
-  CLI::App app{"Calvetor: agrupa dois arquivos SINTEGRA em um só."};
+  calvetor::EndCleanlyOnInterrupt();
+  // Named here, so that the usage reads "calvetor-cli" however it was run.
+  CLI::App app{"Calvetor: agrupa dois arquivos SINTEGRA em um só.",
+               "calvetor-cli"};
+  calvetor::cli::UsePortuguese(app);
+  app.set_version_flag("--version",
+                       std::string("calvetor-cli ") + CALVETOR_VERSION,
+                       "Mostra a versão e sai");
   app.require_subcommand(1);
 
   std::string origin, secondary, destination, merged;
   std::string excluded = calvetor::kNoExcludedType;
   CLI::App* merge = app.add_subcommand(
       "merge", "Agrupa ORIGEM e SECUNDÁRIO em DESTINO (um arquivo novo).");
-  merge->add_option("ORIGIN", origin, "arquivo ORIGEM")->required();
-  merge->add_option("SECONDARY", secondary, "arquivo SECUNDÁRIO")->required();
-  merge->add_option("DESTINATION", destination,
-                    "arquivo DESTINO, que não pode existir")
+  merge->add_option("ORIGEM", origin,
+                    "arquivo que dá os registros da empresa (10 e 11)")
       ->required();
-  merge->add_option("--exclude", excluded,
-                    "tipo de registro do SECUNDÁRIO a deixar de fora "
-                    "(50, 51, 54, 60, 70, 75, 88, 88SME, 90, NENHUM)")
+  merge->add_option("SECUNDÁRIO", secondary,
+                    "arquivo cujos registros se juntam aos da ORIGEM")
+      ->required();
+  merge->add_option("DESTINO", destination,
+                    "arquivo agrupado, que não pode existir")
+      ->required();
+  merge
+      ->add_option("--exclude", excluded,
+                   "tipo de registro do SECUNDÁRIO a deixar de fora: " +
+                       calvetor::cli::ExcludableTypesList())
+      ->type_name("TIPO")
+      ->check(calvetor::cli::ExcludableTypeCheck())
       ->capture_default_str();
 
   CLI::App* remove51 = app.add_subcommand(
       "remove-51",
-      "Grava ao lado de MERGED uma cópia sem os registros 51, "
+      "Grava ao lado de AGRUPADO uma cópia sem os registros 51, "
       "\"<nome> Sem Registro 51.txt\".");
-  remove51->add_option("MERGED", merged, "arquivo agrupado")->required();
+  remove51->add_option("AGRUPADO", merged, "arquivo agrupado")->required();
 
   try {
     app.parse(argc, argv);
-  } catch (const CLI::CallForHelp& help) {
-    return app.exit(help);
-  } catch (const CLI::CallForAllHelp& help) {
-    return app.exit(help);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return kSuccess;
+  } catch (const CLI::CallForVersion& version) {
+    std::cout << version.what() << "\n";
+    return kSuccess;
   } catch (const CLI::ParseError& error) {
-    std::cerr << error.what() << "\n\n" << app.help();
+    std::cerr << calvetor::cli::UsageErrorSentence(error, app) << "\n\n"
+              << app.help();
     return kUsage;
   }
 

@@ -40,7 +40,7 @@ OriginIndex IndexOrigin(LineReader& origin) {
   OriginIndex index;
   std::string_view line;
   if (!origin.next(line)) {
-    Fail(FailureKind::EmptyOrigin, origin.role(), origin.path());
+    Fail(FailureKind::EmptyFile, origin.role(), origin.path());
   }
   if (RouteOf(line).lineClass != LineClass::Header10) {
     // A first line that is not the company record is dropped; its key

@@ -2,6 +2,7 @@
 
 #include "merge/merge_context.hpp"
 #include "records/output_file.hpp"
+#include "records/run_hooks.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor {
@@ -48,6 +49,16 @@ std::optional<Failure> CheckDestinationFree(
 
 namespace {
 
+// The same file under two names would merge every record with itself.
+void RefuseOneFileTwice(const LineReader& origin, const LineReader& secondary) {
+  if (origin.stampAtOpen().sameFileAs(secondary.stampAtOpen())) {
+    Failure failure{FailureKind::SameFile, FileRole::Origin, origin.path()};
+    failure.otherRole = FileRole::Secondary;
+    failure.otherPath = secondary.path();
+    throw FailureError(failure);
+  }
+}
+
 void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   if (auto refusal = CheckDestinationFree(request.destinationPath)) {
     throw FailureError(*refusal);
@@ -57,7 +68,9 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   const OriginIndex originIndex = IndexOrigin(origin);
   LineReader secondary(FileRole::Secondary, request.secondaryPath);
   secondary.open();
+  RefuseOneFileTwice(origin, secondary);
   const FileIndex secondaryIndex = IndexSecondary(secondary);
+  hooks::Reach(hooks::RunPoint::InputsIndexed);
   outcome.originLeftOut = originIndex.body.leftOut;
   outcome.secondaryLeftOut = secondaryIndex.leftOut;
 
@@ -79,6 +92,10 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
     }
   }
   WriteTotalsRecord(context);
+  // The totals count the lines as read; bytes rewritten in place since
+  // the files were opened could make them disagree with what was copied.
+  origin.checkUnchanged();
+  secondary.checkUnchanged();
   destination.commit();
 }
 

@@ -23,35 +23,54 @@ bool EndsWithTxt(const NativeString& text) {
          lower(text[start + 2]) == 'x' && lower(text[start + 3]) == 't';
 }
 
+// A file the merge would not take as its origin is no merged file either:
+// its first line, or its second after a first one that is not, must be
+// the company record.
+class HeaderCheck {
+ public:
+  void see(const LineReader& input, LineClass lineClass) {
+    if (found_ || input.lineNumber() > 2) return;
+    if (lineClass == LineClass::Header10) {
+      found_ = true;
+    } else if (input.lineNumber() == 2) {
+      Fail(FailureKind::MissingHeader, input.role(), input.path());
+    }
+  }
+  void atEnd(const LineReader& input) const {
+    if (found_) return;
+    Fail(input.lineNumber() == 0 ? FailureKind::EmptyFile
+                                 : FailureKind::MissingHeader,
+         input.role(), input.path());
+  }
+
+ private:
+  bool found_ = false;
+};
+
 void CopyWithout51(const std::filesystem::path& merged,
                    RemovalOutcome& outcome) {
+  // The merged file first: a missing one, a folder or a pipe is reported
+  // as what it is before anything is created.
+  LineReader input(FileRole::Merged, merged);
+  input.open();
   std::error_code error;
-  const auto status = std::filesystem::status(merged, error);
-  // Only an ordinary file counts as the merged file; one that cannot even
-  // be looked at is reported by the open below with the system's reason.
-  if (status.type() != std::filesystem::file_type::regular &&
-      status.type() != std::filesystem::file_type::none) {
-    Fail(FailureKind::MergedFileMissing, FileRole::Merged, merged);
-  }
   if (std::filesystem::is_directory(outcome.copyPath, error)) {
     Fail(FailureKind::IsDirectory, FileRole::Record51Copy, outcome.copyPath);
   }
-  LineReader input(FileRole::Merged, merged);
-  input.open();
   OutputFile copy(FileRole::Record51Copy, outcome.copyPath,
                   OutputFile::Placement::ReplaceExisting);
   copy.create();
   LineWriter& writer = copy.writer();
   LineRunCopier kept(input, writer);
 
-  std::optional<std::string> keyFrom10;
-  std::optional<std::string> keyFrom90;
+  std::optional<std::string> key;
   WrittenCounts& written = outcome.written;
+  HeaderCheck header;
   std::string_view line;
   while (input.next(line)) {
     const LineRoute route = RouteOf(line);
+    header.see(input, route.lineClass);
     if (route.lineClass == LineClass::Totals90) {
-      if (!keyFrom90) keyFrom90 = CaptureCompanyKey(line);
       ++outcome.replacedTotalsLines;
       continue;
     }
@@ -59,8 +78,8 @@ void CopyWithout51(const std::filesystem::path& merged,
       ++outcome.removed51Lines;
       continue;
     }
-    if (route.lineClass == LineClass::Header10 && !keyFrom10) {
-      keyFrom10 = CaptureCompanyKey(line);
+    if (route.lineClass == LineClass::Header10 && !key) {
+      key = CaptureCompanyKey(line);
     }
     kept.take(line);
     if (route.lineClass == LineClass::Section) {
@@ -70,16 +89,17 @@ void CopyWithout51(const std::filesystem::path& merged,
     }
   }
   kept.flush();
+  header.atEnd(input);
 
-  const std::string key = keyFrom10 ? *keyFrom10 : keyFrom90 ? *keyFrom90 : "";
   const auto totals =
-      BuildTotalsRecord(key, written.sectionLines, writer.linesWritten());
+      BuildTotalsRecord(*key, written.sectionLines, writer.linesWritten());
   if (!totals) {
     Fail(FailureKind::CountTooLarge, FileRole::Record51Copy, outcome.copyPath);
   }
   for (const std::string& totalsLine : *totals) writer.writeLine(totalsLine);
   written.totalsLines = totals->size();
   written.totalLines = writer.linesWritten();
+  input.checkUnchanged();
   copy.commit();
 }
 

@@ -24,7 +24,8 @@ std::filesystem::path Record51CopyPath(const std::filesystem::path& merged);
 
 // Writes the copy of `merged` without its type-51 lines and with rebuilt
 // type-90 lines. An existing copy is replaced; `merged` is never changed.
-// A missing merged file fails with FailureKind::MergedFileMissing.
+// A file that does not start with a type-10 record (in its first or
+// second line) is refused, as the merge refuses such an origin.
 RemovalOutcome Record51Removal(const std::filesystem::path& merged);
 
 }  // namespace calvetor

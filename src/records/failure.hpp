@@ -22,12 +22,12 @@ enum class FailureKind {
   ReadFailed,
   WriteFailed,
   AlreadyExists,
-  EmptyOrigin,
+  EmptyFile,
   MissingHeader,
   LineTooLong,
   CountTooLarge,
   InputChanged,
-  MergedFileMissing,
+  SameFile,
   OutOfMemory,
 };
 
@@ -41,11 +41,20 @@ enum class FileRole {
 };
 
 struct Failure {
+  Failure() = default;
+  Failure(FailureKind kind, FileRole role, std::filesystem::path path,
+          std::uint64_t line = 0, int systemError = 0)
+      : kind(kind), role(role), path(std::move(path)), line(line),
+        systemError(systemError) {}
+
   FailureKind kind = FailureKind::ReadFailed;
   FileRole role = FileRole::Origin;
   std::filesystem::path path;
   std::uint64_t line = 0;  // 1-based; 0 when no single line is at fault
   int systemError = 0;     // errno value behind the failure, 0 when none
+  // The second file of a failure that concerns two (SameFile).
+  std::optional<FileRole> otherRole;
+  std::filesystem::path otherPath;
 };
 
 // Maps an errno value from opening or reading a file to a failure kind.

@@ -29,7 +29,7 @@ std::string Reason(const Failure& failure) {
              std::to_string(failure.systemError) + ")";
     case FailureKind::AlreadyExists:
       return "o arquivo já existe e não será substituído";
-    case FailureKind::EmptyOrigin:
+    case FailureKind::EmptyFile:
       return "o arquivo está vazio";
     case FailureKind::MissingHeader:
       return "o arquivo não começa por um registro tipo 10, "
@@ -42,8 +42,8 @@ std::string Reason(const Failure& failure) {
              "o limite do registro tipo 90";
     case FailureKind::InputChanged:
       return "o arquivo foi alterado durante o processamento";
-    case FailureKind::MergedFileMissing:
-      return "arquivo não encontrado";
+    case FailureKind::SameFile:
+      return "os dois são o mesmo arquivo";
     case FailureKind::OutOfMemory:
       return "memória insuficiente para processar o arquivo";
   }
@@ -74,12 +74,13 @@ std::string RoleName(FileRole role) {
 }
 
 std::string DescribeFailure(const Failure& failure) {
-  // The merged file of the removal has its own fixed message.
-  if (failure.kind == FailureKind::MergedFileMissing) {
-    return " Arquivo não encontrado ! ";
-  }
   std::string text = "Erro no arquivo " + RoleName(failure.role) + " \"" +
                      PathText(failure.path) + "\"";
+  if (failure.otherRole) {
+    text = "Erro nos arquivos " + RoleName(failure.role) + " \"" +
+           PathText(failure.path) + "\" e " + RoleName(*failure.otherRole) +
+           " \"" + PathText(failure.otherPath) + "\"";
+  }
   if (failure.line > 0) {
     text += ", linha " + std::to_string(failure.line);
   }

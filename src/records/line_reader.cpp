@@ -31,8 +31,17 @@ void LineReader::open() {
   if (const int error = file_.openForReading(path_)) {
     fail(KindOfReadError(error), error);
   }
-  if (file_.size(sizeAtOpen_) != 0) sizeAtOpen_ = 0;
+  if (const int error = file_.stamp(stampAtOpen_)) {
+    fail(FailureKind::ReadFailed, error);
+  }
+  sizeAtOpen_ = stampAtOpen_.size;
   startRange(0, kToEnd, 1);
+}
+
+void LineReader::checkUnchanged() const {
+  FileStamp now;
+  if (const int error = file_.stamp(now)) fail(FailureKind::ReadFailed, error);
+  if (!(now == stampAtOpen_)) fail(FailureKind::InputChanged);
 }
 
 void LineReader::startRange(std::uint64_t begin, std::uint64_t end,

@@ -29,6 +29,13 @@ class LineReader {
   // Opens the file; its failures name the role and the path.
   void open();
 
+  // Fails as an input that changed when the open file's stamp is no longer
+  // the one it had when opened: another program wrote to it meanwhile, even
+  // at the same size. Called once everything has been read from it.
+  void checkUnchanged() const;
+  // The stamp the file had when opened.
+  const FileStamp& stampAtOpen() const { return stampAtOpen_; }
+
   // Reads the lines whose first byte lies in [begin, end); `firstLine` is
   // the number of the line that starts at `begin`.
   void startRange(std::uint64_t begin, std::uint64_t end,
@@ -75,6 +82,7 @@ class LineReader {
   // The file's size when opened: reading the whole file must get that far,
   // or another program cut it short meanwhile.
   std::uint64_t sizeAtOpen_ = 0;
+  FileStamp stampAtOpen_;
 };
 
 }  // namespace calvetor

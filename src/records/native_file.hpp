@@ -6,8 +6,27 @@
 
 namespace calvetor {
 
-// A file descriptor with errno-style results: every call returns 0 on
-// success or the system's error number. Closes itself when destroyed.
+// What tells one state of a file from another: its identity on the
+// system and the size and times that any change to its bytes moves.
+struct FileStamp {
+  std::uint64_t device = 0;
+  std::uint64_t identity = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
+
+  bool sameFileAs(const FileStamp& other) const {
+    return device == other.device && identity == other.identity;
+  }
+  bool operator==(const FileStamp&) const = default;
+};
+
+class NativeFolder;
+
+// An open file with errno-style results: every call returns 0 on success
+// or the system's error number. Closes itself when destroyed.
 class NativeFile {
  public:
   NativeFile() = default;
@@ -19,7 +38,7 @@ class NativeFile {
 
   // Opens an existing regular file; a folder gives EISDIR.
   int openForReading(const std::filesystem::path& path);
-  // Creates a new file; fails with EEXIST when the path is taken.
+  // Creates a new file; EEXIST when the path is taken.
   int createNew(const std::filesystem::path& path);
 
   // Reads up to `capacity` bytes; `got` is 0 at the end of the file.
@@ -32,8 +51,8 @@ class NativeFile {
   // Appends up to `length` bytes of `source`, from `offset`, at this
   // file's position, letting the system copy them without bringing them
   // into the process; `copied` falls short at the end of `source`. The
-  // error number where the system could not copy them (always ENOTSUP on
-  // other platforms), with `copied` telling how far it got.
+  // error number where the system could not copy them (ENOTSUP where it
+  // has no such copy), with `copied` telling how far it got.
   int appendInKernel(NativeFile& source, std::uint64_t offset,
                      std::uint64_t length, std::uint64_t& copied);
   int seek(std::uint64_t offset);
@@ -41,21 +60,59 @@ class NativeFile {
   int sync();
   // The size of the open file, asked of the file itself, not its path.
   int size(std::uint64_t& size) const;
+  // The open file's stamp, asked of the file itself, not its path.
+  int stamp(FileStamp& stamp) const;
   int close();
 
-  bool isOpen() const { return descriptor_ >= 0; }
+  bool isOpen() const { return handle_ != kClosed; }
+
+  // The value of a handle that holds no open file.
+  static constexpr std::intptr_t kClosed = -1;
 
  private:
-  int descriptor_ = -1;
+  friend class NativeFolder;
+  std::intptr_t handle_ = kClosed;
 };
 
-// Moves `from` to `to` only when nothing exists at `to`; EEXIST otherwise.
-int RenameNoReplace(const std::filesystem::path& from,
+// A folder opened once, in which outputs are created and named. Names are
+// single path components, taken in the folder that was opened even when
+// another program renames it meanwhile.
+class NativeFolder {
+ public:
+  NativeFolder() = default;
+  ~NativeFolder();
+  NativeFolder(const NativeFolder&) = delete;
+  NativeFolder& operator=(const NativeFolder&) = delete;
+
+  // An empty path is the current folder.
+  int open(const std::filesystem::path& folder);
+
+  // Creates a file without a name, which no one sees and which vanishes
+  // with the process unless `linkUnnamed` names it. ENOTSUP where the
+  // file system or the system cannot do it.
+  int createUnnamed(NativeFile& file);
+  // Gives an unnamed file its name; EEXIST when the name is taken.
+  int linkUnnamed(const NativeFile& file, const std::filesystem::path& name);
+  // Creates a new named file; EEXIST when the name is taken.
+  int createNamed(const std::filesystem::path& name, NativeFile& file);
+  // Moves `from` to `to` only when nothing exists at `to`; EEXIST otherwise.
+  int renameNoReplace(const std::filesystem::path& from,
+                      const std::filesystem::path& to);
+  // Moves `from` to `to`, replacing a file there in one step.
+  int renameReplace(const std::filesystem::path& from,
                     const std::filesystem::path& to);
-// Moves `from` to `to`, replacing a file there in one step.
-int RenameReplace(const std::filesystem::path& from,
-                  const std::filesystem::path& to);
-int RemoveFile(const std::filesystem::path& path);
+  int remove(const std::filesystem::path& name);
+  // Forces the folder's entries to the disk, so that a new name survives
+  // a power cut; best effort, as not every file system can.
+  void sync();
+
+  std::intptr_t handle() const { return handle_; }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::intptr_t handle_ = NativeFile::kClosed;
+  std::filesystem::path path_;
+};
 
 // Past a file-size limit the system would kill the process mid-write and
 // leave its temporary file behind; once this is called the write fails

@@ -6,16 +6,20 @@
 #include <random>
 #include <string>
 
+#include "records/run_hooks.hpp"
+
 namespace calvetor {
 namespace {
 
-std::filesystem::path TemporarySibling(const std::filesystem::path& target,
-                                       std::uint64_t salt) {
+std::filesystem::path TemporaryName(const std::filesystem::path& name,
+                                    std::uint64_t salt) {
   // Cut so that the suffix never pushes a valid name past the system's
   // limit; a leading dot keeps the unfinished file out of ordinary listings.
-  const std::string name = target.filename().string().substr(0, 200);
-  return target.parent_path() /
-         ("." + name + ".calvetor-" + std::to_string(salt) + ".tmp");
+  const std::filesystem::path::string_type text = name.native().substr(0, 200);
+  std::filesystem::path temporary(std::filesystem::path::string_type(1, '.'));
+  temporary += text;
+  temporary += ".calvetor-" + std::to_string(salt) + ".tmp";
+  return temporary;
 }
 
 std::uint64_t NewSalt() {
@@ -30,26 +34,44 @@ std::uint64_t NewSalt() {
 
 OutputFile::OutputFile(FileRole role, std::filesystem::path finalPath,
                        Placement placement)
-    : role_(role), finalPath_(std::move(finalPath)), placement_(placement) {}
+    : role_(role),
+      finalPath_(std::move(finalPath)),
+      finalName_(finalPath_.filename()),
+      placement_(placement) {}
 
 OutputFile::~OutputFile() {
   if (!committed_) discard();
 }
 
 void OutputFile::create() {
-  if (finalPath_.filename().empty()) {
-    Fail(FailureKind::BadFileName, role_, finalPath_);
+  if (finalName_.empty()) Fail(FailureKind::BadFileName, role_, finalPath_);
+  if (const int error = folder_.open(finalPath_.parent_path())) {
+    Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
   }
-  int error = EEXIST;
-  for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
-    tempPath_ = TemporarySibling(finalPath_, NewSalt());
-    error = file_.createNew(tempPath_);
-  }
-  if (error != 0) {
-    tempPath_.clear();
+  const int error =
+      hooks::UnnamedFilesRefused() ? ENOTSUP : folder_.createUnnamed(file_);
+  if (error == 0) {
+    unnamed_ = true;
+  } else if (error == ENOTSUP) {
+    createNamedTemporary();
+  } else {
     Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
   }
   writer_ = std::make_unique<LineWriter>(file_, role_, finalPath_);
+  hooks::Reach(hooks::RunPoint::OutputCreated);
+}
+
+void OutputFile::createNamedTemporary() {
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+    tempName_ = TemporaryName(finalName_, NewSalt());
+    error = folder_.createNamed(tempName_, file_);
+  }
+  if (error != 0) {
+    tempName_.clear();
+    Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
+  }
+  interruptCleanup_.emplace(folder_, tempName_);
 }
 
 void OutputFile::commit() {
@@ -57,26 +79,56 @@ void OutputFile::commit() {
   if (const int error = file_.sync()) {
     Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
   }
-  if (const int error = file_.close()) {
-    Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
-  }
-  const int error = placement_ == Placement::NeverReplace
-                        ? RenameNoReplace(tempPath_, finalPath_)
-                        : RenameReplace(tempPath_, finalPath_);
-  if (error != 0) {
-    FailureKind kind = KindOfWriteError(error);
-    if (error == EEXIST || error == ENOTEMPTY) kind = FailureKind::AlreadyExists;
-    if (placement_ == Placement::ReplaceExisting && error == EISDIR) {
-      kind = FailureKind::IsDirectory;
-    }
-    Fail(kind, role_, finalPath_, 0, error);
+  if (const int error = unnamed_ ? placeUnnamed() : placeNamedTemporary()) {
+    failPlacing(error);
   }
   committed_ = true;
+  tempName_.clear();
+  interruptCleanup_.reset();
+  file_.close();
+  folder_.sync();
+}
+
+int OutputFile::placeUnnamed() {
+  if (placement_ == Placement::NeverReplace) {
+    return folder_.linkUnnamed(file_, finalName_);
+  }
+  // A name cannot be replaced by linking: the file gets a hidden name of
+  // its own first, then takes the final name in one step.
+  int error = EEXIST;
+  for (int attempt = 0; attempt < 16 && error == EEXIST; ++attempt) {
+    tempName_ = TemporaryName(finalName_, NewSalt());
+    error = folder_.linkUnnamed(file_, tempName_);
+  }
+  if (error != 0) {
+    tempName_.clear();
+    return error;
+  }
+  interruptCleanup_.emplace(folder_, tempName_);
+  return placeNamedTemporary();
+}
+
+int OutputFile::placeNamedTemporary() {
+  // Some systems cannot move a file that is still open.
+  if (const int error = file_.close()) return error;
+  return placement_ == Placement::NeverReplace
+             ? folder_.renameNoReplace(tempName_, finalName_)
+             : folder_.renameReplace(tempName_, finalName_);
+}
+
+void OutputFile::failPlacing(int error) const {
+  FailureKind kind = KindOfWriteError(error);
+  if (error == EEXIST || error == ENOTEMPTY) kind = FailureKind::AlreadyExists;
+  if (placement_ == Placement::ReplaceExisting && error == EISDIR) {
+    kind = FailureKind::IsDirectory;
+  }
+  Fail(kind, role_, finalPath_, 0, error);
 }
 
 void OutputFile::discard() noexcept {
   file_.close();
-  if (!tempPath_.empty()) RemoveFile(tempPath_);
+  if (!tempName_.empty()) folder_.remove(tempName_);
+  interruptCleanup_.reset();
 }
 
 }  // namespace calvetor

@@ -2,16 +2,20 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "records/failure.hpp"
+#include "records/interrupt_cleanup.hpp"
 #include "records/line_writer.hpp"
 #include "records/native_file.hpp"
 
 namespace calvetor {
 
-// A file written under a temporary name in its final folder and put in
-// place only once complete. Until commit, destroying it removes the
-// temporary file, so a failed run leaves nothing behind.
+// A file that appears under its name only once complete. It is written
+// without a name in the folder opened at the start (or, where the file
+// system cannot do that, under a hidden temporary name there), so neither
+// a failure, an interrupted program nor a folder renamed meanwhile leaves
+// a partial or temporary file behind.
 class OutputFile {
  public:
   enum class Placement { NeverReplace, ReplaceExisting };
@@ -22,22 +26,32 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Creates the temporary file; throws FailureError naming the final path.
+  // Opens the folder and creates the file; throws FailureError naming the
+  // final path.
   void create();
   LineWriter& writer() { return *writer_; }
-  // Flushes, forces the data to disk, closes and moves the file in place.
+  // Flushes, forces the data to disk and gives the file its name.
   void commit();
 
-  const std::filesystem::path& temporaryPath() const { return tempPath_; }
+  // The hidden name written under; empty while the file has no name.
+  const std::filesystem::path& temporaryName() const { return tempName_; }
 
  private:
+  void createNamedTemporary();
+  int placeNamedTemporary();
+  int placeUnnamed();
+  [[noreturn]] void failPlacing(int error) const;
   void discard() noexcept;
 
   FileRole role_;
   std::filesystem::path finalPath_;
+  std::filesystem::path finalName_;
   Placement placement_;
-  std::filesystem::path tempPath_;
+  NativeFolder folder_;
   NativeFile file_;
+  bool unnamed_ = false;
+  std::filesystem::path tempName_;
+  std::optional<RemovedOnInterrupt> interruptCleanup_;
   std::unique_ptr<LineWriter> writer_;
   bool committed_ = false;
 };

@@ -15,6 +15,14 @@ namespace calvetor {
 
 namespace {
 
+// The window answers a merged file that is not there with its own short
+// message; anything else about it gets the full sentence.
+bool IsMergedFileMissing(const Failure& failure) {
+  return failure.role == FileRole::Merged &&
+         (failure.kind == FailureKind::FileNotFound ||
+          failure.kind == FailureKind::PathNotFound);
+}
+
 // Failures that a different typed name can cure: the window lets the user
 // correct the name instead of ending the request.
 bool IsDestinationNameFault(const Failure& failure) {
@@ -105,7 +113,7 @@ void FrmPrincipal::RemoveRecord51() {
       Record51Removal(ToFsPath(runState_.destinationPath));
   if (outcome.succeeded()) {
     messages_.Show(kRecord51RemovedMessage, MessageStyle::Information);
-  } else if (outcome.failure->kind == FailureKind::MergedFileMissing) {
+  } else if (IsMergedFileMissing(*outcome.failure)) {
     messages_.Show(kMergedFileMissingMessage, MessageStyle::Information);
   } else {
     messages_.Show(FailureText(*outcome.failure), MessageStyle::Plain);

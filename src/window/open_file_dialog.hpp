@@ -10,7 +10,9 @@ namespace calvetor {
 inline const QString kTextFileFilter = QStringLiteral("Textos (*.txt)");
 
 // One of the window's two open-file dialogs. It remembers the file picked
-// last, so that cancelling hands back that file instead of nothing.
+// last, so that cancelling hands back that file instead of nothing. It
+// starts at that file, else at the initial folder, else, when neither's
+// folder exists any more, at the user's home folder.
 class OpenFileDialog {
  public:
   OpenFileDialog(FilePicker& picker, QString title, QString initialFolder);
@@ -23,6 +25,8 @@ class OpenFileDialog {
   const QString& Title() const { return title_; }
 
  private:
+  QString StartAt() const;
+
   FilePicker& picker_;
   QString title_;
   QString initialFolder_;

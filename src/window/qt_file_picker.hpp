@@ -1,10 +1,20 @@
 #pragma once
 
+#include <QFileDialog>
+#include <memory>
+
 #include "window/file_picker.hpp"
 
 namespace calvetor {
 
-// The platform's own open-file dialog.
+// The dialog for one request, as getOpenFileName would build it: one
+// existing file, starting at the request's folder, or at its file's folder
+// with that file's name typed in. The platform's own dialog where there is
+// one; Qt's widget dialog elsewhere (offscreen, for instance).
+std::unique_ptr<QFileDialog> BuildOpenFileDialog(
+    QWidget* parent, const OpenFileRequest& request);
+
+// Opens the dialog above, modal, and answers with the chosen file.
 class QtFilePicker : public FilePicker {
  public:
   QString ChooseFileToOpen(QWidget* parent,

@@ -1,5 +1,7 @@
 #include "window/qt_message_sink.hpp"
 
+#include "window/breakable_text.hpp"
+
 namespace calvetor {
 
 namespace {
@@ -21,8 +23,14 @@ QMessageBox::Icon IconOf(MessageStyle style) {
 std::unique_ptr<QMessageBox> BuildMessageBox(const QString& text,
                                              MessageStyle style,
                                              QWidget* owner) {
-  return std::make_unique<QMessageBox>(IconOf(style), kApplicationTitle, text,
-                                       QMessageBox::Ok, owner);
+  // A path names the file at fault; the box must show all of it, however
+  // long, within the screen.
+  auto box = std::make_unique<QMessageBox>(IconOf(style), kApplicationTitle,
+                                           WithBreaksInLongRuns(text),
+                                           QMessageBox::Ok, owner);
+  // A file name may hold "<" and ">", which must not be read as markup.
+  box->setTextFormat(Qt::PlainText);
+  return box;
 }
 
 QtMessageSink::QtMessageSink(QWidget* owner) : owner_(owner) {}

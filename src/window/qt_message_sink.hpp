@@ -13,6 +13,7 @@ namespace calvetor {
 inline const QString kApplicationTitle = QStringLiteral("Calvetor");
 
 // The box for one message: the program's title, the style's icon, OK only.
+// Long paths in the text wrap within the box (see WithBreaksInLongRuns).
 std::unique_ptr<QMessageBox> BuildMessageBox(const QString& text,
                                              MessageStyle style,
                                              QWidget* owner);

@@ -78,11 +78,13 @@ TEST_F(CliOnSamples, MissingInputNamesItsRoleAndReason) {
   EXPECT_FALSE(std::filesystem::exists(dir / "d.txt"));
 }
 
-TEST(Cli, MissingMergedFileGetsItsFixedMessage) {
+TEST(Cli, MissingMergedFileIsNamedWithTheReason) {
   TempDir dir;
   const ProgramResult removal = Cli({"remove-51", (dir / "x.txt").string()});
   EXPECT_EQ(removal.exitCode, 1);
-  EXPECT_EQ(removal.err, " Arquivo não encontrado ! \n");
+  EXPECT_EQ(removal.err, "Erro no arquivo AGRUPADO \"" + (dir / "x.txt").string() +
+                             "\": arquivo não encontrado.\n");
+  EXPECT_EQ(removal.out, "");
 }
 
 TEST(Cli, WrongArgumentsExitTwoWithUsage) {
@@ -91,7 +93,7 @@ TEST(Cli, WrongArgumentsExitTwoWithUsage) {
         {"remove-51"}, {"merge", "a", "b", "c", "--exclude"}}) {
     const ProgramResult result = Cli(arguments);
     EXPECT_EQ(result.exitCode, 2) << arguments.size();
-    EXPECT_NE(result.err.find("Usage:"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("Uso:"), std::string::npos) << result.err;
   }
 }
 

@@ -153,16 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {FailureKind::LineTooLong, FileRole::Origin, 3})),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The same file chosen twice: everything doubles but the company records,
-// the product already known and the type-88 line marked "Sem".
-TEST(SameFileTwice, MergesWithItself) {
+// Two copies of one file: everything doubles but the company records, the
+// product already known and the type-88 line marked "Sem".
+TEST(SameBytesTwice, MergesWithItsCopy) {
   TempDir dir;
   const std::string file =
       CrLf({Header10(), Header11(), Rec("50a"), Rec("54a"), Rec("75k"),
             Rec("88b"), Rec("88" + std::string(14, 'x') + "Sem")});
   WriteBytes(dir / "mesmo.txt", file);
+  WriteBytes(dir / "copia.txt", file);
   const MergeOutcome outcome =
-      RunMerge({dir / "mesmo.txt", dir / "mesmo.txt", dir / "destino.txt", "NENHUM"});
+      RunMerge({dir / "mesmo.txt", dir / "copia.txt", dir / "destino.txt", "NENHUM"});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "destino.txt"))),
             (Lines{Header10(), Header11(), Rec("50a"), Rec("50a"), Rec("54a"),

@@ -36,6 +36,8 @@ struct DeniedCase {
 class Denied : public ::testing::TestWithParam<DeniedCase> {
  protected:
   void SetUp() override {
+    limits.asNobody = ::geteuid() == 0;
+    if (const auto why = WhyTheCliCannotRun(limits)) GTEST_SKIP() << *why;
     for (const char* name : {"aberta", "fechada", "leitura"}) {
       fs::create_directory(dir / name);
       WriteBytes(dir / name / "Origem.txt", kOrigin);
@@ -52,8 +54,10 @@ class Denied : public ::testing::TestWithParam<DeniedCase> {
   }
 
   void TearDown() override {
+    // The folders are missing when the test was skipped.
+    std::error_code missing;
     for (const char* name : {"fechada", "leitura"}) {
-      fs::permissions(dir / name, fs::perms::owner_all, fs::perm_options::add);
+      fs::permissions(dir / name, fs::perms::owner_all, fs::perm_options::add, missing);
     }
   }
 
@@ -66,6 +70,9 @@ class Denied : public ::testing::TestWithParam<DeniedCase> {
   }
 
   TempDir dir;
+  // The superuser passes every permission check: it runs the program as
+  // an ordinary user instead.
+  ChildLimits limits;
 };
 
 TEST_P(Denied, SaysPermissionDeniedAndChangesNothing) {
@@ -73,10 +80,6 @@ TEST_P(Denied, SaysPermissionDeniedAndChangesNothing) {
   std::vector<std::string> arguments;
   for (const std::string& argument : c.arguments) arguments.push_back(Resolve(argument));
   const auto before = Snapshot(dir.path());
-  // The superuser passes every permission check: it runs the program as
-  // an ordinary user instead.
-  ChildLimits limits;
-  limits.asNobody = ::geteuid() == 0;
   const ProgramResult result = RunCli(arguments, limits);
   EXPECT_EQ(result.exitCode, 1) << result.out;
   EXPECT_EQ(result.err, FailureLine(c.role, Resolve(c.shownPath), c.reason));

@@ -52,6 +52,7 @@ class WrongPath : public ::testing::TestWithParam<WrongPathCase> {
   void SetUp() override {
     WriteBytes(dir / "Origem.txt", CrLf({Header10(), Rec("50o")}));
     WriteBytes(dir / "Secundário.txt", CrLf({Rec("54s")}));
+    WriteBytes(dir / "Vazio.txt", "");
     fs::create_directory(dir / "Pasta");
     fs::create_symlink(dir / "Origem.txt", dir / "Atalho.txt");
     ASSERT_EQ(::mkfifo((dir / "Fila").c_str(), 0644), 0);
@@ -149,10 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
         WrongPathCase{"SecondaryIsTheNullDevice",
                       {"merge", "{}/Origem.txt", "/dev/null", "{}/Novo.txt"},
                       Line("SECUNDÁRIO", "/dev/null", kNotAFile)},
+        WrongPathCase{"SecondaryIsTheOriginThroughALink",
+                      {"merge", "{}/Origem.txt", "{}/Atalho.txt", "{}/Novo.txt"},
+                      "Erro nos arquivos ORIGEM \"{}/Origem.txt\" e SECUNDÁRIO "
+                      "\"{}/Atalho.txt\": os dois são o mesmo arquivo.\n"},
+        WrongPathCase{"SecondaryIsTheOriginByAnotherWay",
+                      {"merge", "{}/Origem.txt", "{}/Pasta/../Origem.txt", "{}/Novo.txt"},
+                      "Erro nos arquivos ORIGEM \"{}/Origem.txt\" e SECUNDÁRIO "
+                      "\"{}/Pasta/../Origem.txt\": os dois são o mesmo arquivo.\n"},
+        WrongPathCase{"MergedFileIsMissing", {"remove-51", "{}/Sumiu.txt"},
+                      Line("AGRUPADO", "{}/Sumiu.txt", "arquivo não encontrado")},
         WrongPathCase{"MergedFileIsAFolder", {"remove-51", "{}/Pasta"},
-                      " Arquivo não encontrado ! \n"},
+                      Line("AGRUPADO", "{}/Pasta", kFolder)},
         WrongPathCase{"MergedFileIsAPipe", {"remove-51", "{}/Fila"},
-                      " Arquivo não encontrado ! \n"}),
+                      Line("AGRUPADO", "{}/Fila", kNotAFile)},
+        WrongPathCase{"MergedFileIsEmpty", {"remove-51", "{}/Vazio.txt"},
+                      Line("AGRUPADO", "{}/Vazio.txt", "o arquivo está vazio")},
+        WrongPathCase{"MergedFileIsNoRecordFile", {"remove-51", "{}/Secundário.txt"},
+                      Line("AGRUPADO", "{}/Secundário.txt",
+                           "o arquivo não começa por um registro tipo 10, "
+                           "não é um arquivo SINTEGRA")},
+        WrongPathCase{"MergedFileIsTheNullDevice", {"remove-51", "/dev/null"},
+                      Line("AGRUPADO", "/dev/null", kNotAFile)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FileRole::Origin, 0},
         RefusalCase{"secondaryIsAFolder", kGoodOrigin, "<dir>",
                     FailureKind::IsDirectory, FileRole::Secondary, 0},
-        RefusalCase{"emptyOrigin", "", "", FailureKind::EmptyOrigin,
+        RefusalCase{"emptyOrigin", "", "", FailureKind::EmptyFile,
                     FileRole::Origin, 0},
         RefusalCase{"noHeader", CrLf({Rec("54a"), Rec("54b"), Header10()}), "",
                     FailureKind::MissingHeader, FileRole::Origin, 0},
@@ -83,20 +83,21 @@ TEST(MergeDestination, ExistingEntryIsRefusedAndLeftUntouched) {
                        Case{"pasta.txt", true, FailureKind::IsDirectory}}) {
     TempDir dir;
     WriteBytes(dir / "o.txt", kGoodOrigin);
+    WriteBytes(dir / "s.txt", "");
     if (c.folder) {
       std::filesystem::create_directory(dir / c.name);
     } else {
       WriteBytes(dir / c.name, "keep me");
     }
     const MergeOutcome outcome =
-        RunMerge({dir / "o.txt", dir / "o.txt", dir / c.name, "NENHUM"});
+        RunMerge({dir / "o.txt", dir / "s.txt", dir / c.name, "NENHUM"});
     ASSERT_FALSE(outcome.succeeded()) << c.name;
     EXPECT_EQ(outcome.failure->kind, c.kind) << c.name;
     EXPECT_EQ(outcome.failure->role, FileRole::Destination);
     if (!c.folder) {
       EXPECT_EQ(ReadBytes(dir / c.name), "keep me");
     }
-    EXPECT_EQ(dir.entries().size(), 2u) << c.name;
+    EXPECT_EQ(dir.entries().size(), 3u) << c.name;
   }
 }
 
@@ -113,11 +114,12 @@ TEST(MergeDestination, DestinationNamedLikeAnInputIsRefused) {
 TEST(MergeDestination, FolderThatCannotHoldTheFileIsReported) {
   TempDir dir;
   WriteBytes(dir / "o.txt", kGoodOrigin);
+  WriteBytes(dir / "s.txt", "");
   WriteBytes(dir / "arquivo", "x");
   for (const auto& destination :
        {dir / "falta" / "d.txt", dir / "arquivo" / "d.txt"}) {
     const MergeOutcome outcome =
-        RunMerge({dir / "o.txt", dir / "o.txt", destination, "NENHUM"});
+        RunMerge({dir / "o.txt", dir / "s.txt", destination, "NENHUM"});
     ASSERT_FALSE(outcome.succeeded()) << destination;
     EXPECT_EQ(outcome.failure->kind, FailureKind::PathNotFound) << destination;
     EXPECT_EQ(outcome.failure->path, destination);
@@ -128,11 +130,12 @@ TEST(MergeDestination, ReadOnlyFolderIsPermissionDenied) {
   if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes anywhere";
   TempDir dir;
   WriteBytes(dir / "o.txt", kGoodOrigin);
+  WriteBytes(dir / "s.txt", "");
   std::filesystem::create_directory(dir / "ro");
   std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_read |
                                                std::filesystem::perms::owner_exec);
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "o.txt", dir / "ro" / "d.txt", "NENHUM"});
+      RunMerge({dir / "o.txt", dir / "s.txt", dir / "ro" / "d.txt", "NENHUM"});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::PermissionDenied);
 }

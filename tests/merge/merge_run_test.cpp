@@ -186,13 +186,33 @@ TEST(RunMerge, CopiesBytesUnchangedWhateverTheLength) {
   EXPECT_EQ(TotalsOf(result.lines)[0].substr(2, 28), accented.substr(2, 28));
 }
 
-TEST(RunMerge, OriginEqualToSecondaryDoublesTheGeneralSections) {
+// The same file chosen twice, however it is spelt, would merge every
+// record with itself: refused before anything is written. A copy of it is
+// another file and merges like any other.
+TEST(RunMerge, OneFileAsBothInputsIsRefusedACopyIsMerged) {
   TempDir dir;
   const Lines file = {H10, H11, Rec("50a"), Rec("75a"), Rec("90")};
   WriteBytes(dir / "o.txt", CrLf(file));
+  std::filesystem::create_directory(dir / "sub");
+  std::filesystem::create_symlink(dir / "o.txt", dir / "atalho.txt");
+  std::filesystem::create_hard_link(dir / "o.txt", dir / "sub" / "vinculo.txt");
+  const auto inputs = dir.entries();
+  for (const std::filesystem::path& secondary :
+       {dir / "o.txt", dir / "sub" / ".." / "o.txt", dir / "." / "o.txt",
+        dir / "atalho.txt", dir / "sub" / "vinculo.txt"}) {
+    const MergeOutcome outcome =
+        RunMerge({dir / "o.txt", secondary, dir / "d.txt", "NENHUM"});
+    ASSERT_FALSE(outcome.succeeded()) << secondary;
+    EXPECT_EQ(outcome.failure->kind, FailureKind::SameFile) << secondary;
+    EXPECT_EQ(outcome.failure->path, dir / "o.txt");
+    EXPECT_EQ(outcome.failure->otherPath, secondary);
+    EXPECT_EQ(dir.entries(), inputs) << secondary;
+  }
+
+  std::filesystem::copy_file(dir / "o.txt", dir / "copia.txt");
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "o.txt", dir / "d.txt", "NENHUM"});
-  ASSERT_TRUE(outcome.succeeded());
+      RunMerge({dir / "o.txt", dir / "copia.txt", dir / "d.txt", "NENHUM"});
+  ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "d.txt"))),
             (Lines{H10, H11, Rec("50a"), Rec("50a"), Rec("75a")}));
 }

@@ -61,18 +61,38 @@ TEST(Record51Removal, DropsEveryTypeFiftyOneLineAndRecountsTheRest) {
   EXPECT_EQ(ReadBytes(dir / "agrupado.txt"), mergedBytes.substr(0, mergedBytes.size() - 2));
 }
 
-TEST(Record51Removal, CompanyKeyFromTypeTenElseTypeNinetyElseBlanks) {
+TEST(Record51Removal, CompanyKeyFromTheTypeTenLineEvenAfterAStrayFirstLine) {
   const std::string key90 = "98765432000100ISENTO        ";
-  const std::vector<std::pair<Lines, std::string>> cases = {
-      {{Rec("54a"), "90" + key90, Header10()}, Header10().substr(2, 28)},
-      {{Rec("54a"), "90" + key90}, key90},
-      {{Rec("54a")}, std::string(28, ' ')},
-  };
-  for (const auto& [merged, key] : cases) {
+  for (const Lines& merged : {Lines{Header10(), Rec("54a"), "90" + key90},
+                              Lines{Rec("54a"), Header10(), "90" + key90}}) {
     TempDir dir;
     const RemovalResult result = Remove(dir, CrLf(merged));
-    ASSERT_TRUE(result.outcome.succeeded());
-    EXPECT_EQ(TotalsOf(result.lines).at(0).substr(2, 28), key);
+    ASSERT_TRUE(result.outcome.succeeded()) << DescribeFailure(*result.outcome.failure);
+    EXPECT_EQ(TotalsOf(result.lines).at(0).substr(2, 28), Header10().substr(2, 28));
+  }
+}
+
+// What the merge would refuse as an origin is no merged file: no copy is
+// made of it, and the user is told why.
+TEST(Record51Removal, RefusesAFileThatIsNotARecordFile) {
+  const std::string utf16("\xFF\xFE" "1\0" "0\0" "1\0" "2\0", 10);
+  const std::vector<std::pair<std::string, FailureKind>> cases = {
+      {"", FailureKind::EmptyFile},
+      {"\r\n\r\n", FailureKind::MissingHeader},
+      {std::string("\x9C\x01\xF3zz\x00\x10\n\xEE", 9), FailureKind::MissingHeader},
+      {utf16 + "\r\0\n\0", FailureKind::MissingHeader},
+      {CrLf({Rec("54a"), "90" + std::string(28, ' '), Header10()}),
+       FailureKind::MissingHeader},
+      {Rec("54a"), FailureKind::MissingHeader},
+  };
+  for (const auto& [bytes, kind] : cases) {
+    TempDir dir;
+    const RemovalResult result = Remove(dir, bytes);
+    ASSERT_FALSE(result.outcome.succeeded()) << ::testing::PrintToString(bytes);
+    EXPECT_EQ(result.outcome.failure->kind, kind) << ::testing::PrintToString(bytes);
+    EXPECT_EQ(result.outcome.failure->role, FileRole::Merged);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"agrupado.txt"});
+    EXPECT_EQ(ReadBytes(dir / "agrupado.txt"), bytes);
   }
 }
 
@@ -86,12 +106,14 @@ TEST(Record51Removal, ReplacesAnOldCopy) {
             (std::vector<std::string>{"agrupado Sem Registro 51.txt", "agrupado.txt"}));
 }
 
-TEST(Record51Removal, MissingMergedFileCreatesNothing) {
+TEST(Record51Removal, MissingMergedFileCreatesNothingAndIsNamed) {
   TempDir dir;
   const RemovalOutcome outcome = Record51Removal(dir / "sumiu.txt");
   ASSERT_FALSE(outcome.succeeded());
-  EXPECT_EQ(outcome.failure->kind, FailureKind::MergedFileMissing);
-  EXPECT_EQ(DescribeFailure(*outcome.failure), " Arquivo não encontrado ! ");
+  EXPECT_EQ(outcome.failure->kind, FailureKind::FileNotFound);
+  EXPECT_EQ(DescribeFailure(*outcome.failure),
+            "Erro no arquivo AGRUPADO \"" + (dir / "sumiu.txt").string() +
+                "\": arquivo não encontrado.");
   EXPECT_TRUE(dir.entries().empty());
 }
 

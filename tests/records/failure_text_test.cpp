@@ -5,6 +5,13 @@
 namespace calvetor {
 namespace {
 
+Failure SameFile(const char* origin, const char* secondary) {
+  Failure failure{FailureKind::SameFile, FileRole::Origin, origin};
+  failure.otherRole = FileRole::Secondary;
+  failure.otherPath = secondary;
+  return failure;
+}
+
 struct TextCase {
   Failure failure;
   std::string sentence;
@@ -33,8 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{{FailureKind::AlreadyExists, FileRole::Destination, "/d/c.txt"},
                  "Erro no arquivo DESTINO \"/d/c.txt\": o arquivo já existe e "
                  "não será substituído."},
-        TextCase{{FailureKind::MergedFileMissing, FileRole::Merged, "/d/c.txt"},
-                 " Arquivo não encontrado ! "}));
+        TextCase{{FailureKind::FileNotFound, FileRole::Merged, "/d/c.txt", 0, 2},
+                 "Erro no arquivo AGRUPADO \"/d/c.txt\": arquivo não encontrado."},
+        TextCase{SameFile("/d/a.txt", "./a.txt"),
+                 "Erro nos arquivos ORIGEM \"/d/a.txt\" e SECUNDÁRIO "
+                 "\"./a.txt\": os dois são o mesmo arquivo."}));
 
 TEST(FailureKinds, SystemErrorsMapToWhatUsersUnderstand) {
   EXPECT_EQ(KindOfWriteError(ENOSPC), FailureKind::DiskFull);

@@ -1,5 +1,6 @@
 // What follows a run: "Novo", "Fechar" and "Excluir Registro 51".
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -13,7 +14,13 @@
 using namespace calvetor;
 using namespace calvetor::testing;
 
-enum class BeforeRemoval { Nothing, MergedFileDeleted, BoxEmptied, BoxEdited };
+enum class BeforeRemoval {
+  Nothing,
+  MergedFileDeleted,
+  MergedFileMadeAFolder,
+  BoxEmptied,
+  BoxEdited
+};
 Q_DECLARE_METATYPE(BeforeRemoval)
 Q_DECLARE_METATYPE(calvetor::MessageStyle)
 
@@ -100,6 +107,12 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination_data() {
   QTest::newRow("merged file deleted")
       << BeforeRemoval::MergedFileDeleted << kMergedFileMissingMessage << info
       << false << "CmdExcluir";
+  // Only a missing file has the short message; "%1" is the merged path.
+  QTest::newRow("merged file replaced by a folder")
+      << BeforeRemoval::MergedFileMadeAFolder
+      << QStringLiteral("Erro no arquivo AGRUPADO \"%1\": o caminho é de uma "
+                        "pasta, não de um arquivo.")
+      << MessageStyle::Plain << false << "";
   QTest::newRow("destination box emptied")
       << BeforeRemoval::BoxEmptied << kDestinationNameMissingMessage << info
       << false << "TxtNomeArqDestino";
@@ -124,6 +137,10 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination() {
     case BeforeRemoval::MergedFileDeleted:
       QVERIFY(QFile::remove(merged));
       break;
+    case BeforeRemoval::MergedFileMadeAFolder:
+      QVERIFY(QFile::remove(merged));
+      QVERIFY(QDir().mkdir(merged));
+      break;
     case BeforeRemoval::BoxEmptied:
       harness.TypeDestinationName(QString());
       break;
@@ -138,7 +155,8 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination() {
   harness.Click("CmdExcluir");
 
   QCOMPARE(harness.messages.shown.size(), 1);
-  QCOMPARE(harness.messages.shown.first().text, message);
+  QCOMPARE(harness.messages.shown.first().text,
+           message.contains(QStringLiteral("%1")) ? message.arg(merged) : message);
   QCOMPARE(harness.messages.shown.first().style, style);
   if (!focus.isEmpty()) QCOMPARE(harness.FocusName(), focus);
   QCOMPARE(Describe(harness.Row()), Describe(kRowSucceeded));

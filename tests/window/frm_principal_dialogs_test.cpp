@@ -1,5 +1,8 @@
 // The two open-file dialogs and the setting of the folder they start in.
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -7,9 +10,17 @@
 
 #include "support/window_harness.hpp"
 #include "window/dialog_folder_setting.hpp"
+#include "window/qt_file_picker.hpp"
 
 using namespace calvetor;
 using namespace calvetor::testing;
+
+// What became of the file picked before the dialog opens again.
+enum class Picked { Nothing, FileGone, FolderGone };
+Q_DECLARE_METATYPE(Picked)
+// Where the dialog opens.
+enum class StartsAt { Home, InitialFolder, PickedFile };
+Q_DECLARE_METATYPE(StartsAt)
 
 class FrmPrincipalDialogsTest : public QObject {
   Q_OBJECT
@@ -19,6 +30,8 @@ class FrmPrincipalDialogsTest : public QObject {
   void pickKeepsLastFileOnCancel();
   void initialFolderSetting_data();
   void initialFolderSetting();
+  void folderThatIsGoneGivesWay_data();
+  void folderThatIsGoneGivesWay();
 };
 
 void FrmPrincipalDialogsTest::pickKeepsLastFileOnCancel_data() {
@@ -44,7 +57,8 @@ void FrmPrincipalDialogsTest::pickKeepsLastFileOnCancel() {
   const QByteArray boxLatin = box.toLatin1();
   const char* buttonName = buttonLatin.constData();
   const char* boxName = boxLatin.constData();
-  const QString picked = QStringLiteral("/srv/sintegra/2020-10/loja1.txt");
+  const QString picked =
+      QDir::toNativeSeparators(QDir(kDialogFolder).filePath("loja1.txt"));
 
   // Cancelled before any pick: the box stays empty.
   harness.Click(buttonName);
@@ -94,6 +108,61 @@ void FrmPrincipalDialogsTest::initialFolderSetting() {
   QSettings settings(dir.filePath("calvetor.ini"), QSettings::IniFormat);
   if (stored.isValid()) settings.setValue("dialogs/initialFolder", stored);
   QCOMPARE(DialogInitialFolder(settings), folder);
+}
+
+void FrmPrincipalDialogsTest::folderThatIsGoneGivesWay_data() {
+  QTest::addColumn<bool>("initialFolderGone");
+  QTest::addColumn<Picked>("picked");
+  QTest::addColumn<StartsAt>("startsAt");
+
+  QTest::newRow("initial folder removed")
+      << true << Picked::Nothing << StartsAt::Home;
+  QTest::newRow("picked file's folder removed")
+      << false << Picked::FolderGone << StartsAt::InitialFolder;
+  QTest::newRow("both removed") << true << Picked::FolderGone << StartsAt::Home;
+  QTest::newRow("only the picked file removed")
+      << true << Picked::FileGone << StartsAt::PickedFile;
+}
+
+void FrmPrincipalDialogsTest::folderThatIsGoneGivesWay() {
+  QFETCH(bool, initialFolderGone);
+  QFETCH(Picked, picked);
+  QFETCH(StartsAt, startsAt);
+
+  QTemporaryDir root;
+  QDir(root.path()).mkpath("sintegra");
+  QDir(root.path()).mkpath("2020-10");
+  const QString initialFolder = root.filePath("sintegra");
+  const QString pickedFile =
+      QDir::toNativeSeparators(root.filePath("2020-10/loja1.txt"));
+  QFile(pickedFile).open(QIODevice::WriteOnly);
+
+  WindowHarness harness(initialFolder);
+  if (picked != Picked::Nothing) harness.PickOrigin(pickedFile);
+  if (initialFolderGone) QVERIFY(QDir(initialFolder).removeRecursively());
+  if (picked == Picked::FileGone) QVERIFY(QFile::remove(pickedFile));
+  if (picked == Picked::FolderGone)
+    QVERIFY(QDir(root.filePath("2020-10")).removeRecursively());
+
+  harness.Click("CmdProcurar1");
+  const OpenFileRequest request = harness.picker.requests.last();
+  const QString expected[] = {QDir::homePath(), initialFolder, pickedFile};
+  QCOMPARE(request.startAt, expected[static_cast<int>(startsAt)]);
+
+  // The real dialog for that request opens in that folder, with a file name
+  // typed in only when going back to the picked file.
+  const auto dialog = BuildOpenFileDialog(&harness.window, request);
+  dialog->show();
+  const auto* nameBox =
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  QVERIFY(nameBox);
+  const QString folder = startsAt == StartsAt::PickedFile
+                             ? QFileInfo(pickedFile).absolutePath()
+                             : QDir(request.startAt).absolutePath();
+  QCOMPARE(dialog->directory().absolutePath(), folder);
+  QCOMPARE(nameBox->text(),
+           startsAt == StartsAt::PickedFile ? "loja1.txt" : "");
+  QVERIFY(harness.messages.shown.isEmpty());
 }
 
 QTEST_MAIN(FrmPrincipalDialogsTest)

@@ -1,5 +1,8 @@
+#include <QLabel>
+#include <QScreen>
 #include <QTest>
 
+#include "window/breakable_text.hpp"
 #include "window/qt_message_sink.hpp"
 
 using namespace calvetor;
@@ -12,6 +15,8 @@ class QtMessageSinkTest : public QObject {
  private slots:
   void boxCarriesTitleIconAndOkOnly_data();
   void boxCarriesTitleIconAndOkOnly();
+  void longPathShownWholeWithinScreen_data();
+  void longPathShownWholeWithinScreen();
 };
 
 void QtMessageSinkTest::boxCarriesTitleIconAndOkOnly_data() {
@@ -35,6 +40,66 @@ void QtMessageSinkTest::boxCarriesTitleIconAndOkOnly() {
   QCOMPARE(box->icon(), icon);
   QCOMPARE(box->standardButtons(), QMessageBox::Ok);
   QCOMPARE(box->parentWidget(), &owner);
+}
+
+namespace {
+
+// A name with no blank in it, as long as the file system allows.
+QString LongName(int length) {
+  return QStringLiteral("Agrupado_Loja_Centro_2020-10_")
+      .repeated(length / 29 + 1)
+      .left(length);
+}
+
+QString FailureAbout(const QString& path) {
+  return QStringLiteral(
+             "Erro no arquivo ORIGEM \"%1\": arquivo não encontrado.")
+      .arg(path);
+}
+
+}  // namespace
+
+void QtMessageSinkTest::longPathShownWholeWithinScreen_data() {
+  QTest::addColumn<QString>("text");
+
+  QTest::newRow("260-character file name")
+      << FailureAbout("/srv/sintegra/" + LongName(256) + ".txt");
+  QTest::newRow("170-character folder in the origin's path")
+      << FailureAbout("/home/ana/" + LongName(170) + "/loja1.txt");
+  QTest::newRow("Windows share")
+      << FailureAbout(R"(\\servidor\sintegra\)" + LongName(170) + "\\" +
+                      LongName(200) + ".txt");
+}
+
+void QtMessageSinkTest::longPathShownWholeWithinScreen() {
+  QFETCH(QString, text);
+
+  const auto box = BuildMessageBox(text, MessageStyle::Plain, nullptr);
+  // Shown, not run: the box takes its size on showing.
+  box->show();
+  QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+  const QRect screen = box->screen()->availableGeometry();
+  QVERIFY2(box->frameGeometry().width() <= screen.width(),
+           qPrintable(QStringLiteral("box %1 wide, screen %2")
+                          .arg(box->frameGeometry().width())
+                          .arg(screen.width())));
+  QVERIFY(box->frameGeometry().height() <= screen.height());
+
+  const auto* label =
+      box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  QVERIFY(label);
+  // The same text to read...
+  QString read = label->text();
+  read.remove(QChar(kBreakOpportunity));
+  QCOMPARE(read, text);
+  // ...whose widest piece that cannot be broken fits the label, which is
+  // tall enough for every line the path takes.
+  QVERIFY2(label->minimumSizeHint().width() <= label->contentsRect().width(),
+           qPrintable(QStringLiteral("widest piece %1, label %2")
+                          .arg(label->minimumSizeHint().width())
+                          .arg(label->contentsRect().width())));
+  QVERIFY(label->height() >= label->heightForWidth(label->width()));
+  QVERIFY(label->height() >= 3 * label->fontMetrics().lineSpacing());
 }
 
 QTEST_MAIN(QtMessageSinkTest)

@@ -17,7 +17,8 @@ QString Describe(const WindowRow& row) {
       .join(QStringLiteral(", "));
 }
 
-WindowHarness::WindowHarness() : window(messages, picker, kDialogFolder) {
+WindowHarness::WindowHarness(const QString& dialogFolder)
+    : window(messages, picker, dialogFolder) {
   window.show();
   QApplication::setActiveWindow(&window);
   if (!QTest::qWaitForWindowActive(&window))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -29,13 +30,15 @@ inline constexpr WindowRow kRowFailed{false, false, true, true, false};
 // Readable in a QCOMPARE failure.
 QString Describe(const WindowRow& row);
 
-inline const QString kDialogFolder = QStringLiteral("/srv/sintegra");
+// A folder that exists: the dialogs leave a folder that is gone for the
+// home folder.
+inline const QString kDialogFolder = QDir::tempPath();
 
 // The main window, shown and active, with recording stand-ins for its
 // message boxes and file dialogs.
 class WindowHarness {
  public:
-  WindowHarness();
+  explicit WindowHarness(const QString& dialogFolder = kDialogFolder);
 
   QPushButton* Button(const char* name) const;
   QLineEdit* Box(const char* name) const;

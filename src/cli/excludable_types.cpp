@@ -1,0 +1,31 @@
+#include "cli/excludable_types.hpp"
+
+namespace calvetor::cli {
+
+std::string ExcludableTypesList() {
+  std::string list;
+  for (const std::string_view type : kExcludableTypes) {
+    if (!list.empty()) list += ", ";
+    list += type;
+  }
+  return list;
+}
+
+CLI::Validator ExcludableTypeCheck() {
+  // CLI11 puts "--exclude: " in front of the refusal; the sentence is
+  // completed where usage errors are worded (usage_errors.cpp).
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        if (std::ranges::find(kExcludableTypes, value) !=
+            kExcludableTypes.end()) {
+          return {};
+        }
+        return "\"" + value + "\". Valores aceitos: " + ExcludableTypesList() +
+               ".";
+      },
+      // An empty description keeps the option's type name, TIPO, alone in
+      // the help.
+      "");
+}
+
+}  // namespace calvetor::cli

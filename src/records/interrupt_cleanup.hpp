@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+
+#include "records/native_file.hpp"
+
+namespace calvetor {
+
+// Ctrl+C or a request to end the program while an output is being written
+// under a temporary name: the name is removed and the program ends at once
+// with 128 + the signal's number, the status shells give an interrupted
+// program, never with a message of success. Programs call it at start-up.
+void EndCleanlyOnInterrupt();
+
+// While it lives, `name` in `folder` is removed if the program is
+// interrupted. Outputs hold one for their temporary name.
+class RemovedOnInterrupt {
+ public:
+  RemovedOnInterrupt(const NativeFolder& folder,
+                     const std::filesystem::path& name);
+  ~RemovedOnInterrupt();
+  RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
+  RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
+
+ private:
+  int slot_ = -1;  // -1 when no slot was free: nothing is removed then
+};
+
+}  // namespace calvetor

@@ -1,0 +1,57 @@
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <string>
+
+#include "records/interrupt_cleanup.hpp"
+#include "records/windows_path.hpp"
+
+namespace calvetor {
+namespace {
+
+// The console calls the handler on a thread of its own; a slot's path is
+// complete before it is marked in use.
+struct Slot {
+  std::atomic<bool> taken{false};
+  std::atomic<bool> armed{false};
+  std::wstring path;
+};
+
+std::array<Slot, 8> slots;
+
+BOOL WINAPI RemoveAndEnd(DWORD event) {
+  for (Slot& slot : slots) {
+    if (slot.armed.load(std::memory_order_acquire)) {
+      DeleteFileW(slot.path.c_str());
+    }
+  }
+  const bool interrupted = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+  ExitProcess(interrupted ? 130 : 143);
+}
+
+}  // namespace
+
+void EndCleanlyOnInterrupt() { SetConsoleCtrlHandler(RemoveAndEnd, TRUE); }
+
+RemovedOnInterrupt::RemovedOnInterrupt(const NativeFolder& folder,
+                                       const std::filesystem::path& name) {
+  for (int index = 0; index < static_cast<int>(slots.size()); ++index) {
+    Slot& slot = slots[static_cast<std::size_t>(index)];
+    bool expected = false;
+    if (!slot.taken.compare_exchange_strong(expected, true)) continue;
+    slot.path = SystemPath(folder.path() / name);
+    slot.armed.store(true, std::memory_order_release);
+    slot_ = index;
+    return;
+  }
+}
+
+RemovedOnInterrupt::~RemovedOnInterrupt() {
+  if (slot_ < 0) return;
+  Slot& slot = slots[static_cast<std::size_t>(slot_)];
+  slot.armed.store(false, std::memory_order_release);
+  slot.taken.store(false, std::memory_order_release);
+}
+
+}  // namespace calvetor
