@@ -3,6 +3,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n
+# The Windows build: MinGW-w64 from Debian, its tests run under Wine.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev cmake make
+WIN_DIR ?= build-windows
+WINE_ENV := WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix WINEDEBUG=-all \
+            WINEDLLOVERRIDES="mscoree,mshtml="
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 CLI := $(BUILD_DIR)/src/calvetor-cli
 FUZZ_DIR ?= build-fuzz
@@ -14,11 +19,12 @@ SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all \
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
                  UBSAN_OPTIONS=print_stacktrace=1
 
-.PHONY: deps configure build test run demo bench clean \
-        fuzz-build fuzz fuzz-ci test-asan
+.PHONY: deps deps-windows configure build test run demo bench clean \
+        fuzz-build fuzz fuzz-ci test-asan windows test-windows
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs those of the packages $(1) that are missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -26,6 +32,13 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+deps-windows:
+	$(call install_missing,$(WINDOWS_PACKAGES))
 
 configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
@@ -52,7 +65,21 @@ bench: configure
 	bench/run_bench.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WIN_DIR)
+
+# calvetor-cli.exe, statically linked: $(WIN_DIR)/src/calvetor-cli.exe
+windows: deps-windows
+	cmake -S . -B $(WIN_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DCALVETOR_BUILD_WINDOW=OFF
+	cmake --build $(WIN_DIR) -j $(JOBS) --target calvetor-cli
+
+# The Windows tests under Wine, in a prefix of their own; the Linux build's
+# program is there to compare bytes with.
+test-windows: windows build
+	cmake -S . -B $(WIN_DIR) -DCALVETOR_LINUX_CLI=$(abspath $(CLI))
+	cmake --build $(WIN_DIR) -j $(JOBS)
+	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
+	$(WINE_ENV) ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS)
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -2,12 +2,15 @@
 // without its type-51 records, from the command line.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/excludable_types.hpp"
 #include "cli/portuguese_formatter.hpp"
+#include "cli/program_arguments.hpp"
 #include "cli/summary.hpp"
 #include "cli/usage_errors.hpp"
 #include "merge/merge_request.hpp"
@@ -56,6 +59,7 @@ int Remove51(const std::string& merged) {
 int main(int argc, char** argv) {
   calvetor::KeepRunningPastFileSizeLimit();
   calvetor::EndCleanlyOnInterrupt();
+  calvetor::cli::PrepareConsole();
   // Named here, so that the usage reads "calvetor-cli" however it was run.
   CLI::App app{"Calvetor: agrupa dois arquivos SINTEGRA em um só.",
                "calvetor-cli"};
@@ -92,8 +96,12 @@ int main(int argc, char** argv) {
       "\"<nome> Sem Registro 51.txt\".");
   remove51->add_option("AGRUPADO", merged, "arquivo agrupado")->required();
 
+  std::vector<std::string> arguments =
+      calvetor::cli::ProgramArguments(argc, argv);
+  // CLI11 takes the list from its end.
+  std::reverse(arguments.begin(), arguments.end());
   try {
-    app.parse(argc, argv);
+    app.parse(arguments);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kSuccess;

@@ -31,6 +31,10 @@ void WriteTotalsRecord(MergeContext& context) {
 
 std::optional<Failure> CheckDestinationFree(
     const std::filesystem::path& destination) {
+  const std::filesystem::path name = destination.filename();
+  if (!name.empty() && CheckFileName(name) != 0) {
+    return Failure{FailureKind::BadFileName, FileRole::Destination, destination};
+  }
   std::error_code error;
   const auto status = std::filesystem::symlink_status(destination, error);
   if (status.type() == std::filesystem::file_type::not_found) {

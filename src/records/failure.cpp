@@ -3,8 +3,29 @@
 #include <cerrno>
 
 namespace calvetor {
+namespace {
+
+// What reading and writing share: a file another program holds, a share
+// that went away.
+bool SharedKind(int systemError, FailureKind& kind) {
+  switch (systemError) {
+    case EBUSY:
+      kind = FailureKind::InUse;
+      return true;
+    case ENETRESET:
+    case ENETDOWN:
+    case ECONNRESET:
+      kind = FailureKind::NetworkLost;
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 FailureKind KindOfReadError(int systemError) {
+  if (FailureKind kind; SharedKind(systemError, kind)) return kind;
   switch (systemError) {
     case ENOMEM:
       return FailureKind::OutOfMemory;
@@ -27,6 +48,7 @@ FailureKind KindOfReadError(int systemError) {
 }
 
 FailureKind KindOfWriteError(int systemError) {
+  if (FailureKind kind; SharedKind(systemError, kind)) return kind;
   switch (systemError) {
     case ENOMEM:
       return FailureKind::OutOfMemory;

@@ -28,6 +28,8 @@ enum class FailureKind {
   CountTooLarge,
   InputChanged,
   SameFile,
+  InUse,
+  NetworkLost,
   OutOfMemory,
 };
 

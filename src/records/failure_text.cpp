@@ -42,6 +42,10 @@ std::string Reason(const Failure& failure) {
              "o limite do registro tipo 90";
     case FailureKind::InputChanged:
       return "o arquivo foi alterado durante o processamento";
+    case FailureKind::InUse:
+      return "o arquivo está sendo usado por outro programa";
+    case FailureKind::NetworkLost:
+      return "a conexão com a pasta de rede foi perdida";
     case FailureKind::SameFile:
       return "os dois são o mesmo arquivo";
     case FailureKind::OutOfMemory:

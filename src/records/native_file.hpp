@@ -114,6 +114,11 @@ class NativeFolder {
   std::filesystem::path path_;
 };
 
+// EINVAL when the system cannot hold a file of this name (on Windows its
+// reserved device names, a final dot or blank, the characters <>:"|?*), or
+// 0. The name is a single path component.
+int CheckFileName(const std::filesystem::path& name);
+
 // Past a file-size limit the system would kill the process mid-write and
 // leave its temporary file behind; once this is called the write fails
 // instead, so the run reports a full disk and cleans up. Programs call it

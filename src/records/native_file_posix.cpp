@@ -246,6 +246,12 @@ void NativeFolder::sync() {
   ::close(fd);
 }
 
+int CheckFileName(const std::filesystem::path& name) {
+  // Any byte but the separator and NUL may name a file; the length is the
+  // file system's to judge, as it is for every other call.
+  return name.empty() ? EINVAL : 0;
+}
+
 void KeepRunningPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace calvetor

@@ -1,7 +1,9 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <cwctype>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "records/native_file.hpp"
@@ -245,6 +247,31 @@ int NativeFolder::remove(const std::filesystem::path& name) {
 
 // MOVEFILE_WRITE_THROUGH already waits until the move is on the disk.
 void NativeFolder::sync() {}
+
+int CheckFileName(const std::filesystem::path& name) {
+  const std::wstring& text = name.native();
+  if (text.empty() || text.back() == L'.' || text.back() == L' ') return EINVAL;
+  for (const wchar_t c : text) {
+    if (c < 32 || std::wstring_view(L"<>:\"|?*/\\").find(c) != std::wstring_view::npos) {
+      return EINVAL;
+    }
+  }
+  // Device names stay devices whatever follows the first dot: "nul.txt"
+  // and "COM1.tar.gz" are no files either.
+  std::wstring stem = text.substr(0, text.find(L'.'));
+  while (!stem.empty() && stem.back() == L' ') stem.pop_back();
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(towupper(c));
+  static constexpr std::wstring_view kDevices[] = {
+      L"CON",  L"PRN",  L"AUX",  L"NUL",  L"CONIN$", L"CONOUT$",
+      L"COM1", L"COM2", L"COM3", L"COM4", L"COM5",  L"COM6",
+      L"COM7", L"COM8", L"COM9", L"COM\u00B9", L"COM\u00B2", L"COM\u00B3",
+      L"LPT1", L"LPT2", L"LPT3", L"LPT4", L"LPT5",  L"LPT6",
+      L"LPT7", L"LPT8", L"LPT9", L"LPT\u00B9", L"LPT\u00B2", L"LPT\u00B3"};
+  for (const std::wstring_view device : kDevices) {
+    if (stem == device) return EINVAL;
+  }
+  return 0;
+}
 
 void KeepRunningPastFileSizeLimit() {}
 

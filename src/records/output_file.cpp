@@ -44,7 +44,9 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::create() {
-  if (finalName_.empty()) Fail(FailureKind::BadFileName, role_, finalPath_);
+  if (CheckFileName(finalName_) != 0) {
+    Fail(FailureKind::BadFileName, role_, finalPath_);
+  }
   if (const int error = folder_.open(finalPath_.parent_path())) {
     Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
   }

@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{{FailureKind::DiskFull, FileRole::Destination, "/d/c.txt", 0, 28},
                  "Erro no arquivo DESTINO \"/d/c.txt\": disco cheio."},
         TextCase{{FailureKind::PermissionDenied, FileRole::Secondary,
-                  "/d/São b.txt", 0, 13},
+                  u8"/d/São b.txt", 0, 13},
                  "Erro no arquivo SECUNDÁRIO \"/d/São b.txt\": permissão negada."},
         TextCase{{FailureKind::LineTooLong, FileRole::Origin, "/d/a.txt", 7, 0},
                  "Erro no arquivo ORIGEM \"/d/a.txt\", linha 7: a linha tem mais "

@@ -39,10 +39,14 @@ void Reach(RunPoint point) {
     Action()(point);
     return;
   }
+#ifdef SIGSTOP  // Windows has no stopping signal; its tests act in-process.
   const char* stopAt = std::getenv("CALVETOR_STOP_AT");
   if (stopAt != nullptr && std::strcmp(stopAt, NameOf(point)) == 0) {
     std::raise(SIGSTOP);
   }
+#else
+  (void)NameOf;
+#endif
 }
 
 bool UnnamedFilesRefused() { return Refused(); }

@@ -1,0 +1,49 @@
+# The Windows build's tests, run under Wine (CMAKE_CROSSCOMPILING_EMULATOR).
+# The engine's own tests that do not rest on POSIX calls, the engine's
+# Windows file layer, and the command-line program itself.
+add_library(calvetor_engine_hooked STATIC support/run_hooks.cpp)
+get_target_property(engine_sources calvetor_engine SOURCES)
+list(TRANSFORM engine_sources PREPEND ${PROJECT_SOURCE_DIR}/src/)
+target_sources(calvetor_engine_hooked PRIVATE ${engine_sources})
+target_include_directories(calvetor_engine_hooked PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(calvetor_engine_hooked PUBLIC CALVETOR_TEST_HOOKS)
+
+add_executable(engine_tests
+  records/text_primitives_test.cpp
+  records/line_reader_test.cpp
+  records/line_writer_test.cpp
+  records/line_run_copier_test.cpp
+  records/totals_record_test.cpp
+  records/failure_text_test.cpp
+  merge/special_sections_test.cpp
+  merge/record51_removal_test.cpp
+  merge/verbatim_copy_test.cpp
+  windows/output_file_windows_test.cpp
+  windows/windows_path_test.cpp
+  support/temp_dir.cpp
+)
+target_include_directories(engine_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(engine_tests PRIVATE calvetor_engine_hooked GTest::gtest GTest::gtest_main)
+gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
+
+add_executable(cli_tests
+  cli/windows_cli_test.cpp
+  support/temp_dir.cpp
+  support/run_program_win32.cpp
+)
+target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(cli_tests PRIVATE calvetor_engine GTest::gtest GTest::gtest_main)
+target_compile_definitions(cli_tests PRIVATE
+  CALVETOR_CLI="$<TARGET_FILE:calvetor-cli>"
+  CALVETOR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
+add_dependencies(cli_tests calvetor-cli)
+gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
+
+# The same inputs through this build and the Linux one give the same bytes.
+set(CALVETOR_LINUX_CLI "" CACHE FILEPATH "calvetor-cli of a Linux build, to compare with")
+if(CALVETOR_LINUX_CLI)
+  add_test(NAME SameBytesAsLinux
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/same_bytes_as_linux.sh
+                   ${CALVETOR_LINUX_CLI} $<TARGET_FILE:calvetor-cli>
+                   ${PROJECT_SOURCE_DIR}/samples)
+endif()
