@@ -79,7 +79,11 @@ test-windows: windows build
 	cmake -S . -B $(WIN_DIR) -DCALVETOR_LINUX_CLI=$(abspath $(CLI))
 	cmake --build $(WIN_DIR) -j $(JOBS)
 	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
-	$(WINE_ENV) ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS)
+	@# One server for the whole run: left to exit between the many short
+	@# test programs, it can drop a program that connects as it goes.
+	$(WINE_ENV) wineserver -p
+	$(WINE_ENV) ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
+	  status=$$?; $(WINE_ENV) wineserver -k; exit $$status
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
