@@ -81,6 +81,7 @@ test-windows: windows build
 	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
 	@# One server for the whole run: left to exit between the many short
 	@# test programs, it can drop a program that connects as it goes.
+	$(WINE_ENV) wineserver -k || true
 	$(WINE_ENV) wineserver -p
 	$(WINE_ENV) ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
 	  status=$$?; $(WINE_ENV) wineserver -k; exit $$status
