@@ -78,11 +78,12 @@ windows: deps-windows
 test-windows: windows build
 	cmake -S . -B $(WIN_DIR) -DCALVETOR_LINUX_CLI=$(abspath $(CLI))
 	cmake --build $(WIN_DIR) -j $(JOBS)
-	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
 	@# One server for the whole run: left to exit between the many short
-	@# test programs, it can drop a program that connects as it goes.
-	$(WINE_ENV) wineserver -k || true
+	@# test programs, it can drop a program that connects as it goes. The
+	@# prefix's own services start with it, away from the tests' output.
+	$(WINE_ENV) wineserver -k >/dev/null 2>&1 || true
 	$(WINE_ENV) wineserver -p
+	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
 	$(WINE_ENV) ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
 	  status=$$?; $(WINE_ENV) wineserver -k; exit $$status
 
