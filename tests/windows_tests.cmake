@@ -18,6 +18,7 @@ add_executable(engine_tests
   merge/special_sections_test.cpp
   merge/record51_removal_test.cpp
   merge/verbatim_copy_test.cpp
+  merge/run_control_test.cpp
   windows/output_file_windows_test.cpp
   windows/windows_path_test.cpp
   support/temp_dir.cpp

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <utility>
 
-#include "window/window_messages.hpp"
+#include "flow/window_texts.hpp"
 
 namespace calvetor {
 
@@ -30,7 +30,8 @@ bool Modulo::Start() {
   // (an unwritable folder) must not keep the user from working.
   if (!instanceLock_.tryLock(0) &&
       instanceLock_.error() == QLockFile::LockFailedError) {
-    messages_.Show(kAlreadyRunningMessage, MessageStyle::Critical);
+    messages_.Show(QString::fromUtf8(kAlreadyRunningMessage),
+                   MessageStyle::Critical);
     return false;
   }
   window_ = std::make_unique<FrmPrincipal>(messages_, picker_, dialogFolder_);

@@ -11,7 +11,9 @@
 #include "cli/excludable_types.hpp"
 #include "cli/portuguese_formatter.hpp"
 #include "cli/program_arguments.hpp"
+#include "cli/progress_line.hpp"
 #include "cli/summary.hpp"
+#include "cli/terminal.hpp"
 #include "cli/usage_errors.hpp"
 #include "merge/merge_request.hpp"
 #include "merge/record51_removal.hpp"
@@ -35,20 +37,38 @@ int ReportFailure(const calvetor::Failure& failure) {
   return kFailure;
 }
 
+// What a run reports of its progress: to `line` when a person watches
+// standard error and did not ask for quiet, else nothing.
+calvetor::RunControl ProgressTo(calvetor::cli::ProgressLine& line, bool quiet) {
+  calvetor::RunControl control;
+  if (!quiet && calvetor::cli::StandardErrorIsTerminal()) {
+    control.onProgress = [&line](std::uint64_t done, std::uint64_t total) {
+      line.show(done, total);
+    };
+  }
+  return control;
+}
+
 int Merge(const std::string& origin, const std::string& secondary,
-          const std::string& destination, const std::string& excluded) {
-  const calvetor::MergeRequest request{ArgumentPath(origin),
-                                       ArgumentPath(secondary),
-                                       ArgumentPath(destination), excluded};
+          const std::string& destination, const std::string& excluded,
+          bool quiet) {
+  calvetor::cli::ProgressLine progress(std::cerr, "Agrupando…");
+  const calvetor::MergeRequest request{
+      ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
+      excluded, ProgressTo(progress, quiet)};
   const calvetor::MergeOutcome outcome = calvetor::RunMerge(request);
+  progress.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.failure);
   std::cout << calvetor::cli::MergeSummary(request, outcome);
   return kSuccess;
 }
 
-int Remove51(const std::string& merged) {
-  const calvetor::RemovalOutcome outcome =
-      calvetor::Record51Removal(ArgumentPath(merged));
+int Remove51(const std::string& merged, bool quiet) {
+  calvetor::cli::ProgressLine progress(std::cerr,
+                                       "Gravando cópia sem registro 51…");
+  const calvetor::RemovalOutcome outcome = calvetor::Record51Removal(
+      ArgumentPath(merged), ProgressTo(progress, quiet));
+  progress.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.failure);
   std::cout << calvetor::cli::RemovalSummary(outcome);
   return kSuccess;
@@ -71,6 +91,8 @@ int main(int argc, char** argv) {
 
   std::string origin, secondary, destination, merged;
   std::string excluded = calvetor::kNoExcludedType;
+  bool quiet = false;
+  constexpr const char* kQuietHelp = "Não mostra o progresso";
   CLI::App* merge = app.add_subcommand(
       "merge", "Agrupa ORIGEM e SECUNDÁRIO em DESTINO (um arquivo novo).");
   merge->add_option("ORIGEM", origin,
@@ -89,12 +111,14 @@ int main(int argc, char** argv) {
       ->type_name("TIPO")
       ->check(calvetor::cli::ExcludableTypeCheck())
       ->capture_default_str();
+  merge->add_flag("--quiet", quiet, kQuietHelp);
 
   CLI::App* remove51 = app.add_subcommand(
       "remove-51",
       "Grava ao lado de AGRUPADO uma cópia sem os registros 51, "
       "\"<nome> Sem Registro 51.txt\".");
   remove51->add_option("AGRUPADO", merged, "arquivo agrupado")->required();
+  remove51->add_flag("--quiet", quiet, kQuietHelp);
 
   std::vector<std::string> arguments =
       calvetor::cli::ProgramArguments(argc, argv);
@@ -114,6 +138,8 @@ int main(int argc, char** argv) {
     return kUsage;
   }
 
-  if (merge->parsed()) return Merge(origin, secondary, destination, excluded);
-  return Remove51(merged);
+  if (merge->parsed()) {
+    return Merge(origin, secondary, destination, excluded, quiet);
+  }
+  return Remove51(merged, quiet);
 }

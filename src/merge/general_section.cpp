@@ -7,8 +7,9 @@ void WriteSectionLines(MergeContext& context, LineReader& reader,
   const TypeSpan& span = index.spans[section];
   if (index.spanIsVerbatim(section)) {
     const std::uint64_t lines = index.lineCounts[section];
-    context.destination.copyLines({reader.file(), reader.role(), reader.path()},
-                                  span.begin, span.end - span.begin, lines);
+    context.destination.copyLines(
+        {reader.file(), reader.role(), reader.path(), reader.meter()},
+        span.begin, span.end - span.begin, lines);
     context.outcome.written.sectionLines[section] += lines;
     return;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "merge/run_control.hpp"
 #include "records/failure.hpp"
 #include "records/record_types.hpp"
 
@@ -20,6 +21,12 @@ struct MergeRequest {
   // Record type whose secondary lines are left out; compared exactly with
   // each section's code. "88SME" and "88" have meanings of their own.
   std::string excludedType = kNoExcludedType;
+  // Progress counts both inputs twice: total = 2 x (origin's size +
+  // secondary's size), as opened. The first half is the index pass, which
+  // reads each file once; the second is the section pass, whose bytes
+  // (the spans its sections read or copy) are scaled to the other half,
+  // since spans of a file out of order may overlap.
+  RunControl control = {};
 };
 
 // Lines of one input file that did not reach the destination, by reason.

@@ -1,6 +1,7 @@
 #include <system_error>
 
 #include "merge/merge_context.hpp"
+#include "merge/run_progress.hpp"
 #include "records/output_file.hpp"
 #include "records/run_hooks.hpp"
 #include "records/totals_record.hpp"
@@ -63,16 +64,39 @@ void RefuseOneFileTwice(const LineReader& origin, const LineReader& secondary) {
   }
 }
 
+// The bytes the section pass goes through: each section reads or copies
+// its span of the origin, and of the secondary unless it excludes it.
+std::uint64_t SectionPassBytes(const MergeContext& context) {
+  std::uint64_t bytes = 0;
+  for (std::size_t section = 0; section < kSectionCount; ++section) {
+    const TypeSpan& origin = context.originIndex.body.spans[section];
+    bytes += origin.end - origin.begin;
+    if (context.excludes(section)) continue;
+    const TypeSpan& secondary = context.secondaryIndex.spans[section];
+    bytes += secondary.end - secondary.begin;
+  }
+  return bytes;
+}
+
 void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   if (auto refusal = CheckDestinationFree(request.destinationPath)) {
     throw FailureError(*refusal);
   }
+  // Both inputs are opened before either is read: the progress total is
+  // their sizes as opened, known from the first block on.
   LineReader origin(FileRole::Origin, request.originPath);
   origin.open();
-  const OriginIndex originIndex = IndexOrigin(origin);
   LineReader secondary(FileRole::Secondary, request.secondaryPath);
   secondary.open();
   RefuseOneFileTwice(origin, secondary);
+  const std::uint64_t inputBytes =
+      origin.stampAtOpen().size + secondary.stampAtOpen().size;
+  RunProgress progress(request.control, 2 * inputBytes, FileRole::Destination,
+                       request.destinationPath);
+  origin.setMeter(&progress);
+  secondary.setMeter(&progress);
+  progress.startPass(inputBytes, inputBytes);
+  const OriginIndex originIndex = IndexOrigin(origin);
   const FileIndex secondaryIndex = IndexSecondary(secondary);
   hooks::Reach(hooks::RunPoint::InputsIndexed);
   outcome.originLeftOut = originIndex.body.leftOut;
@@ -85,6 +109,7 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
                        originIndex, secondary,
                        secondaryIndex, destination.writer(),
                        outcome};
+  progress.startPass(SectionPassBytes(context), inputBytes);
   CopyHeaderRecords(context);
   for (std::size_t section = 0; section < kSectionCount; ++section) {
     if (section == kSection75) {
@@ -100,7 +125,9 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   // the files were opened could make them disagree with what was copied.
   origin.checkUnchanged();
   secondary.checkUnchanged();
+  progress.checkCancelled();
   destination.commit();
+  progress.finish();
 }
 
 }  // namespace

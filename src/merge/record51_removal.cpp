@@ -3,6 +3,7 @@
 #include <optional>
 #include <system_error>
 
+#include "merge/run_progress.hpp"
 #include "records/line_reader.hpp"
 #include "records/line_run_copier.hpp"
 #include "records/output_file.hpp"
@@ -48,11 +49,16 @@ class HeaderCheck {
 };
 
 void CopyWithout51(const std::filesystem::path& merged,
-                   RemovalOutcome& outcome) {
+                   const RunControl& control, RemovalOutcome& outcome) {
   // The merged file first: a missing one, a folder or a pipe is reported
   // as what it is before anything is created.
   LineReader input(FileRole::Merged, merged);
   input.open();
+  const std::uint64_t inputBytes = input.stampAtOpen().size;
+  RunProgress progress(control, inputBytes, FileRole::Record51Copy,
+                       outcome.copyPath);
+  input.setMeter(&progress);
+  progress.startPass(inputBytes, inputBytes);
   std::error_code error;
   if (std::filesystem::is_directory(outcome.copyPath, error)) {
     Fail(FailureKind::IsDirectory, FileRole::Record51Copy, outcome.copyPath);
@@ -100,7 +106,9 @@ void CopyWithout51(const std::filesystem::path& merged,
   written.totalsLines = totals->size();
   written.totalLines = writer.linesWritten();
   input.checkUnchanged();
+  progress.checkCancelled();
   copy.commit();
+  progress.finish();
 }
 
 }  // namespace
@@ -113,11 +121,13 @@ std::filesystem::path Record51CopyPath(const std::filesystem::path& merged) {
   return copy;
 }
 
-RemovalOutcome Record51Removal(const std::filesystem::path& merged) {
+RemovalOutcome Record51Removal(const std::filesystem::path& merged,
+                               const RunControl& control) {
   RemovalOutcome outcome;
   outcome.copyPath = Record51CopyPath(merged);
-  outcome.failure = CaptureFailure([&] { CopyWithout51(merged, outcome); },
-                                   FileRole::Merged, merged);
+  outcome.failure =
+      CaptureFailure([&] { CopyWithout51(merged, control, outcome); },
+                     FileRole::Merged, merged);
   if (outcome.failure) outcome.written = WrittenCounts{};
   return outcome;
 }

@@ -25,7 +25,10 @@ std::filesystem::path Record51CopyPath(const std::filesystem::path& merged);
 // Writes the copy of `merged` without its type-51 lines and with rebuilt
 // type-90 lines. An existing copy is replaced; `merged` is never changed.
 // A file that does not start with a type-10 record (in its first or
-// second line) is refused, as the merge refuses such an origin.
-RemovalOutcome Record51Removal(const std::filesystem::path& merged);
+// second line) is refused, as the merge refuses such an origin. Progress
+// counts the bytes of `merged` read, of its size as opened; a cancelled
+// run leaves an older copy as it was.
+RemovalOutcome Record51Removal(const std::filesystem::path& merged,
+                               const RunControl& control = {});
 
 }  // namespace calvetor

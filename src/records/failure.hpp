@@ -31,6 +31,7 @@ enum class FailureKind {
   InUse,
   NetworkLost,
   OutOfMemory,
+  Cancelled,  // the caller asked the run to stop
 };
 
 // Which file of the operation the failure concerns.

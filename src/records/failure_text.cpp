@@ -50,6 +50,8 @@ std::string Reason(const Failure& failure) {
       return "os dois são o mesmo arquivo";
     case FailureKind::OutOfMemory:
       return "memória insuficiente para processar o arquivo";
+    case FailureKind::Cancelled:
+      return "processamento cancelado pelo usuário";
   }
   return "erro desconhecido";
 }

@@ -12,6 +12,11 @@ namespace calvetor {
 // program, never with a message of success. Programs call it at start-up.
 void EndCleanlyOnInterrupt();
 
+// Whether a line without its break stands on standard error, as a
+// progress line does: an interrupt then ends that line first, so that
+// what the shell writes next starts on a line of its own.
+void SetTerminalLineOpen(bool open);
+
 // While it lives, `name` in `folder` is removed if the program is
 // interrupted. Outputs hold one for their temporary name.
 class RemovedOnInterrupt {

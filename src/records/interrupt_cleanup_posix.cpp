@@ -20,11 +20,16 @@ struct Slot {
 };
 
 std::array<Slot, 8> slots;
+std::atomic<bool> terminalLineOpen{false};
 
 extern "C" void RemoveAndEnd(int signal) {
   for (Slot& slot : slots) {
     const int folder = slot.folder.load(std::memory_order_acquire);
     if (folder >= 0) ::unlinkat(folder, slot.name, 0);
+  }
+  if (terminalLineOpen.load(std::memory_order_acquire) &&
+      ::write(STDERR_FILENO, "\n", 1) < 0) {
+    // Nothing more can be done about a terminal that cannot be written.
   }
   ::_exit(128 + signal);
 }
@@ -39,6 +44,10 @@ void EndCleanlyOnInterrupt() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     ::sigaction(signal, &action, nullptr);
   }
+}
+
+void SetTerminalLineOpen(bool open) {
+  terminalLineOpen.store(open, std::memory_order_release);
 }
 
 RemovedOnInterrupt::RemovedOnInterrupt(const NativeFolder& folder,

@@ -19,12 +19,17 @@ struct Slot {
 };
 
 std::array<Slot, 8> slots;
+std::atomic<bool> terminalLineOpen{false};
 
 BOOL WINAPI RemoveAndEnd(DWORD event) {
   for (Slot& slot : slots) {
     if (slot.armed.load(std::memory_order_acquire)) {
       DeleteFileW(slot.path.c_str());
     }
+  }
+  if (terminalLineOpen.load(std::memory_order_acquire)) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), "\r\n", 2, &written, nullptr);
   }
   const bool interrupted = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
   ExitProcess(interrupted ? 130 : 143);
@@ -33,6 +38,10 @@ BOOL WINAPI RemoveAndEnd(DWORD event) {
 }  // namespace
 
 void EndCleanlyOnInterrupt() { SetConsoleCtrlHandler(RemoveAndEnd, TRUE); }
+
+void SetTerminalLineOpen(bool open) {
+  terminalLineOpen.store(open, std::memory_order_release);
+}
 
 RemovedOnInterrupt::RemovedOnInterrupt(const NativeFolder& folder,
                                        const std::filesystem::path& name) {

@@ -78,6 +78,7 @@ bool LineReader::refill() {
   if (const int error = file_.read(buffer_.data() + end_, space, got)) {
     fail(FailureKind::ReadFailed, error);
   }
+  if (meter_ != nullptr) meter_->advance(got);
   if (got == 0) {
     atEnd_ = true;
     if (rangeEnd_ == kToEnd && bufferOffset_ + end_ < sizeAtOpen_) {

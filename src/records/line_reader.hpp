@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/byte_meter.hpp"
 #include "records/failure.hpp"
 #include "records/native_file.hpp"
 
@@ -28,6 +29,10 @@ class LineReader {
 
   // Opens the file; its failures name the role and the path.
   void open();
+
+  // Every block read from now on is counted on `meter` (none when null).
+  void setMeter(ByteMeter* meter) { meter_ = meter; }
+  ByteMeter* meter() const { return meter_; }
 
   // Fails as an input that changed when the open file's stamp is no longer
   // the one it had when opened: another program wrote to it meanwhile, even
@@ -83,6 +88,7 @@ class LineReader {
   // or another program cut it short meanwhile.
   std::uint64_t sizeAtOpen_ = 0;
   FileStamp stampAtOpen_;
+  ByteMeter* meter_ = nullptr;
 };
 
 }  // namespace calvetor

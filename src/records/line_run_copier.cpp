@@ -24,6 +24,7 @@ void LineRunCopier::take(std::string_view line) {
 
 void LineRunCopier::flush() {
   if (lines_ == 0) return;
+  // No meter: these bytes were counted when the reader went through them.
   writer_.copyLines({reader_.file(), reader_.role(), reader_.path()}, begin_,
                     end_ - begin_, lines_);
   lines_ = 0;

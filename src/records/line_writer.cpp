@@ -8,6 +8,10 @@ namespace calvetor {
 namespace {
 
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
+// A span of a file can be hundreds of megabytes; copied in pieces of this
+// size, progress and a request to stop are seen often, while the system
+// still copies far more at once than the buffer would.
+constexpr std::uint64_t kCopyChunk = std::uint64_t{4} << 20;
 
 }  // namespace
 
@@ -38,6 +42,17 @@ void LineWriter::writeLine(std::string_view line) {
 void LineWriter::copyLines(const ByteSource& source, std::uint64_t offset,
                            std::uint64_t length, std::uint64_t lines) {
   flush();
+  for (std::uint64_t done = 0; done < length;) {
+    const std::uint64_t chunk = std::min(length - done, kCopyChunk);
+    copyBytes(source, offset + done, chunk);
+    done += chunk;
+    if (source.meter != nullptr) source.meter->advance(chunk);
+  }
+  lines_ += lines;
+}
+
+void LineWriter::copyBytes(const ByteSource& source, std::uint64_t offset,
+                           std::uint64_t length) {
   std::uint64_t done = 0;
   // Whatever the system could not copy by itself goes through the buffer,
   // which is empty between lines handed over.
@@ -56,7 +71,6 @@ void LineWriter::copyLines(const ByteSource& source, std::uint64_t offset,
     if (const int error = file_.writeAll(buffer_.get(), got)) failWrite(error);
     done += got;
   }
-  lines_ += lines;
 }
 
 void LineWriter::flush() {

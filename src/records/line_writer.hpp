@@ -6,17 +6,20 @@
 #include <memory>
 #include <string_view>
 
+#include "records/byte_meter.hpp"
 #include "records/failure.hpp"
 #include "records/native_file.hpp"
 
 namespace calvetor {
 
 // An input file whose bytes the writer may copy as they stand. Failures
-// to read it name its role and path.
+// to read it name its role and path; the bytes copied are counted on
+// `meter` unless it is null (when they were counted as they were read).
 struct ByteSource {
   NativeFile& file;
   FileRole role;
   const std::filesystem::path& path;
+  ByteMeter* meter = nullptr;
 };
 
 // Buffers whole lines and hands them to the file in large writes. Every
@@ -34,6 +37,7 @@ class LineWriter {
   // caller vouches that they are `lines` whole lines, each ending in CR
   // LF, so the result is the same as writing those lines one by one. A
   // source that no longer holds them fails as an input that changed.
+  // Copied a few megabytes at a time, each counted on the source's meter.
   void copyLines(const ByteSource& source, std::uint64_t offset,
                  std::uint64_t length, std::uint64_t lines);
 
@@ -43,6 +47,8 @@ class LineWriter {
   std::uint64_t linesWritten() const { return lines_; }
 
  private:
+  void copyBytes(const ByteSource& source, std::uint64_t offset,
+                 std::uint64_t length);
   [[noreturn]] void failWrite(int error) const;
 
   NativeFile& file_;

@@ -1,40 +1,46 @@
 #include "window/frm_principal.hpp"
 
-#include <QComboBox>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "window/select_all_on_focus.hpp"
-#include "window/window_messages.hpp"
 
 namespace calvetor {
 
 FrmPrincipal::FrmPrincipal(MessageSink& messages, FilePicker& picker,
-                           const QString& dialogFolder, QWidget* parent)
+                           const QString& dialogFolder, RunSetup setup,
+                           QWidget* parent)
     : QWidget(parent),
       messages_(messages),
-      Dialog1(picker, QStringLiteral("Selecione o Arquivo de Texto Origem"),
-              dialogFolder),
-      Dialog2(picker, QStringLiteral("Selecione o Arquivo de Texto Secundário"),
-              dialogFolder) {
+      picker_(picker),
+      dialogFolder_(dialogFolder) {
   BuildControls();
+  for (std::size_t i = 0; i < kControlNames.size(); ++i) {
+    controls_[i] = findChild<QWidget*>(QString::fromLatin1(kControlNames[i]));
+    Q_ASSERT(controls_[i]);
+  }
   SetUpKeyboard();
   new SelectAllOnFocus(TxtNomeArqDestino);
+  flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
   ConnectHandlers();
-  CmdProcurar1->setFocus();
+  flow_->Open();
 }
 
+FrmPrincipal::~FrmPrincipal() { flow_.reset(); }
+
 void FrmPrincipal::ConnectHandlers() {
+  WindowFlow* flow = flow_.get();
   connect(CmdProcurar1, &QPushButton::clicked, this,
-          [this] { PickFile(Dialog1, TxtCaminho1); });
+          [flow] { flow->PickOrigin(); });
   connect(CmdProcurar2, &QPushButton::clicked, this,
-          [this] { PickFile(Dialog2, TxtCaminho2); });
+          [flow] { flow->PickSecondary(); });
   connect(CmdExecutar, &QPushButton::clicked, this,
-          &FrmPrincipal::RunMergeRequest);
+          [flow] { flow->Execute(); });
   connect(CmdExcluir, &QPushButton::clicked, this,
-          &FrmPrincipal::RemoveRecord51);
-  connect(CmdNovo, &QPushButton::clicked, this, &FrmPrincipal::ResetWindow);
+          [flow] { flow->RemoveRecord51(); });
+  connect(CmdNovo, &QPushButton::clicked, this, [flow] { flow->Reset(); });
   connect(CmdFechar, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -50,50 +56,16 @@ bool FrmPrincipal::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void FrmPrincipal::PickFile(OpenFileDialog& dialog, QLineEdit* pathBox) {
-  dialog.Show(this);
-  // On cancel the dialog still holds the file picked last, or nothing.
-  pathBox->setText(dialog.FileName());
-}
-
-void FrmPrincipal::ResetWindow() {
-  runState_ = {};
-  CmdNovo->setEnabled(true);
-  CmdFechar->setEnabled(true);
-  CmdExecutar->setEnabled(true);
-  CmdExcluir->hide();
-  Dialog1.ClearFileName();
-  Dialog2.ClearFileName();
-  TxtCaminho1->clear();
-  TxtCaminho2->clear();
-  TxtNomeArqDestino->clear();
-  CboExceto->setCurrentIndex(kChoiceAfterReset);
-  CmdProcurar1->setFocus();
-}
-
-bool FrmPrincipal::CheckRequiredInputs() {
-  const struct {
-    QLineEdit* box;
-    const QString& message;
-  } required[] = {
-      {TxtCaminho1, kOriginMissingMessage},
-      {TxtCaminho2, kSecondaryMissingMessage},
-      {TxtNomeArqDestino, kDestinationNameMissingMessage},
-  };
-  // Only the first missing input is reported; blanks count as input.
-  for (const auto& [box, message] : required) {
-    if (box->text().isEmpty()) {
-      messages_.Show(message, MessageStyle::Information);
-      box->setFocus();
-      SetDefaultPointer();
-      return false;
-    }
+void FrmPrincipal::closeEvent(QCloseEvent* event) {
+  if (flow_ && flow_->RunInProgress()) {
+    event->ignore();
+    return;
   }
-  return true;
+  QWidget::closeEvent(event);
 }
 
-void FrmPrincipal::SetBusyPointer() { setCursor(Qt::WaitCursor); }
-
-void FrmPrincipal::SetDefaultPointer() { unsetCursor(); }
+QWidget* FrmPrincipal::Widget(Control control) const {
+  return controls_[static_cast<std::size_t>(control)];
+}
 
 }  // namespace calvetor

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
+#include <array>
+#include <memory>
 
+#include "flow/window_flow.hpp"
+#include "flow/window_view.hpp"
 #include "window/file_picker.hpp"
 #include "window/message_sink.hpp"
-#include "window/open_file_dialog.hpp"
 
 class QComboBox;
 class QGroupBox;
@@ -16,64 +18,61 @@ class QPushButton;
 
 namespace calvetor {
 
-struct Failure;
+class ProgressBox;
 
-// The record types the user may leave out of the secondary file.
-inline const QStringList kExcludedTypeChoices = {
-    QStringLiteral("50"),    QStringLiteral("51"), QStringLiteral("54"),
-    QStringLiteral("60"),    QStringLiteral("70"), QStringLiteral("75"),
-    QStringLiteral("88"),    QStringLiteral("88SME"), QStringLiteral("90"),
-    QStringLiteral("NENHUM")};
-inline constexpr int kChoiceOnOpen = 9;      // "NENHUM"
-inline constexpr int kChoiceAfterReset = 8;  // "90": leaves nothing out either
-
-// The paths of the last merge request; the record-51 removal works on the
-// destination the last run wrote, whatever the boxes show by then.
-struct MergeRunState {
-  QString originPath;
-  QString secondaryPath;
-  QString destinationPath;
-};
-
-// The program's one window: the user picks an origin and a secondary
-// SINTEGRA file, names the merged file and runs the merge. All file and
-// record work is the engine's; the window checks inputs, names the
-// destination, and shows outcomes.
-class FrmPrincipal : public QWidget {
+// The program's one window, as Qt draws it: its controls, their keys, the
+// dialogs and boxes. What a click does and what the window shows at each
+// step is the flow's (WindowFlow); the window carries out its calls.
+class FrmPrincipal : public QWidget, public WindowView {
   Q_OBJECT
 
  public:
   FrmPrincipal(MessageSink& messages, FilePicker& picker,
-               const QString& dialogFolder, QWidget* parent = nullptr);
+               const QString& dialogFolder, RunSetup setup = {},
+               QWidget* parent = nullptr);
+  // Stops a run still working before the controls it reports to go.
+  ~FrmPrincipal() override;
 
-  const MergeRunState& RunState() const { return runState_; }
+  const MergeRunState& RunState() const { return flow_->RunState(); }
+  bool RunInProgress() const { return flow_->RunInProgress(); }
+
+  // WindowView, each in a few lines of Qt (frm_principal_view.cpp).
+  void ShowMessage(const std::string& text, MessageStyle style) override;
+  void SetBusyPointer(bool busy) override;
+  void EnableControl(Control control, bool enabled) override;
+  void ShowControl(Control control, bool shown) override;
+  void FocusControl(Control control) override;
+  std::string BoxText(Control control) override;
+  void SetBoxText(Control control, const std::string& text) override;
+  void SelectAllInBox(Control box) override;
+  void SetListEntries(Control list, const std::vector<std::string>& entries,
+                      std::size_t chosen) override;
+  std::optional<std::filesystem::path> PickFile(
+      const std::string& title,
+      const std::filesystem::path& pickedBefore) override;
+  void PostToUiThread(std::function<void()> task) override;
+  void RunLater(std::chrono::milliseconds delay,
+                std::function<void()> task) override;
+  void ShowProgress(const std::string& text, int percent) override;
+  void HideProgress() override;
 
  protected:
   // Sees each key before the control with the focus: Enter moves on like Tab.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Refused while a run works: it would be cut off half way.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildControls();
   void SetUpKeyboard();
   void CentreOnScreen();
   void ConnectHandlers();
-
-  void PickFile(OpenFileDialog& dialog, QLineEdit* pathBox);
-  void ResetWindow();
-  bool CheckRequiredInputs();
-  void RunMergeRequest();
-  void RefuseDestination(const Failure& refusal);
-  void RemoveRecord51();
-
-  void SetBusyPointer();
-  void SetDefaultPointer();
+  QWidget* Widget(Control control) const;
 
   MessageSink& messages_;
-  MergeRunState runState_;
-
-  OpenFileDialog Dialog1;
-  OpenFileDialog Dialog2;
+  FilePicker& picker_;
+  QString dialogFolder_;
 
   QLabel* Image1 = nullptr;
   QGroupBox* Frame1 = nullptr;
@@ -91,6 +90,11 @@ class FrmPrincipal : public QWidget {
   QPushButton* CmdExecutar = nullptr;
   QPushButton* CmdNovo = nullptr;
   QPushButton* CmdFechar = nullptr;
+  // The flow's controls, in the order of Control.
+  std::array<QWidget*, kControlNames.size()> controls_{};
+  ProgressBox* progress_ = nullptr;  // made on the first long run
+
+  std::unique_ptr<WindowFlow> flow_;
 };
 
 }  // namespace calvetor

@@ -84,8 +84,6 @@ void FrmPrincipal::BuildControls() {
   TxtCaminho2 = PathBox(Frame2, "TxtCaminho2");
   CboExceto = Place(new QComboBox(Frame2), "CboExceto",
                     FromTwips(9120, 840, 1335, 360));
-  CboExceto->addItems(kExcludedTypeChoices);
-  CboExceto->setCurrentIndex(kChoiceOnOpen);
   Label1 = Place(
       new QLabel(QStringLiteral(
                      "Agrupar todos registros, com exceção do Registro :"),
@@ -105,7 +103,6 @@ void FrmPrincipal::BuildControls() {
   CmdExcluir = Place(
       new WrappingPushButton(QStringLiteral("Excluir Registro 51"), this),
       "CmdExcluir", FromTwips(120, 6720, 1215, 735));
-  CmdExcluir->hide();
   Label2 = Place(new QLabel(QStringLiteral("Atualizado em 05/11/2020"), this),
                  "Label2", FromTwips(3720, 7080, 2610, 270));
   Label2->setFont(BoldArial(11.25));

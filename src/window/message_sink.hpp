@@ -2,15 +2,9 @@
 
 #include <QString>
 
-namespace calvetor {
+#include "flow/message_style.hpp"
 
-// The icon of a message box; the values are the style numbers users and
-// support staff know the messages by.
-enum class MessageStyle {
-  Plain = 0,         // a failure's own description
-  Critical = 16,     // the program refuses to start
-  Information = 64,  // checks, refusals and successes
-};
+namespace calvetor {
 
 // Every message the program shows goes through here, so that the window
 // never opens a modal box itself and tests can read what would be shown.

@@ -10,7 +10,6 @@
 #include "app/modulo.hpp"
 #include "support/recording_message_sink.hpp"
 #include "support/scripted_file_picker.hpp"
-#include "window/window_messages.hpp"
 
 using namespace calvetor;
 using namespace calvetor::testing;

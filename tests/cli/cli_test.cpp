@@ -78,6 +78,37 @@ TEST_F(CliOnSamples, MissingInputNamesItsRoleAndReason) {
   EXPECT_FALSE(std::filesystem::exists(dir / "d.txt"));
 }
 
+// Standard error is a pipe here, not a terminal: no progress line, with
+// --quiet (before or after the arguments) or without; only a failure's
+// sentence. The cases run in order, on the files the ones before left.
+TEST_F(CliOnSamples, StandardErrorHoldsOnlyFailuresWhenNotATerminal) {
+  const std::string destination = (dir / "d.txt").string();
+  const std::string missing = (dir / "nada.txt").string();
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string err;
+  };
+  const std::vector<Case> cases = {
+      {{"merge", origin.string(), secondary.string(), destination, "--quiet"},
+       0, ""},
+      {{"merge", "--quiet", origin.string(), secondary.string(), destination},
+       1, "Erro no arquivo DESTINO \"" + destination +
+              "\": o arquivo já existe e não será substituído.\n"},
+      {{"remove-51", destination}, 0, ""},
+      {{"remove-51", "--quiet", destination}, 0, ""},
+      {{"remove-51", missing, "--quiet"}, 1,
+       "Erro no arquivo AGRUPADO \"" + missing + "\": arquivo não encontrado.\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result = Cli(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[0] << " " << c.arguments[1];
+    EXPECT_EQ(result.err, c.err);
+    EXPECT_EQ(result.out.empty(), c.exitCode != 0) << result.out;
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "d Sem Registro 51.txt"));
+}
+
 TEST(Cli, MissingMergedFileIsNamedWithTheReason) {
   TempDir dir;
   const ProgramResult removal = Cli({"remove-51", (dir / "x.txt").string()});

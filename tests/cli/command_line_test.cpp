@@ -196,10 +196,12 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{{"-h"}, {kProgramUsage}},
         HelpCase{{"merge", "--help"},
                  {kMergeUsage, "Argumentos:", "Opções:", "--exclude TIPO=NENHUM",
-                  kAcceptedList, "Mostra esta ajuda e sai"}},
+                  kAcceptedList, "Mostra esta ajuda e sai", "--quiet",
+                  "Não mostra o progresso"}},
         HelpCase{{"remove-51", "-h"},
                  {kRemovalUsage, "Argumentos:", "AGRUPADO",
-                  "Mostra esta ajuda e sai"}}));
+                  "Mostra esta ajuda e sai", "--quiet",
+                  "Não mostra o progresso"}}));
 
 TEST(CliVersion, PrintsTheProjectVersion) {
   const ProgramResult result = Cli({"--version"});

@@ -42,6 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "não será substituído."},
         TextCase{{FailureKind::FileNotFound, FileRole::Merged, "/d/c.txt", 0, 2},
                  "Erro no arquivo AGRUPADO \"/d/c.txt\": arquivo não encontrado."},
+        TextCase{{FailureKind::Cancelled, FileRole::Record51Copy,
+                  "/d/c Sem Registro 51.txt"},
+                 "Erro no arquivo SEM REGISTRO 51 \"/d/c Sem Registro 51.txt\": "
+                 "processamento cancelado pelo usuário."},
         TextCase{SameFile("/d/a.txt", "./a.txt"),
                  "Erro nos arquivos ORIGEM \"/d/a.txt\" e SECUNDÁRIO "
                  "\"./a.txt\": os dois são o mesmo arquivo."}));

@@ -29,14 +29,16 @@ std::string NumberedLines(std::size_t count) {
 // another line, and returns the file written.
 std::string CopyBetweenLines(const TempDir& dir,
                              const std::filesystem::path& sourcePath,
-                             std::uint64_t offset, std::uint64_t length) {
+                             std::uint64_t offset, std::uint64_t length,
+                             ByteMeter* meter = nullptr) {
   NativeFile source;
   EXPECT_EQ(source.openForReading(sourcePath), 0);
   NativeFile out;
   EXPECT_EQ(out.createNew(dir / "out.txt"), 0);
   LineWriter writer(out, FileRole::Destination, dir / "out.txt");
   writer.writeLine("before");
-  writer.copyLines({source, FileRole::Secondary, sourcePath}, offset, length, 7);
+  writer.copyLines({source, FileRole::Secondary, sourcePath, meter}, offset,
+                   length, 7);
   writer.writeLine("after");
   writer.flush();
   EXPECT_EQ(writer.linesWritten(), 9u);
@@ -71,6 +73,34 @@ TEST(LineWriterCopy, GivesTheSameBytesWhicheverWayTheSystemCopies) {
     EXPECT_EQ(CopyBetweenLines(dir, sourcePath, offset, length),
               "before\r\n" + bytes.substr(offset, length) + "after\r\n")
         << folder;
+    std::filesystem::remove(sourcePath);
+    std::filesystem::remove(dir / "out.txt");
+  }
+}
+
+struct RecordingMeter : ByteMeter {
+  void advance(std::uint64_t bytes) override { steps.push_back(bytes); }
+  std::vector<std::uint64_t> steps;
+};
+
+// A long copy tells its meter as it goes, in pieces small enough for
+// progress and a request to stop to be seen often, whichever way it goes.
+TEST(LineWriterCopy, CountsEveryByteOnTheSourcesMeterAFewMegabytesAtATime) {
+  TempDir dir;
+  const std::string bytes = NumberedLines(70'000);
+  for (const auto& folder : SourceFolders(dir)) {
+    const auto sourcePath =
+        folder / ("calvetor-meter-source-" + dir.path().filename().string());
+    WriteBytes(sourcePath, bytes);
+    RecordingMeter meter;
+    CopyBetweenLines(dir, sourcePath, 0, bytes.size(), &meter);
+    EXPECT_GT(meter.steps.size(), 1u) << folder;
+    std::uint64_t total = 0;
+    for (const std::uint64_t step : meter.steps) {
+      EXPECT_LE(step, std::uint64_t{8} << 20) << folder;
+      total += step;
+    }
+    EXPECT_EQ(total, bytes.size()) << folder;
     std::filesystem::remove(sourcePath);
     std::filesystem::remove(dir / "out.txt");
   }

@@ -1,26 +1,22 @@
-// What follows a run: "Novo", "Fechar" and "Excluir Registro 51".
+// What follows a run, through the real window: "Novo", "Fechar" and
+// "Excluir Registro 51", whose copy is written on the run's own thread.
+// Every outcome of each is the flow's, tested in tests/flow.
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include "flow/window_texts.hpp"
 #include "merge/record51_removal.hpp"
 #include "support/merge_folder.hpp"
 #include "support/sintegra_files.hpp"
 #include "support/window_harness.hpp"
 #include "window/path_conversion.hpp"
-#include "window/window_messages.hpp"
 
 using namespace calvetor;
 using namespace calvetor::testing;
 
-enum class BeforeRemoval {
-  Nothing,
-  MergedFileDeleted,
-  MergedFileMadeAFolder,
-  BoxEmptied,
-  BoxEdited
-};
+enum class BeforeRemoval { Nothing, MergedFileDeleted, BoxEmptied };
 Q_DECLARE_METATYPE(BeforeRemoval)
 Q_DECLARE_METATYPE(calvetor::MessageStyle)
 
@@ -70,7 +66,7 @@ void FrmPrincipalAfterRunTest::novoResetsTheWindow() {
   QCOMPARE(harness.List()->currentText(), "90");
   for (const char* box : {"TxtCaminho1", "TxtCaminho2", "TxtNomeArqDestino"})
     QVERIFY2(harness.Box(box)->text().isEmpty(), box);
-  QVERIFY(harness.window.RunState().destinationPath.isEmpty());
+  QVERIFY(harness.window.RunState().destinationPath.empty());
 
   // The window takes a new request at once.
   WriteRecordFile(folder.OriginPath(), OriginRecords());
@@ -78,7 +74,7 @@ void FrmPrincipalAfterRunTest::novoResetsTheWindow() {
   harness.PickSecondary(folder.SecondaryPath());
   harness.TypeDestinationName(QStringLiteral("Segundo"));
   harness.Click("CmdExecutar");
-  QCOMPARE(harness.messages.shown.last().text, kMergeSucceededMessage);
+  QCOMPARE(harness.messages.shown.last().text, Q(kMergeSucceededMessage));
 }
 
 void FrmPrincipalAfterRunTest::fecharClosesTheWindow() {
@@ -98,27 +94,19 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<MessageStyle>("style");
   QTest::addColumn<bool>("copyWritten");
-  QTest::addColumn<QString>("focus");  // empty: not looked at
+  QTest::addColumn<QString>("focus");
 
   const auto info = MessageStyle::Information;
   QTest::newRow("right after the run")
-      << BeforeRemoval::Nothing << kRecord51RemovedMessage << info << true
-      << "";
+      << BeforeRemoval::Nothing << Q(kRecord51RemovedMessage) << info << true
+      << "CmdExcluir";
   QTest::newRow("merged file deleted")
-      << BeforeRemoval::MergedFileDeleted << kMergedFileMissingMessage << info
-      << false << "CmdExcluir";
-  // Only a missing file has the short message; "%1" is the merged path.
-  QTest::newRow("merged file replaced by a folder")
-      << BeforeRemoval::MergedFileMadeAFolder
-      << QStringLiteral("Erro no arquivo AGRUPADO \"%1\": o caminho é de uma "
-                        "pasta, não de um arquivo.")
-      << MessageStyle::Plain << false << "";
+      << BeforeRemoval::MergedFileDeleted << Q(kMergedFileMissingMessage)
+      << info << false << "CmdExcluir";
+  // Checked before any run starts.
   QTest::newRow("destination box emptied")
-      << BeforeRemoval::BoxEmptied << kDestinationNameMissingMessage << info
+      << BeforeRemoval::BoxEmptied << Q(kDestinationNameMissingMessage) << info
       << false << "TxtNomeArqDestino";
-  QTest::newRow("destination box edited")
-      << BeforeRemoval::BoxEdited << kRecord51RemovedMessage << info << true
-      << "";
 }
 
 void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination() {
@@ -137,15 +125,8 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination() {
     case BeforeRemoval::MergedFileDeleted:
       QVERIFY(QFile::remove(merged));
       break;
-    case BeforeRemoval::MergedFileMadeAFolder:
-      QVERIFY(QFile::remove(merged));
-      QVERIFY(QDir().mkdir(merged));
-      break;
     case BeforeRemoval::BoxEmptied:
       harness.TypeDestinationName(QString());
-      break;
-    case BeforeRemoval::BoxEdited:
-      harness.TypeDestinationName(QStringLiteral("Outro"));
       break;
     case BeforeRemoval::Nothing:
       break;
@@ -155,10 +136,9 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination() {
   harness.Click("CmdExcluir");
 
   QCOMPARE(harness.messages.shown.size(), 1);
-  QCOMPARE(harness.messages.shown.first().text,
-           message.contains(QStringLiteral("%1")) ? message.arg(merged) : message);
+  QCOMPARE(harness.messages.shown.first().text, message);
   QCOMPARE(harness.messages.shown.first().style, style);
-  if (!focus.isEmpty()) QCOMPARE(harness.FocusName(), focus);
+  QCOMPARE(harness.FocusName(), focus);
   QCOMPARE(Describe(harness.Row()), Describe(kRowSucceeded));
   QCOMPARE(QFile::exists(copy), copyWritten);
   if (copyWritten) {
@@ -168,7 +148,7 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination() {
       QVERIFY2(!line.startsWith("51"), line.constData());
     // A second click writes the same copy again.
     harness.Click("CmdExcluir");
-    QCOMPARE(harness.messages.shown.last().text, kRecord51RemovedMessage);
+    QCOMPARE(harness.messages.shown.last().text, Q(kRecord51RemovedMessage));
     QCOMPARE(folder.Lines(copy), lines);
   }
 }

@@ -1,26 +1,21 @@
-// A click on "Executar": the input checks, the destination naming and its
-// refusals, the run through the engine, and the buttons after each outcome.
+// A click on "Executar" through the real window, offscreen, on real files:
+// the flow's calls reach the right widgets, the merge runs on its own
+// thread, and its outcome comes back to the window. Each step of the click
+// is the flow's, tested row by row in tests/flow.
 
 #include <QDir>
 #include <QTest>
 
+#include "flow/window_texts.hpp"
 #include "support/merge_folder.hpp"
 #include "support/sintegra_files.hpp"
 #include "support/window_harness.hpp"
-#include "window/window_messages.hpp"
+#include "window/path_conversion.hpp"
 
 using namespace calvetor;
 using namespace calvetor::testing;
 
-enum class Setup {
-  Nothing,
-  DestinationFile,
-  HiddenDestinationFile,
-  DestinationFolder,
-  Subfolder,
-  HeaderlessOrigin,
-  UnknownLineInSecondary,
-};
+enum class Setup { Nothing, DestinationFile, Subfolder, HeaderlessOrigin };
 enum class RowKind { Ready, DestinationRefused, Succeeded, Failed };
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(RowKind)
@@ -47,21 +42,11 @@ void Arrange(const MergeFolder& folder, Setup setup) {
     case Setup::DestinationFile:
       WriteRecordFile(folder.Path("Agrupado.txt"), OriginRecords());
       break;
-    case Setup::HiddenDestinationFile:
-      WriteRecordFile(folder.Path(".oculto.txt"), OriginRecords());
-      break;
-    case Setup::DestinationFolder:
-      QDir().mkpath(folder.Path("Pasta.txt"));
-      break;
     case Setup::Subfolder:
       QDir().mkpath(folder.Path("Sub"));
       break;
     case Setup::HeaderlessOrigin:
       WriteRecordFile(folder.OriginPath(), HeaderlessRecords());
-      break;
-    case Setup::UnknownLineInSecondary:
-      WriteRecordFile(folder.SecondaryPath(),
-                      SecondaryRecords() << UnknownTypeRecord());
       break;
     case Setup::Nothing:
       break;
@@ -74,19 +59,16 @@ class FrmPrincipalMergeTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void clickFollowsStateTable_data();
-  void clickFollowsStateTable();
+  void clickThroughTheWindow_data();
+  void clickThroughTheWindow();
   void refusedNameCanBeCorrected_data();
   void refusedNameCanBeCorrected();
-  void hourglassWhileTheClickWorks_data();
-  void hourglassWhileTheClickWorks();
   void excludedTypeReachesTheMerge_data();
   void excludedTypeReachesTheMerge();
 };
 
-void FrmPrincipalMergeTest::clickFollowsStateTable_data() {
+void FrmPrincipalMergeTest::clickThroughTheWindow_data() {
   QTest::addColumn<bool>("pickOrigin");
-  QTest::addColumn<bool>("pickSecondary");
   QTest::addColumn<QString>("typedName");
   QTest::addColumn<Setup>("setup");
   QTest::addColumn<QString>("message");   // exact; empty: the engine's words
@@ -97,67 +79,30 @@ void FrmPrincipalMergeTest::clickFollowsStateTable_data() {
   QTest::addColumn<QString>("written");   // the new file, if any
 
   const auto info = MessageStyle::Information;
-  const auto nothing = Setup::Nothing;
-  QTest::newRow("all inputs missing")
-      << false << false << "" << nothing << kOriginMissingMessage << ""
-      << info << "TxtCaminho1" << RowKind::Ready << "";
   QTest::newRow("origin missing")
-      << false << true << "Agrupado" << nothing << kOriginMissingMessage << ""
-      << info << "TxtCaminho1" << RowKind::Ready << "";
-  QTest::newRow("secondary missing")
-      << true << false << "Agrupado" << nothing << kSecondaryMissingMessage
-      << "" << info << "TxtCaminho2" << RowKind::Ready << "";
-  QTest::newRow("name missing")
-      << true << true << "" << nothing << kDestinationNameMissingMessage << ""
-      << info << "TxtNomeArqDestino" << RowKind::Ready << "";
+      << false << "Agrupado" << Setup::Nothing << Q(kOriginMissingMessage)
+      << "" << info << "TxtCaminho1" << RowKind::Ready << "";
   QTest::newRow("destination exists")
-      << true << true << "Agrupado" << Setup::DestinationFile
-      << kDestinationExistsMessage << "" << info << "TxtNomeArqDestino"
-      << RowKind::DestinationRefused << "";
-  QTest::newRow("name of the origin itself")
-      << true << true << "Loja1.txt" << nothing << kDestinationExistsMessage
-      << "" << info << "TxtNomeArqDestino" << RowKind::DestinationRefused << "";
-  QTest::newRow("hidden file of that name")
-      << true << true << ".oculto" << Setup::HiddenDestinationFile
-      << kDestinationExistsMessage << "" << info << "TxtNomeArqDestino"
-      << RowKind::DestinationRefused << "";
-  QTest::newRow("name of a folder")
-      << true << true << "Pasta" << Setup::DestinationFolder << ""
-      << "Pasta.txt" << info << "TxtNomeArqDestino"
+      << true << "Agrupado" << Setup::DestinationFile
+      << Q(kDestinationExistsMessage) << "" << info << "TxtNomeArqDestino"
       << RowKind::DestinationRefused << "";
   QTest::newRow("subfolder that does not exist")
-      << true << true << "Falta/Agrupado" << nothing << "" << "Falta" << info
+      << true << "Falta/Agrupado" << Setup::Nothing << "" << "Falta" << info
       << "TxtNomeArqDestino" << RowKind::DestinationRefused << "";
-  QTest::newRow("name too long for the file system")
-      << true << true << QString(300, u'a') << nothing << "" << "aaaa" << info
-      << "TxtNomeArqDestino" << RowKind::DestinationRefused << "";
-  QTest::newRow("merged") << true << true << "Agrupado" << nothing
-                          << kMergeSucceededMessage << "" << info << ""
-                          << RowKind::Succeeded << "Agrupado.txt";
-  QTest::newRow("ending typed") << true << true << "Agrupado.txt" << nothing
-                                << kMergeSucceededMessage << "" << info << ""
-                                << RowKind::Succeeded << "Agrupado.txt";
-  QTest::newRow("blanks are a name") << true << true << "   " << nothing
-                                     << kMergeSucceededMessage << "" << info
-                                     << "" << RowKind::Succeeded << "   .txt";
-  QTest::newRow("into a subfolder")
-      << true << true << "Sub/Agrupado" << Setup::Subfolder
-      << kMergeSucceededMessage << "" << info << "" << RowKind::Succeeded
-      << "Sub/Agrupado.txt";
-  QTest::newRow("unknown lines told")
-      << true << true << "Agrupado" << Setup::UnknownLineInSecondary
-      << kMergeSucceededMessage +
-             "\n\n1 linha de tipo de registro desconhecido do arquivo "
-             "SECUNDÁRIO foi deixada de fora."
+  QTest::newRow("merged")
+      << true << "Agrupado" << Setup::Nothing << Q(kMergeSucceededMessage)
       << "" << info << "" << RowKind::Succeeded << "Agrupado.txt";
+  QTest::newRow("into a subfolder")
+      << true << "Sub/Agrupado" << Setup::Subfolder
+      << Q(kMergeSucceededMessage) << "" << info << "" << RowKind::Succeeded
+      << "Sub/Agrupado.txt";
   QTest::newRow("run failed")
-      << true << true << "Agrupado" << Setup::HeaderlessOrigin << ""
-      << "Loja1.txt" << MessageStyle::Plain << "" << RowKind::Failed << "";
+      << true << "Agrupado" << Setup::HeaderlessOrigin << "" << "Loja1.txt"
+      << MessageStyle::Plain << "" << RowKind::Failed << "";
 }
 
-void FrmPrincipalMergeTest::clickFollowsStateTable() {
+void FrmPrincipalMergeTest::clickThroughTheWindow() {
   QFETCH(bool, pickOrigin);
-  QFETCH(bool, pickSecondary);
   QFETCH(QString, typedName);
   QFETCH(Setup, setup);
   QFETCH(QString, message);
@@ -171,9 +116,11 @@ void FrmPrincipalMergeTest::clickFollowsStateTable() {
   Arrange(folder, setup);
   WindowHarness harness;
   if (pickOrigin) harness.PickOrigin(folder.OriginPath());
-  if (pickSecondary) harness.PickSecondary(folder.SecondaryPath());
+  harness.PickSecondary(folder.SecondaryPath());
   harness.TypeDestinationName(typedName);
   QStringList entries = folder.Entries();
+  QList<WindowRow> rowsWhileShown;
+  harness.messages.whileShown = [&] { rowsWhileShown << harness.Row(); };
 
   harness.Click("CmdExecutar");
 
@@ -181,11 +128,13 @@ void FrmPrincipalMergeTest::clickFollowsStateTable() {
   const ShownMessage shown = harness.messages.shown.first();
   if (message.isEmpty()) {
     QVERIFY2(shown.text.contains(mentions), qPrintable(shown.text));
-    QVERIFY(shown.text != kDestinationExistsMessage);
   } else {
     QCOMPARE(shown.text, message);
   }
   QCOMPARE(shown.style, style);
+  // The message comes while the window is seen busy; the arrow is back after.
+  const WindowRow busy{true, false, false, false, false};
+  QCOMPARE(Describe(rowsWhileShown.value(0)), Describe(busy));
   if (!focus.isEmpty()) QCOMPARE(harness.FocusName(), focus);
   QCOMPARE(Describe(harness.Row()), Describe(RowOf(row)));
 
@@ -230,43 +179,11 @@ void FrmPrincipalMergeTest::refusedNameCanBeCorrected() {
   harness.Click("CmdExecutar");
 
   QCOMPARE(harness.messages.shown.size(), 2);
-  QCOMPARE(harness.messages.shown.last().text, kMergeSucceededMessage);
+  QCOMPARE(harness.messages.shown.last().text, Q(kMergeSucceededMessage));
   QCOMPARE(Describe(harness.Row()), Describe(kRowSucceeded));
-  QCOMPARE(harness.window.RunState().destinationPath,
+  QCOMPARE(ToQString(harness.window.RunState().destinationPath),
            folder.Path("Outubro.txt"));
   QVERIFY(!folder.Lines("Outubro.txt").isEmpty());
-}
-
-void FrmPrincipalMergeTest::hourglassWhileTheClickWorks_data() {
-  QTest::addColumn<bool>("pickOrigin");
-  QTest::addColumn<Setup>("setup");
-  QTest::newRow("input missing") << false << Setup::Nothing;
-  QTest::newRow("destination exists") << true << Setup::DestinationFile;
-  QTest::newRow("merged") << true << Setup::Nothing;
-  QTest::newRow("run failed") << true << Setup::HeaderlessOrigin;
-}
-
-// The message of each outcome comes while the click still holds the window
-// busy; the arrow is back once the click is done.
-void FrmPrincipalMergeTest::hourglassWhileTheClickWorks() {
-  QFETCH(bool, pickOrigin);
-  QFETCH(Setup, setup);
-
-  MergeFolder folder;
-  Arrange(folder, setup);
-  WindowHarness harness;
-  if (pickOrigin) harness.PickOrigin(folder.OriginPath());
-  harness.PickSecondary(folder.SecondaryPath());
-  harness.TypeDestinationName(QStringLiteral("Agrupado"));
-  QList<WindowRow> rowsWhileShown;
-  harness.messages.whileShown = [&] { rowsWhileShown << harness.Row(); };
-
-  harness.Click("CmdExecutar");
-
-  QCOMPARE(rowsWhileShown.size(), 1);
-  const WindowRow busy{true, false, false, false, false};
-  QCOMPARE(Describe(rowsWhileShown.first()), Describe(busy));
-  QVERIFY(!harness.Row().busyPointer);
 }
 
 void FrmPrincipalMergeTest::excludedTypeReachesTheMerge_data() {
@@ -291,7 +208,7 @@ void FrmPrincipalMergeTest::excludedTypeReachesTheMerge() {
   harness.TypeDestinationName(QStringLiteral("Agrupado"));
   harness.Click("CmdExecutar");
 
-  QCOMPARE(harness.messages.shown.last().text, kMergeSucceededMessage);
+  QCOMPARE(harness.messages.shown.last().text, Q(kMergeSucceededMessage));
   int found51 = 0;
   int found54 = 0;
   for (const QByteArray& line : folder.Lines("Agrupado.txt")) {

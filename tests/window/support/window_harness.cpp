@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <utility>
 
 namespace calvetor::testing {
 
@@ -17,8 +18,8 @@ QString Describe(const WindowRow& row) {
       .join(QStringLiteral(", "));
 }
 
-WindowHarness::WindowHarness(const QString& dialogFolder)
-    : window(messages, picker, dialogFolder) {
+WindowHarness::WindowHarness(const QString& dialogFolder, RunSetup setup)
+    : window(messages, picker, dialogFolder, std::move(setup)) {
   window.show();
   QApplication::setActiveWindow(&window);
   if (!QTest::qWaitForWindowActive(&window))
@@ -62,7 +63,16 @@ void WindowHarness::TypeDestinationName(const QString& name) {
 }
 
 void WindowHarness::Click(const char* buttonName) {
+  StartClick(buttonName);
+  if (!WaitForRunEnd()) qFatal("the run started by %s did not end", buttonName);
+}
+
+void WindowHarness::StartClick(const char* buttonName) {
   QTest::mouseClick(Button(buttonName), Qt::LeftButton);
+}
+
+bool WindowHarness::WaitForRunEnd() {
+  return QTest::qWaitFor([this] { return !window.RunInProgress(); }, 60000);
 }
 
 WindowRow WindowHarness::Row() const {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <string_view>
 
 #include "recording_message_sink.hpp"
 #include "scripted_file_picker.hpp"
@@ -34,11 +35,15 @@ QString Describe(const WindowRow& row);
 // home folder.
 inline const QString kDialogFolder = QDir::tempPath();
 
+// A fixed text of the flow, as the window shows it.
+inline QString Q(std::string_view text) { return QString::fromUtf8(text); }
+
 // The main window, shown and active, with recording stand-ins for its
 // message boxes and file dialogs.
 class WindowHarness {
  public:
-  explicit WindowHarness(const QString& dialogFolder = kDialogFolder);
+  explicit WindowHarness(const QString& dialogFolder = kDialogFolder,
+                         RunSetup setup = {});
 
   QPushButton* Button(const char* name) const;
   QLineEdit* Box(const char* name) const;
@@ -50,7 +55,14 @@ class WindowHarness {
   void PickSecondary(const QString& path);
   // Types into the destination box, replacing what it held.
   void TypeDestinationName(const QString& name);
+  // Clicks and, when the click started a run, lets the window's events go
+  // on until the run has ended and its outcome is shown.
   void Click(const char* buttonName);
+  // Only clicks: a run it starts is still working on return.
+  void StartClick(const char* buttonName);
+  // Lets the window's events go on until no run works; false after a
+  // minute, which only a run that never ends takes.
+  bool WaitForRunEnd();
 
   WindowRow Row() const;
   // The object name of the control with the focus, or "(none)".

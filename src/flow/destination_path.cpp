@@ -1,0 +1,26 @@
+#include "flow/destination_path.hpp"
+
+#include <string>
+#include <utility>
+
+namespace calvetor {
+
+std::filesystem::path DeriveDestinationPath(
+    const std::filesystem::path& originPath, std::string_view typedName,
+    std::filesystem::path::value_type separator) {
+  // The origin's own spelling is kept byte for byte (UTF-16 on Windows),
+  // up to and including its last separator; a bare file name has no folder.
+  const auto& origin = originPath.native();
+  const auto cut = origin.rfind(separator);
+  auto destination = origin.substr(0, cut == origin.npos ? 0 : cut + 1);
+
+  std::u8string name(typedName.begin(), typedName.end());
+  if (!name.ends_with(u8".txt")) name += u8".txt";
+  // Joined as text and parsed once: libstdc++'s path::operator+= leaves
+  // the parts of a path stale when the added text holds a separator, and
+  // the engine opens the folder of parent_path().
+  destination += std::filesystem::path(name).native();
+  return std::filesystem::path(std::move(destination));
+}
+
+}  // namespace calvetor

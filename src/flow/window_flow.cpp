@@ -1,0 +1,220 @@
+// The clicks: opening, picking files, "&Executar", "Excluir Registro 51"
+// and "&Novo", and what each outcome shows.
+
+#include "flow/window_flow.hpp"
+
+#include <utility>
+#include <vector>
+
+#include "flow/destination_path.hpp"
+#include "flow/excluded_type_choices.hpp"
+
+namespace calvetor {
+
+namespace {
+
+// The window answers a merged file that is not there with its own short
+// message; anything else about it gets the full sentence.
+bool IsMergedFileMissing(const Failure& failure) {
+  return failure.role == FileRole::Merged &&
+         (failure.kind == FailureKind::FileNotFound ||
+          failure.kind == FailureKind::PathNotFound);
+}
+
+// Failures that a different typed name can cure: the window lets the user
+// correct the name instead of ending the request.
+bool IsDestinationNameFault(const Failure& failure) {
+  if (failure.role != FileRole::Destination) return false;
+  switch (failure.kind) {
+    case FailureKind::AlreadyExists:
+    case FailureKind::IsDirectory:
+    case FailureKind::NotRegularFile:
+    case FailureKind::BadFileName:
+    case FailureKind::PathNotFound:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+}  // namespace
+
+WindowFlow::WindowFlow(WindowView& view, RunSetup setup)
+    : view_(view),
+      engine_(std::move(setup.engine)),
+      progressDelay_(setup.progressDelay),
+      runner_(std::move(setup.runner)) {}
+
+WindowFlow::~WindowFlow() {
+  cancelRequested_ = true;
+  cancelRequested_.notify_all();
+  runner_.reset();
+}
+
+void WindowFlow::Open() {
+  const std::vector<std::string> entries(kExcludedTypeChoices.begin(),
+                                         kExcludedTypeChoices.end());
+  view_.SetListEntries(Control::CboExceto, entries, kChoiceOnOpen);
+  Enter(WindowState::Ready);
+  view_.FocusControl(Control::CmdProcurar1);
+}
+
+void WindowFlow::Enter(WindowState state) {
+  state_ = state;
+  ApplyRow(view_, RowOf(state));
+}
+
+void WindowFlow::PickOrigin() { Pick(kOrigin); }
+
+void WindowFlow::PickSecondary() { Pick(kSecondary); }
+
+void WindowFlow::Pick(Input input) {
+  if (running_) return;
+  const auto chosen = view_.PickFile(
+      Text(input == kOrigin ? kOriginDialogTitle : kSecondaryDialogTitle),
+      picked_[input]);
+  // On cancel the dialog still holds the file picked last, or nothing.
+  if (chosen) picked_[input] = *chosen;
+  view_.SetBoxText(
+      input == kOrigin ? Control::TxtCaminho1 : Control::TxtCaminho2,
+      PathText(picked_[input]));
+}
+
+void WindowFlow::Reset() {
+  if (running_) return;
+  runState_ = {};
+  Enter(WindowState::Ready);
+  picked_ = {};
+  view_.SetBoxText(Control::TxtCaminho1, {});
+  view_.SetBoxText(Control::TxtCaminho2, {});
+  view_.SetBoxText(Control::TxtNomeArqDestino, {});
+  view_.SetBoxText(Control::CboExceto,
+                   Text(kExcludedTypeChoices[kChoiceAfterReset]));
+  view_.FocusControl(Control::CmdProcurar1);
+}
+
+bool WindowFlow::CheckRequiredInputs(WindowState whenMissing) {
+  const struct {
+    bool missing;
+    std::string_view message;
+    Control box;
+  } required[] = {
+      {picked_[kOrigin].empty(), kOriginMissingMessage, Control::TxtCaminho1},
+      {picked_[kSecondary].empty(), kSecondaryMissingMessage,
+       Control::TxtCaminho2},
+      {view_.BoxText(Control::TxtNomeArqDestino).empty(),
+       kDestinationNameMissingMessage, Control::TxtNomeArqDestino},
+  };
+  // Only the first missing input is reported; blanks count as input.
+  for (const auto& [missing, message, box] : required) {
+    if (missing) {
+      view_.ShowMessage(Text(message), MessageStyle::Information);
+      Enter(whenMissing);
+      view_.FocusControl(box);
+      return false;
+    }
+  }
+  return true;
+}
+
+void WindowFlow::Execute() {
+  if (running_) return;
+  // Every message of the click comes while the window is seen busy.
+  Enter(WindowState::Checking);
+  if (!CheckRequiredInputs(WindowState::Ready)) return;
+
+  const std::string typedName = view_.BoxText(Control::TxtNomeArqDestino);
+  runState_ = {picked_[kOrigin], picked_[kSecondary],
+               DeriveDestinationPath(picked_[kOrigin], typedName)};
+  if (const auto taken =
+          engine_.checkDestinationFree(runState_.destinationPath)) {
+    RefuseDestination(*taken);
+    return;
+  }
+  view_.SetBoxText(Control::TxtNomeArqDestino,
+                   PathText(runState_.destinationPath));
+
+  MergeRequest request;
+  request.originPath = runState_.originPath;
+  request.secondaryPath = runState_.secondaryPath;
+  request.destinationPath = runState_.destinationPath;
+  request.excludedType = view_.BoxText(Control::CboExceto);
+  Enter(WindowState::Merging);
+  StartRun(RunKind::Merge,
+           [this, request, typedName](const RunControl& control) mutable {
+             request.control = control;
+             MergeOutcome outcome = engine_.merge(request);
+             return std::function<void()>(
+                 [this, outcome = std::move(outcome), typedName] {
+                   FinishMerge(outcome, typedName);
+                 });
+           });
+}
+
+void WindowFlow::FinishMerge(const MergeOutcome& outcome,
+                             const std::string& typedName) {
+  if (outcome.succeeded()) {
+    view_.ShowMessage(MergeSucceededText(outcome), MessageStyle::Information);
+    Enter(WindowState::Merged);
+    return;
+  }
+  const Failure& failure = *outcome.failure;
+  if (failure.kind == FailureKind::Cancelled) {
+    // Nothing was written: the request may be made again as it was typed.
+    view_.SetBoxText(Control::TxtNomeArqDestino, typedName);
+    view_.ShowMessage(Text(kRunCancelledMessage), MessageStyle::Information);
+    Enter(WindowState::Ready);
+    return;
+  }
+  if (IsDestinationNameFault(failure)) {
+    // Nothing was written; give the user back the name to correct.
+    view_.SetBoxText(Control::TxtNomeArqDestino, typedName);
+    RefuseDestination(failure);
+    return;
+  }
+  view_.ShowMessage(DescribeFailure(failure), MessageStyle::Plain);
+  Enter(WindowState::Failed);
+}
+
+void WindowFlow::RefuseDestination(const Failure& refusal) {
+  view_.ShowMessage(refusal.kind == FailureKind::AlreadyExists
+                        ? Text(kDestinationExistsMessage)
+                        : DescribeFailure(refusal),
+                    MessageStyle::Information);
+  Enter(WindowState::DestinationRefused);
+  view_.FocusControl(Control::TxtNomeArqDestino);
+  // The focus may already be in the box; the name is selected either way.
+  view_.SelectAllInBox(Control::TxtNomeArqDestino);
+}
+
+void WindowFlow::RemoveRecord51() {
+  if (running_) return;
+  if (!CheckRequiredInputs(state_)) return;
+  Enter(WindowState::Removing);
+  StartRun(RunKind::Record51Removal, [this, merged = runState_.destinationPath](
+                                         const RunControl& control) {
+    RemovalOutcome outcome = engine_.removeRecord51(merged, control);
+    return std::function<void()>(
+        [this, outcome = std::move(outcome)] { FinishRemoval(outcome); });
+  });
+}
+
+void WindowFlow::FinishRemoval(const RemovalOutcome& outcome) {
+  if (outcome.succeeded()) {
+    view_.ShowMessage(Text(kRecord51RemovedMessage), MessageStyle::Information);
+  } else if (outcome.failure->kind == FailureKind::Cancelled) {
+    view_.ShowMessage(Text(kRunCancelledMessage), MessageStyle::Information);
+  } else if (IsMergedFileMissing(*outcome.failure)) {
+    view_.ShowMessage(Text(kMergedFileMissingMessage),
+                      MessageStyle::Information);
+  } else {
+    view_.ShowMessage(DescribeFailure(*outcome.failure), MessageStyle::Plain);
+  }
+  Enter(WindowState::Merged);
+  // Where the click left it; the run took it away with the button.
+  view_.FocusControl(Control::CmdExcluir);
+}
+
+}  // namespace calvetor

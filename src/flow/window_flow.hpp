@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "flow/engine_calls.hpp"
+#include "flow/job_runner.hpp"
+#include "flow/window_state.hpp"
+#include "flow/window_texts.hpp"
+#include "flow/window_view.hpp"
+
+namespace calvetor {
+
+// A run shorter than this ends before any progress box could be read; the
+// box shows only for longer runs.
+inline constexpr std::chrono::milliseconds kProgressDelay{1000};
+
+// The paths of the last merge request; the record-51 removal works on the
+// destination the last run wrote, whatever the boxes show by then.
+struct MergeRunState {
+  std::filesystem::path originPath;
+  std::filesystem::path secondaryPath;
+  std::filesystem::path destinationPath;
+};
+
+// What the flow's runs are made of. The defaults are the program's; tests
+// hold a run at a chosen point or put a scripted engine in. The flow waits
+// for a job still working when it goes by letting go of the runner, so a
+// ThreadJobRunner must be the flow's alone.
+struct RunSetup {
+  EngineCalls engine = RealEngine();
+  std::shared_ptr<JobRunner> runner = std::make_shared<ThreadJobRunner>();
+  std::chrono::milliseconds progressDelay = kProgressDelay;
+};
+
+// What the window decides, with no toolkit: each click's steps, the checks
+// and their messages, where the merged file goes, the pointer and which
+// controls take clicks at each step, and what each run's outcome says. The
+// merge and the removal work on the runner's thread; their outcome comes
+// back through the view to the window's thread, where the flow decides.
+class WindowFlow {
+ public:
+  explicit WindowFlow(WindowView& view, RunSetup setup = {});
+  // Stops a run still working and waits for it.
+  ~WindowFlow();
+  WindowFlow(const WindowFlow&) = delete;
+  WindowFlow& operator=(const WindowFlow&) = delete;
+
+  // The window as it opens: the list's entries, the buttons, the focus.
+  void Open();
+
+  // The clicks, each named by its control.
+  void PickOrigin();      // CmdProcurar1
+  void PickSecondary();   // CmdProcurar2
+  void Execute();         // CmdExecutar
+  void RemoveRecord51();  // CmdExcluir
+  void Reset();           // CmdNovo
+  // The progress box's "Cancelar": the run stops and writes nothing.
+  void CancelRun();
+
+  // A merge or a removal is working; the window must not close meanwhile.
+  bool RunInProgress() const { return running_; }
+  const MergeRunState& RunState() const { return runState_; }
+
+ private:
+  enum Input { kOrigin, kSecondary };
+
+  void Enter(WindowState state);
+  void Pick(Input input);
+  bool CheckRequiredInputs(WindowState whenMissing);
+  void RefuseDestination(const Failure& refusal);
+  void FinishMerge(const MergeOutcome& outcome, const std::string& typedName);
+  void FinishRemoval(const RemovalOutcome& outcome);
+
+  // What a run does on the job's thread: given the control to pass to the
+  // engine, it works and returns what the window's thread is to do with
+  // the outcome.
+  using RunWork =
+      std::function<std::function<void()>(const RunControl& control)>;
+  void StartRun(RunKind kind, RunWork work);
+  void EndRun();
+  void OnProgress(unsigned run, int percent);
+  void OnProgressDelayOver(unsigned run);
+
+  WindowView& view_;
+  EngineCalls engine_;
+  std::chrono::milliseconds progressDelay_;
+
+  WindowState state_ = WindowState::Ready;
+  MergeRunState runState_;
+  // What each dialog holds: cancelling it gives back the file picked last.
+  std::array<std::filesystem::path, 2> picked_;
+
+  bool running_ = false;
+  RunKind runKind_ = RunKind::Merge;
+  unsigned runNumber_ = 0;  // tells a late timer or report of an older run
+  int percent_ = 0;
+  bool progressShown_ = false;
+  std::atomic<bool> cancelRequested_{false};
+
+  // Tasks the view runs later hold a weak reference: a task left over after
+  // the flow is gone does nothing.
+  std::shared_ptr<WindowFlow*> alive_ = std::make_shared<WindowFlow*>(this);
+  // Last, so that it is the first to go: a job still working is waited for
+  // while everything it uses is still there.
+  std::shared_ptr<JobRunner> runner_;
+};
+
+}  // namespace calvetor

@@ -1,0 +1,83 @@
+// A run's life: started on the runner's thread, followed by the progress
+// box once it lasts, stopped on request, ended on the window's thread.
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "flow/window_flow.hpp"
+
+namespace calvetor {
+
+namespace {
+
+int Percent(std::uint64_t done, std::uint64_t total) {
+  if (total == 0) return 0;
+  return static_cast<int>(std::min<std::uint64_t>(done, total) * 100 / total);
+}
+
+}  // namespace
+
+void WindowFlow::StartRun(RunKind kind, RunWork work) {
+  const unsigned run = ++runNumber_;
+  running_ = true;
+  runKind_ = kind;
+  percent_ = 0;
+  progressShown_ = false;
+  cancelRequested_ = false;
+  const std::weak_ptr<WindowFlow*> alive = alive_;
+
+  view_.RunLater(progressDelay_, [this, alive, run] {
+    if (alive.lock()) OnProgressDelayOver(run);
+  });
+  runner_->Start([this, alive, run, work = std::move(work)] {
+    // The engine reports about every megabyte; the window hears of each
+    // whole percent once.
+    int lastPosted = -1;
+    RunControl control;
+    control.cancelRequested = &cancelRequested_;
+    control.onProgress = [&](std::uint64_t done, std::uint64_t total) {
+      const int percent = Percent(done, total);
+      if (percent == lastPosted) return;
+      lastPosted = percent;
+      view_.PostToUiThread([this, alive, run, percent] {
+        if (alive.lock()) OnProgress(run, percent);
+      });
+    };
+    std::function<void()> finish = work(control);
+    view_.PostToUiThread([this, alive, finish = std::move(finish)] {
+      if (!alive.lock()) return;
+      EndRun();
+      finish();
+    });
+  });
+}
+
+void WindowFlow::EndRun() {
+  running_ = false;
+  if (progressShown_) view_.HideProgress();
+  progressShown_ = false;
+}
+
+void WindowFlow::CancelRun() {
+  if (!running_) return;
+  cancelRequested_ = true;
+  // An engine may block on the flag rather than look at it now and then.
+  cancelRequested_.notify_all();
+}
+
+void WindowFlow::OnProgress(unsigned run, int percent) {
+  if (!running_ || run != runNumber_) return;
+  percent_ = percent;
+  if (progressShown_)
+    view_.ShowProgress(ProgressText(runKind_, percent_), percent_);
+}
+
+void WindowFlow::OnProgressDelayOver(unsigned run) {
+  // The timer of a run that ended early may fire during a later one.
+  if (!running_ || run != runNumber_) return;
+  progressShown_ = true;
+  view_.ShowProgress(ProgressText(runKind_, percent_), percent_);
+}
+
+}  // namespace calvetor

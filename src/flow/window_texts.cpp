@@ -1,0 +1,41 @@
+#include "flow/window_texts.hpp"
+
+namespace calvetor {
+
+namespace {
+
+std::string UnknownTypeLine(std::uint64_t count, FileRole role) {
+  if (count == 1) {
+    return "1 linha de tipo de registro desconhecido do arquivo " +
+           RoleName(role) + " foi deixada de fora.";
+  }
+  return std::to_string(count) +
+         " linhas de tipo de registro desconhecido do arquivo " +
+         RoleName(role) + " foram deixadas de fora.";
+}
+
+}  // namespace
+
+std::string MergeSucceededText(const MergeOutcome& outcome) {
+  std::string text(kMergeSucceededMessage);
+  const char* separator = "\n\n";
+  const std::pair<std::uint64_t, FileRole> unknown[] = {
+      {outcome.originLeftOut.unknownType, FileRole::Origin},
+      {outcome.secondaryLeftOut.unknownType, FileRole::Secondary},
+  };
+  for (const auto& [count, role] : unknown) {
+    if (count == 0) continue;
+    text += separator + UnknownTypeLine(count, role);
+    separator = "\n";
+  }
+  return text;
+}
+
+std::string ProgressText(RunKind kind, int percent) {
+  const char* doing = kind == RunKind::Merge
+                          ? "Agrupando… "
+                          : "Gravando cópia sem registro 51… ";
+  return doing + std::to_string(percent) + "%";
+}
+
+}  // namespace calvetor

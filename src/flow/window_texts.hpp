@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "merge/merge_request.hpp"
+
+namespace calvetor {
+
+// The fixed texts users know these messages by (UTF-8); blanks at either
+// end are part of them.
+inline constexpr std::string_view kOriginMissingMessage =
+    " Para agrupar arquivos TXT você deve selecionar um arquivo ORIGEM!! ";
+inline constexpr std::string_view kSecondaryMissingMessage =
+    " Para agrupar arquivos TXT você deve selecionar um arquivo "
+    "SECUNDARIO!! ";
+inline constexpr std::string_view kDestinationNameMissingMessage =
+    " Para agrupar arquivos TXT você deve digitar um nome para o arquivo "
+    "DESTINO!! ";
+inline constexpr std::string_view kDestinationExistsMessage =
+    "Arquivo de DESTINO já existente, favor digitar um nome diferente para o "
+    "arquivo. ";
+inline constexpr std::string_view kMergeSucceededMessage =
+    "Arquivo texto agrupado com sucesso !! ";
+inline constexpr std::string_view kMergedFileMissingMessage =
+    " Arquivo não encontrado ! ";
+inline constexpr std::string_view kRecord51RemovedMessage =
+    " Registro 51 excluido com sucesso ! ";
+inline constexpr std::string_view kRunCancelledMessage =
+    " Processamento cancelado. Nenhum arquivo foi gravado. ";
+inline constexpr std::string_view kAlreadyRunningMessage =
+    " O Programa já está em execução! ";
+
+// The titles of the two open-file dialogs.
+inline constexpr std::string_view kOriginDialogTitle =
+    "Selecione o Arquivo de Texto Origem";
+inline constexpr std::string_view kSecondaryDialogTitle =
+    "Selecione o Arquivo de Texto Secundário";
+
+// The success message; when lines of an unknown record type were left out,
+// a paragraph per file tells how many, so that no line goes missing unseen.
+std::string MergeSucceededText(const MergeOutcome& outcome);
+
+// The two runs long enough to need a progress box.
+enum class RunKind { Merge, Record51Removal };
+
+// What the progress box says: what is being done and how far, in percent.
+std::string ProgressText(RunKind kind, int percent);
+
+}  // namespace calvetor

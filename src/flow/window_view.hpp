@@ -1,0 +1,60 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "flow/controls.hpp"
+#include "flow/message_style.hpp"
+
+namespace calvetor {
+
+// What the flow needs of a window, whatever draws it. Each call is a few
+// lines of the toolkit's own; texts are UTF-8, paths are paths. Every call
+// but PostToUiThread comes from the thread that draws the window.
+class WindowView {
+ public:
+  virtual ~WindowView() = default;
+
+  // A modal box with one OK button; returns once it is dismissed.
+  virtual void ShowMessage(const std::string& text, MessageStyle style) = 0;
+
+  // The hourglass over the window, or the arrow.
+  virtual void SetBusyPointer(bool busy) = 0;
+  virtual void EnableControl(Control control, bool enabled) = 0;
+  virtual void ShowControl(Control control, bool shown) = 0;
+  virtual void FocusControl(Control control) = 0;
+
+  // A text box's text, or the list's chosen entry.
+  virtual std::string BoxText(Control control) = 0;
+  // Sets a text box's text, or chooses the list's entry of that text.
+  virtual void SetBoxText(Control control, const std::string& text) = 0;
+  virtual void SelectAllInBox(Control box) = 0;
+  virtual void SetListEntries(Control list,
+                              const std::vector<std::string>& entries,
+                              std::size_t chosen) = 0;
+
+  // The modal open-file dialog for one ".txt" file, starting at the file
+  // picked before when there is one; nullopt when the user cancels.
+  virtual std::optional<std::filesystem::path> PickFile(
+      const std::string& title, const std::filesystem::path& pickedBefore) = 0;
+
+  // Runs `task` on the window's thread once that thread is free. Called
+  // from the job's thread; the only call that may come from there.
+  virtual void PostToUiThread(std::function<void()> task) = 0;
+  // Runs `task` on the window's thread once `delay` has passed.
+  virtual void RunLater(std::chrono::milliseconds delay,
+                        std::function<void()> task) = 0;
+
+  // A small box, modal over the window and never waited on, that says
+  // what is being done and how far, with a "Cancelar" button that calls
+  // WindowFlow::CancelRun. Called again to update it.
+  virtual void ShowProgress(const std::string& text, int percent) = 0;
+  virtual void HideProgress() = 0;
+};
+
+}  // namespace calvetor

@@ -1,0 +1,117 @@
+#include "fake_window_view.hpp"
+
+#include <utility>
+
+namespace calvetor::testing {
+
+void FakeWindowView::ShowMessage(const std::string& message,
+                                 MessageStyle style) {
+  messages.push_back({message, style, Row()});
+}
+
+void FakeWindowView::SetBoxText(Control control, const std::string& value) {
+  text[control] = value;
+  if (selectedAll == control) selectedAll.reset();
+}
+
+void FakeWindowView::SetListEntries(Control list,
+                                    const std::vector<std::string>& entries,
+                                    std::size_t chosen) {
+  listEntries = entries;
+  text[list] = entries.at(chosen);
+}
+
+std::optional<std::filesystem::path> FakeWindowView::PickFile(
+    const std::string& title, const std::filesystem::path& pickedBefore) {
+  pickRequests.push_back({title, pickedBefore});
+  if (pickAnswers.empty()) return std::nullopt;
+  auto answer = pickAnswers.front();
+  pickAnswers.pop_front();
+  return answer;
+}
+
+void FakeWindowView::PostToUiThread(std::function<void()> task) {
+  {
+    const std::lock_guard lock(mutex_);
+    posted_.push_back(std::move(task));
+    postingThreads_.insert(std::this_thread::get_id());
+  }
+  postedChanged_.notify_all();
+}
+
+void FakeWindowView::RunLater(std::chrono::milliseconds delay,
+                              std::function<void()> task) {
+  timerDelays.push_back(delay);
+  timers_.push_back(std::move(task));
+}
+
+void FakeWindowView::ShowProgress(const std::string& message, int percent) {
+  progressShown = true;
+  progressText = message;
+  progressPercent = percent;
+  ++progressShowCalls;
+}
+
+bool FakeWindowView::IsEnabled(Control control) const {
+  const auto found = enabled.find(control);
+  return found == enabled.end() || found->second;
+}
+
+std::string FakeWindowView::Row() const {
+  auto state = [this](Control control) {
+    return std::string(ControlName(control).substr(3)) +
+           (IsEnabled(control) ? " on" : " off");
+  };
+  std::string row = busyPointer ? "busy" : "arrow";
+  for (Control button :
+       {Control::CmdExecutar, Control::CmdNovo, Control::CmdFechar})
+    row += ", " + state(button);
+  const auto excluir = shown.find(Control::CmdExcluir);
+  if (excluir != shown.end() && !excluir->second)
+    row += ", Excluir hidden";
+  else
+    row += IsEnabled(Control::CmdExcluir) ? ", Excluir shown"
+                                          : ", Excluir shown off";
+  int inputsOn = 0;
+  for (Control input : {Control::CmdProcurar1, Control::CmdProcurar2,
+                        Control::CboExceto, Control::TxtNomeArqDestino})
+    inputsOn += IsEnabled(input) ? 1 : 0;
+  row += inputsOn == 4   ? ", inputs on"
+         : inputsOn == 0 ? ", inputs off"
+                         : ", inputs partly on";
+  return row;
+}
+
+std::size_t FakeWindowView::RunPosted() {
+  std::size_t ran = 0;
+  for (;;) {
+    std::function<void()> task;
+    {
+      const std::lock_guard lock(mutex_);
+      if (posted_.empty()) return ran;
+      task = std::move(posted_.front());
+      posted_.pop_front();
+    }
+    task();
+    ++ran;
+  }
+}
+
+bool FakeWindowView::WaitForPosted() {
+  std::unique_lock lock(mutex_);
+  return postedChanged_.wait_for(lock, std::chrono::minutes(1),
+                                 [this] { return !posted_.empty(); });
+}
+
+void FakeWindowView::FireTimers() {
+  auto due = std::move(timers_);
+  timers_.clear();
+  for (auto& task : due) task();
+}
+
+std::set<std::thread::id> FakeWindowView::PostingThreads() {
+  const std::lock_guard lock(mutex_);
+  return postingThreads_;
+}
+
+}  // namespace calvetor::testing

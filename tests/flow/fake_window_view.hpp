@@ -1,0 +1,98 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "flow/window_view.hpp"
+
+namespace calvetor::testing {
+
+struct ShownMessage {
+  std::string text;
+  MessageStyle style;
+  std::string rowWhileShown;  // FakeWindowView::Row() as the box came up
+};
+
+struct PickRequest {
+  std::string title;
+  std::filesystem::path pickedBefore;
+};
+
+// A window that keeps what it is told instead of drawing it. Tasks posted
+// to the window's thread wait until the test runs them, and delays pass
+// when the test says so: no test waits on a clock.
+class FakeWindowView : public WindowView {
+ public:
+  void ShowMessage(const std::string& text, MessageStyle style) override;
+  void SetBusyPointer(bool busy) override { busyPointer = busy; }
+  void EnableControl(Control control, bool on) override {
+    enabled[control] = on;
+  }
+  void ShowControl(Control control, bool on) override { shown[control] = on; }
+  void FocusControl(Control control) override { focus = control; }
+  std::string BoxText(Control control) override { return text[control]; }
+  void SetBoxText(Control control, const std::string& value) override;
+  void SelectAllInBox(Control box) override { selectedAll = box; }
+  void SetListEntries(Control list, const std::vector<std::string>& entries,
+                      std::size_t chosen) override;
+  std::optional<std::filesystem::path> PickFile(
+      const std::string& title,
+      const std::filesystem::path& pickedBefore) override;
+  void PostToUiThread(std::function<void()> task) override;
+  void RunLater(std::chrono::milliseconds delay,
+                std::function<void()> task) override;
+  void ShowProgress(const std::string& text, int percent) override;
+  void HideProgress() override { progressShown = false; }
+
+  // The pointer and the controls that take clicks, as one readable line:
+  // "arrow, Executar on, Novo on, Fechar on, Excluir hidden, inputs on".
+  std::string Row() const;
+  bool IsEnabled(Control control) const;
+
+  // Runs the tasks posted so far and those they post, in order; returns
+  // how many ran.
+  std::size_t RunPosted();
+  // Blocks until a task is posted from another thread; false when none
+  // comes within a minute, which only a broken run takes.
+  bool WaitForPosted();
+  // Lets every pending delay pass, running its task.
+  void FireTimers();
+  std::set<std::thread::id> PostingThreads();
+
+  bool busyPointer = false;
+  std::map<Control, bool> enabled;  // a control not named is enabled
+  std::map<Control, bool> shown;    // a control not named is shown
+  std::optional<Control> focus;
+  std::map<Control, std::string> text;
+  std::optional<Control> selectedAll;  // whose whole text is selected
+  std::vector<std::string> listEntries;
+  std::vector<ShownMessage> messages;
+
+  std::deque<std::optional<std::filesystem::path>> pickAnswers;  // none: cancel
+  std::vector<PickRequest> pickRequests;
+
+  bool progressShown = false;
+  std::string progressText;
+  int progressPercent = -1;
+  int progressShowCalls = 0;
+  std::vector<std::chrono::milliseconds> timerDelays;
+
+ private:
+  std::vector<std::function<void()>> timers_;
+  std::mutex mutex_;
+  std::condition_variable postedChanged_;
+  std::deque<std::function<void()>> posted_;
+  std::set<std::thread::id> postingThreads_;
+};
+
+}  // namespace calvetor::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "flow/engine_calls.hpp"
+
+namespace calvetor::testing {
+
+// An engine whose runs do, while they work, what the test says: `during`
+// runs inside the job, where the test plays the window's thread meanwhile.
+// The run then ends as `ending` says. Both are set once the run to watch
+// has started, so that a merge made before a removal is left alone.
+struct ScriptedRuns {
+  std::function<void(const RunControl&)> during = [](const RunControl&) {};
+  std::optional<Failure> ending;
+
+  EngineCalls Engine() {
+    EngineCalls engine = RealEngine();
+    engine.merge = [this](const MergeRequest& request) {
+      during(request.control);
+      MergeOutcome outcome;
+      outcome.failure = ending;
+      return outcome;
+    };
+    engine.removeRecord51 = [this](const std::filesystem::path&,
+                                   const RunControl& control) {
+      during(control);
+      RemovalOutcome outcome;
+      outcome.failure = ending;
+      return outcome;
+    };
+    return engine;
+  }
+};
+
+}  // namespace calvetor::testing

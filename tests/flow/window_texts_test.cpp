@@ -1,0 +1,113 @@
+// The texts the flow composes, and the destination's path.
+
+#include "flow/window_texts.hpp"
+
+#include <gtest/gtest.h>
+
+#include "flow/destination_path.hpp"
+
+namespace calvetor::testing {
+namespace {
+
+struct SuccessCase {
+  std::string name;
+  std::uint64_t originUnknown;
+  std::uint64_t secondaryUnknown;
+  std::uint64_t secondaryExcluded;
+  std::string extra;  // after the fixed message
+};
+
+class SuccessTextTest : public ::testing::TestWithParam<SuccessCase> {};
+
+TEST_P(SuccessTextTest, TellsOfUnknownLinesLeftOut) {
+  const SuccessCase& c = GetParam();
+  MergeOutcome outcome;
+  outcome.originLeftOut.unknownType = c.originUnknown;
+  outcome.secondaryLeftOut.unknownType = c.secondaryUnknown;
+  outcome.secondaryLeftOut.excludedType = c.secondaryExcluded;
+  EXPECT_EQ(MergeSucceededText(outcome),
+            "Arquivo texto agrupado com sucesso !! " + c.extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachTally, SuccessTextTest,
+    ::testing::Values(
+        SuccessCase{"NothingUnknown", 0, 0, 0, ""},
+        SuccessCase{"OtherReasonsAreNotTold", 0, 0, 7, ""},
+        SuccessCase{"OneOriginLine", 1, 0, 0,
+                    "\n\n1 linha de tipo de registro desconhecido do arquivo "
+                    "ORIGEM foi deixada de fora."},
+        SuccessCase{"LinesOfBothFiles", 3, 2, 0,
+                    "\n\n3 linhas de tipo de registro desconhecido do arquivo "
+                    "ORIGEM foram deixadas de fora.\n2 linhas de tipo de "
+                    "registro desconhecido do arquivo SECUNDÁRIO foram "
+                    "deixadas de fora."}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ProgressText, SaysWhatAndHowFar) {
+  EXPECT_EQ(ProgressText(RunKind::Merge, 0), "Agrupando… 0%");
+  EXPECT_EQ(ProgressText(RunKind::Merge, 42), "Agrupando… 42%");
+  EXPECT_EQ(ProgressText(RunKind::Record51Removal, 42),
+            "Gravando cópia sem registro 51… 42%");
+  EXPECT_EQ(ProgressText(RunKind::Record51Removal, 100),
+            "Gravando cópia sem registro 51… 100%");
+}
+
+struct PathCase {
+  std::string name;
+  std::string origin;
+  std::string typedName;
+  char separator;
+  std::string destination;
+};
+
+class DestinationPathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(DestinationPathTest, FromOriginFolderAndTypedName) {
+  const PathCase& c = GetParam();
+  const auto path = [](const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+  };
+  const std::filesystem::path derived =
+      DeriveDestinationPath(path(c.origin), c.typedName, c.separator);
+  EXPECT_EQ(PathText(derived), c.destination);
+  // Its parts agree with its text: the engine writes into parent_path().
+  EXPECT_EQ(derived.parent_path(), path(c.destination).parent_path());
+  EXPECT_EQ(derived.filename(), path(c.destination).filename());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachName, DestinationPathTest,
+    ::testing::Values(
+        PathCase{"AddsTxt", R"(C:\Dados\Loja1.txt)", "Agrupado", '\\',
+                 R"(C:\Dados\Agrupado.txt)"},
+        PathCase{"KeepsTxt", R"(C:\Dados\Loja1.txt)", "Agrupado.txt", '\\',
+                 R"(C:\Dados\Agrupado.txt)"},
+        PathCase{"CapitalsAreNotTheEnding", R"(C:\Dados\Loja1.txt)",
+                 "Agrupado.TXT", '\\', R"(C:\Dados\Agrupado.TXT.txt)"},
+        PathCase{"ShorterThanTheEnding", R"(C:\Dados\Loja1.txt)", "ab", '\\',
+                 R"(C:\Dados\ab.txt)"},
+        PathCase{"OnlyTheEnding", R"(C:\Dados\Loja1.txt)", ".txt", '\\',
+                 R"(C:\Dados\.txt)"},
+        PathCase{"BlanksKept", R"(C:\Dados\Loja1.txt)", "   ", '\\',
+                 R"(C:\Dados\   .txt)"},
+        PathCase{"IntoASubfolder", R"(C:\Dados\Loja1.txt)", R"(Sub\Agrupado)",
+                 '\\', R"(C:\Dados\Sub\Agrupado.txt)"},
+        PathCase{"UpAFolder", R"(C:\Dados\Loja1.txt)", R"(..\Agrupado)", '\\',
+                 R"(C:\Dados\..\Agrupado.txt)"},
+        PathCase{"NetworkShare", R"(\\servidor\fiscal\out\Loja1.txt)",
+                 "Agrupado", '\\', R"(\\servidor\fiscal\out\Agrupado.txt)"},
+        PathCase{"DeepestFolder", "/home/ana/2020/10/loja1.txt", "Agrupado",
+                 '/', "/home/ana/2020/10/Agrupado.txt"},
+        PathCase{"RootFolder", "/loja1.txt", "Agrupado", '/', "/Agrupado.txt"},
+        PathCase{"BareFileName", "loja1.txt", "Agrupado", '/', "Agrupado.txt"},
+        PathCase{"SlashSubfolder", "/dados/loja1.txt", "Sub/Agrupado", '/',
+                 "/dados/Sub/Agrupado.txt"},
+        PathCase{"OtherSeparatorIsACharacter", "/dados/a\\b/loja1.txt",
+                 "Agrupado", '/', "/dados/a\\b/Agrupado.txt"},
+        PathCase{"AccentedNames", "/dados/Produção/loja1.txt", "Março", '/',
+                 "/dados/Produção/Março.txt"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace calvetor::testing

@@ -1,0 +1,111 @@
+// A run that lasts, through the real window: the window stays free while
+// the run works on its own thread, the progress box comes up over it
+// without being waited on, and the box's "Cancelar" stops the run. The
+// engine here reports 42% and then waits to be cancelled, and the box's
+// delay is none, so that nothing depends on how fast the machine is.
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "flow/window_texts.hpp"
+#include "support/merge_folder.hpp"
+#include "support/window_harness.hpp"
+#include "window/progress_box.hpp"
+
+using namespace calvetor;
+using namespace calvetor::testing;
+
+enum class CancelWay { Button, EscKey, CloseBox };
+Q_DECLARE_METATYPE(CancelWay)
+
+namespace {
+
+RunSetup MergeThatWaitsToBeCancelled() {
+  RunSetup setup;
+  setup.engine.merge = [](const MergeRequest& request) {
+    request.control.onProgress(42, 100);
+    request.control.cancelRequested->wait(false);
+    MergeOutcome outcome;
+    outcome.failure = Failure{FailureKind::Cancelled, FileRole::Destination,
+                              request.destinationPath};
+    return outcome;
+  };
+  setup.progressDelay = std::chrono::milliseconds(0);
+  return setup;
+}
+
+}  // namespace
+
+class FrmPrincipalLongRunTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void progressBoxAndCancel_data();
+  void progressBoxAndCancel();
+};
+
+void FrmPrincipalLongRunTest::progressBoxAndCancel_data() {
+  QTest::addColumn<CancelWay>("way");
+  QTest::newRow("Cancelar clicked") << CancelWay::Button;
+  QTest::newRow("Esc in the box") << CancelWay::EscKey;
+  QTest::newRow("box closed") << CancelWay::CloseBox;
+}
+
+void FrmPrincipalLongRunTest::progressBoxAndCancel() {
+  QFETCH(CancelWay, way);
+
+  MergeFolder folder;
+  WindowHarness harness(kDialogFolder, MergeThatWaitsToBeCancelled());
+  harness.PickOrigin(folder.OriginPath());
+  harness.PickSecondary(folder.SecondaryPath());
+  harness.TypeDestinationName(QStringLiteral("Agrupado"));
+  const QStringList entries = folder.Entries();
+
+  harness.StartClick("CmdExecutar");
+
+  // The window's thread is free: the timer and the run's report reach it.
+  ProgressBox* box = nullptr;
+  QTRY_VERIFY((box = harness.window.findChild<ProgressBox*>()) &&
+              box->isVisible());
+  auto* text = box->findChild<QLabel*>(QStringLiteral("LblProgresso"));
+  QTRY_COMPARE(text->text(), QStringLiteral("Agrupando… 42%"));
+  QCOMPARE(box->findChild<QProgressBar*>()->value(), 42);
+  QCOMPARE(box->windowModality(), Qt::WindowModal);
+  QCOMPARE(box->windowTitle(), QStringLiteral("Calvetor"));
+  QCOMPARE(Describe(harness.Row()),
+           Describe(WindowRow{true, false, false, false, false}));
+  QVERIFY(harness.window.RunInProgress());
+  // Not closed half way through.
+  QVERIFY(!harness.window.close());
+  QVERIFY(harness.window.isVisible());
+  QVERIFY(harness.messages.shown.isEmpty());
+
+  switch (way) {
+    case CancelWay::Button:
+      QTest::mouseClick(
+          box->findChild<QPushButton*>(QStringLiteral("CmdCancelar")),
+          Qt::LeftButton);
+      break;
+    case CancelWay::EscKey:
+      QTest::keyClick(box, Qt::Key_Escape);
+      break;
+    case CancelWay::CloseBox:
+      box->close();
+      break;
+  }
+  QVERIFY(harness.WaitForRunEnd());
+
+  QVERIFY(!box->isVisible());
+  QCOMPARE(harness.messages.shown.size(), 1);
+  QCOMPARE(harness.messages.shown.first().text, Q(kRunCancelledMessage));
+  QCOMPARE(harness.messages.shown.first().style, MessageStyle::Information);
+  QCOMPARE(Describe(harness.Row()), Describe(kRowReady));
+  QCOMPARE(harness.Box("TxtNomeArqDestino")->text(),
+           QStringLiteral("Agrupado"));
+  QCOMPARE(folder.Entries(), entries);
+}
+
+QTEST_MAIN(FrmPrincipalLongRunTest)
+#include "frm_principal_long_run_test.moc"
