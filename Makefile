@@ -81,9 +81,10 @@ test-windows: windows build
 	@# One server for the whole run: left to exit between the many short
 	@# test programs, it can drop a program that connects as it goes. The
 	@# prefix's own services start with it, away from the tests' output.
+	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
 	$(WINE_ENV) wineserver -k >/dev/null 2>&1 || true
 	$(WINE_ENV) wineserver -p
-	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
+	$(WINE_ENV) wineboot >/dev/null 2>&1 || true
 	$(WINE_ENV) ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
 	  status=$$?; $(WINE_ENV) wineserver -k; exit $$status
 
