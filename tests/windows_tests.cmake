@@ -1,13 +1,6 @@
 # The Windows build's tests, run under Wine (CMAKE_CROSSCOMPILING_EMULATOR).
 # The engine's own tests that do not rest on POSIX calls, the engine's
 # Windows file layer, and the command-line program itself.
-add_library(calvetor_engine_hooked STATIC support/run_hooks.cpp)
-get_target_property(engine_sources calvetor_engine SOURCES)
-list(TRANSFORM engine_sources PREPEND ${PROJECT_SOURCE_DIR}/src/)
-target_sources(calvetor_engine_hooked PRIVATE ${engine_sources})
-target_include_directories(calvetor_engine_hooked PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_compile_definitions(calvetor_engine_hooked PUBLIC CALVETOR_TEST_HOOKS)
-
 add_executable(engine_tests
   records/text_primitives_test.cpp
   records/line_reader_test.cpp
