@@ -4,7 +4,8 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n
 # The Windows build: MinGW-w64 from Debian, its tests run under Wine.
-WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev cmake make
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev cmake make \
+                    xvfb xauth
 WIN_DIR ?= build-windows
 WINE_ENV := WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix WINEDEBUG=-all \
             WINEDLLOVERRIDES="mscoree,mshtml="
@@ -20,7 +21,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
                  UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: deps deps-windows configure build test run demo bench clean \
-        fuzz-build fuzz fuzz-ci test-asan windows test-windows
+        fuzz-build fuzz fuzz-ci test-asan windows test-windows run-windows
 
 # Installs those of the packages $(1) that are missing.
 define install_missing
@@ -67,11 +68,11 @@ bench: configure
 clean:
 	rm -rf $(BUILD_DIR) $(WIN_DIR)
 
-# calvetor-cli.exe, statically linked: $(WIN_DIR)/src/calvetor-cli.exe
+# calvetor-cli.exe and calvetor.exe, statically linked, in $(WIN_DIR)/src
 windows: deps-windows
 	cmake -S . -B $(WIN_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DCALVETOR_BUILD_WINDOW=OFF
-	cmake --build $(WIN_DIR) -j $(JOBS) --target calvetor-cli
+	cmake --build $(WIN_DIR) -j $(JOBS) --target calvetor-cli calvetor
 
 # The Windows tests under Wine, in a prefix of their own; the Linux build's
 # program is there to compare bytes with.
@@ -85,8 +86,19 @@ test-windows: windows build
 	$(WINE_ENV) wineserver -k >/dev/null 2>&1 || true
 	$(WINE_ENV) wineserver -p
 	$(WINE_ENV) wineboot >/dev/null 2>&1 || true
-	$(WINE_ENV) ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
+	@# The window's tests draw on a virtual display with no window manager;
+	@# Wine then places its windows itself instead of waiting for one.
+	$(WINE_ENV) wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+	$(WINE_ENV) xvfb-run -a -s "-screen 0 1024x768x24" \
+	  ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
 	  status=$$?; $(WINE_ENV) wineserver -k; exit $$status
+
+# The window program under Wine, on this machine's display, in a prefix of
+# its own: the tests' prefix draws windows for a display with no window
+# manager.
+run-windows: windows
+	WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix-run WINEDEBUG=-all \
+	  WINEDLLOVERRIDES="mscoree,mshtml=" wine $(WIN_DIR)/src/calvetor.exe
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -41,3 +41,29 @@ if(CALVETOR_LINUX_CLI)
                    ${CALVETOR_LINUX_CLI} $<TARGET_FILE:calvetor-cli>
                    ${PROJECT_SOURCE_DIR}/samples)
 endif()
+
+# The window, created for real and driven by window messages under Wine and
+# a virtual X display. They share one desktop: the focus one takes, another
+# would lose, so they run one at a time.
+add_executable(win32_window_tests
+  win32/window_harness.cpp
+  win32/main_window_layout_test.cpp
+  win32/main_window_keys_test.cpp
+  win32/main_window_runs_test.cpp
+  win32/main_window_long_run_test.cpp
+  win32/single_instance_test.cpp
+  support/temp_dir.cpp
+  ${PROJECT_SOURCE_DIR}/src/win32/calvetor.rc
+)
+target_include_directories(win32_window_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+  ${CMAKE_BINARY_DIR}/generated ${PROJECT_SOURCE_DIR}/src/win32
+  ${PROJECT_SOURCE_DIR}/src/artwork)
+target_link_libraries(win32_window_tests PRIVATE calvetor_win32 GTest::gtest
+                      GTest::gtest_main)
+target_link_options(win32_window_tests PRIVATE -mwindows -mconsole)
+target_compile_definitions(win32_window_tests PRIVATE
+  CALVETOR_WINDOW_EXE=L"$<TARGET_FILE:calvetor>"
+  CALVETOR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")
+add_dependencies(win32_window_tests calvetor)
+gtest_discover_tests(win32_window_tests DISCOVERY_TIMEOUT 120
+  DISCOVERY_MODE PRE_TEST PROPERTIES RESOURCE_LOCK desktop)

@@ -9,9 +9,8 @@ namespace calvetor {
 // Lists the ".txt" files of a folder, as SINTEGRA files are named.
 inline const QString kTextFileFilter = QStringLiteral("Textos (*.txt)");
 
-// The request for one of the window's two open-file dialogs. It starts at
-// the file picked before, else at the initial folder, else, when neither's
-// folder exists any more, at the user's home folder.
+// The request for one of the window's two open-file dialogs, starting
+// where DialogStartAt says.
 OpenFileRequest OpenFileRequestFor(const QString& title,
                                    const QString& pickedBefore,
                                    const QString& initialFolder);

@@ -50,17 +50,12 @@ std::string CopyKept(const TempDir& dir, const std::string& input,
 struct InputCase {
   const char* name;
   std::string bytes;
+  // Lines made when the test runs: the test framework copies every case
+  // at the start of each test process.
+  std::size_t manyLines = 0;
 
   friend void PrintTo(const InputCase& c, std::ostream* os) { *os << c.name; }
 };
-
-class RunsOfLines : public ::testing::TestWithParam<InputCase> {};
-
-TEST_P(RunsOfLines, WriteWhatLineByLineWouldWrite) {
-  TempDir dir;
-  const std::string byLine = CopyKept(dir, GetParam().bytes, false);
-  EXPECT_EQ(CopyKept(dir, GetParam().bytes, true), byLine);
-}
 
 std::string ManyLines(std::size_t count) {
   std::string bytes;
@@ -70,6 +65,17 @@ std::string ManyLines(std::size_t count) {
     bytes += line + "\r\n";
   }
   return bytes;
+}
+
+class RunsOfLines : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(RunsOfLines, WriteWhatLineByLineWouldWrite) {
+  TempDir dir;
+  const std::string input = GetParam().manyLines
+                                ? ManyLines(GetParam().manyLines)
+                                : GetParam().bytes;
+  const std::string byLine = CopyKept(dir, input, false);
+  EXPECT_EQ(CopyKept(dir, input, true), byLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"lastLineWithoutBreak", "a\r\nb\r\nc"},
         InputCase{"loneCrEndsTheFile", "a\r\nb\r"},
         InputCase{"emptyLines", "\r\n\r\na\r\n\r\n"},
-        InputCase{"runsLongerThanOneHandOver", ManyLines(100'000)}),
+        InputCase{"runsLongerThanOneHandOver", "", 100'000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

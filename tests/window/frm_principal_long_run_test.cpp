@@ -11,6 +11,7 @@
 
 #include "flow/window_texts.hpp"
 #include "support/merge_folder.hpp"
+#include "support/merge_waiting_to_be_cancelled.hpp"
 #include "support/window_harness.hpp"
 #include "window/progress_box.hpp"
 
@@ -19,24 +20,6 @@ using namespace calvetor::testing;
 
 enum class CancelWay { Button, EscKey, CloseBox };
 Q_DECLARE_METATYPE(CancelWay)
-
-namespace {
-
-RunSetup MergeThatWaitsToBeCancelled() {
-  RunSetup setup;
-  setup.engine.merge = [](const MergeRequest& request) {
-    request.control.onProgress(42, 100);
-    request.control.cancelRequested->wait(false);
-    MergeOutcome outcome;
-    outcome.failure = Failure{FailureKind::Cancelled, FileRole::Destination,
-                              request.destinationPath};
-    return outcome;
-  };
-  setup.progressDelay = std::chrono::milliseconds(0);
-  return setup;
-}
-
-}  // namespace
 
 class FrmPrincipalLongRunTest : public QObject {
   Q_OBJECT
@@ -57,7 +40,7 @@ void FrmPrincipalLongRunTest::progressBoxAndCancel() {
   QFETCH(CancelWay, way);
 
   MergeFolder folder;
-  WindowHarness harness(kDialogFolder, MergeThatWaitsToBeCancelled());
+  WindowHarness harness(kDialogFolder, MergeWaitingToBeCancelled());
   harness.PickOrigin(folder.OriginPath());
   harness.PickSecondary(folder.SecondaryPath());
   harness.TypeDestinationName(QStringLiteral("Agrupado"));

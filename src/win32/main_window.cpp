@@ -1,0 +1,210 @@
+#include "win32/main_window.hpp"
+
+#include <windowsx.h>
+
+#include "win32/control_ids.hpp"
+#include "win32/window_keys.hpp"
+#include "win32/window_texts_win32.hpp"
+
+namespace calvetor {
+
+namespace {
+
+void RegisterWindowClass() {
+  static const bool registered = [] {
+    const HINSTANCE program = GetModuleHandleW(nullptr);
+    WNDCLASSEXW type{};
+    type.cbSize = sizeof type;
+    type.lpfnWndProc = DefWindowProcW;  // replaced per window on creation
+    type.hInstance = program;
+    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    type.lpszClassName = kMainWindowClass;
+    // The program's own icon, by its resource number 1, at both sizes.
+    type.hIcon = static_cast<HICON>(LoadImageW(
+        program, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+        GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+    type.hIconSm = static_cast<HICON>(
+        LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    return RegisterClassExW(&type) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
+                       std::filesystem::path dialogFolder, RunSetup setup)
+    : messages_(messages),
+      dialogs_(dialogs),
+      dialogFolder_(std::move(dialogFolder)),
+      progress_([this] {
+        if (flow_) flow_->CancelRun();
+      }) {
+  RegisterWindowClass();
+  // No minimise or maximise box, no resizing border; the close box stays.
+  window_ = CreateWindowExW(0, kMainWindowClass, kWindowCaption,
+                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
+                            nullptr, GetModuleHandleW(nullptr), nullptr);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  SetWindowLongPtrW(window_, GWLP_WNDPROC,
+                    reinterpret_cast<LONG_PTR>(&MainWindow::Procedure));
+  CreateControls();
+  LayOut(GetDpiForWindow(window_));
+  flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
+}
+
+MainWindow::~MainWindow() {
+  flow_.reset();
+  if (window_) DestroyWindow(window_);
+  if (banner_) DeleteObject(banner_);
+}
+
+void MainWindow::Show() {
+  RECT frame{};
+  GetWindowRect(window_, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY),
+                  &monitor);
+  const RECT& area = monitor.rcWork;
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  // The frame, title bar included, is what stands centred.
+  SetWindowPos(window_, nullptr,
+               area.left + (area.right - area.left - width) / 2,
+               area.top + (area.bottom - area.top - height) / 2, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  ShowWindow(window_, SW_SHOW);
+  SetForegroundWindow(window_);
+  // Once shown: the focus it gives goes to a window that can take it.
+  flow_->Open();
+}
+
+bool MainWindow::TranslateKeys(MSG& message) {
+  if (progress_.Shown()) return IsDialogMessageW(progress_.Handle(), &message);
+  if (!window_) return false;
+  return EnterMovesOn(window_, message) || IsDialogMessageW(window_, &message);
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message,
+                                       WPARAM wParam, LPARAM lParam) {
+  auto* self =
+      reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  return self->Handle(message, wParam, lParam);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      return 0;
+    case WM_CLOSE:
+      // Refused while a run works: it would be cut off half way.
+      if (RunInProgress()) return 0;
+      DestroyWindow(window_);
+      return 0;
+    case WM_ENDSESSION:
+      // Windows ends the program once this returns: a run still working is
+      // stopped and waited for, so that it takes its unfinished file away.
+      if (wParam) flow_.reset();
+      return 0;
+    case WM_DESTROY:
+      window_ = nullptr;
+      PostQuitMessage(0);
+      return 0;
+    case WM_ACTIVATE:
+      // The focus goes back where it was when the user comes back.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        focusBeforeDeactivation_ = GetFocus();
+      } else if (focusBeforeDeactivation_ &&
+                 IsChild(window_, focusBeforeDeactivation_)) {
+        SetFocus(focusBeforeDeactivation_);
+        return 0;
+      }
+      break;
+    case WM_SETCURSOR:
+      if (busy_) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      break;
+    case WM_CTLCOLORSTATIC:
+      if (HBRUSH brush = LabelColours(reinterpret_cast<HDC>(wParam),
+                                      reinterpret_cast<HWND>(lParam)))
+        return reinterpret_cast<LRESULT>(brush);
+      break;
+    case WM_DPICHANGED: {
+      const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left,
+                   suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      LayOut(HIWORD(wParam));
+      return 0;
+    }
+    case WM_TIMER:
+      RunTimer(wParam);
+      return 0;
+    case kRunPostedTasks:
+      RunPostedTasks();
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+void MainWindow::OnCommand(int id, int code) {
+  if (code != BN_CLICKED || !flow_) return;
+  switch (id) {
+    case IdOf(Control::CmdProcurar1):
+      flow_->PickOrigin();
+      break;
+    case IdOf(Control::CmdProcurar2):
+      flow_->PickSecondary();
+      break;
+    case IdOf(Control::CmdExecutar):
+      flow_->Execute();
+      break;
+    case IdOf(Control::CmdExcluir):
+      flow_->RemoveRecord51();
+      break;
+    case IdOf(Control::CmdNovo):
+      flow_->Reset();
+      break;
+    case IdOf(Control::CmdFechar):
+      PostMessageW(window_, WM_CLOSE, 0, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void MainWindow::RunPostedTasks() {
+  std::deque<std::function<void()>> tasks;
+  {
+    const std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& task : tasks) task();
+}
+
+void MainWindow::RunTimer(UINT_PTR timer) {
+  KillTimer(window_, timer);
+  const auto found = timers_.find(timer);
+  if (found == timers_.end()) return;
+  const std::function<void()> task = std::move(found->second);
+  timers_.erase(found);
+  task();
+}
+
+HWND MainWindow::Control(calvetor::Control control) const {
+  return GetDlgItem(window_, IdOf(control));
+}
+
+}  // namespace calvetor

@@ -1,0 +1,120 @@
+// The flow's calls, carried out with Win32's controls. UTF-8 texts become
+// UTF-16 here and nowhere else.
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include "flow/dialog_start.hpp"
+#include "records/wide_text.hpp"
+#include "win32/main_window.hpp"
+#include "win32/user_folders.hpp"
+
+namespace calvetor {
+
+namespace {
+
+bool IsList(HWND control) {
+  wchar_t type[32] = {};
+  GetClassNameW(control, type, 32);
+  return lstrcmpiW(type, WC_COMBOBOXW) == 0;
+}
+
+std::wstring TextOf(HWND control) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1,
+                    L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+}  // namespace
+
+void MainWindow::ShowMessage(const std::string& text, MessageStyle style) {
+  messages_.Show(window_, Widen(text), style);
+}
+
+void MainWindow::SetBusyPointer(bool busy) {
+  busy_ = busy;
+  // The pointer changes at once when it stands over the window, not only
+  // when it next moves.
+  POINT at{};
+  GetCursorPos(&at);
+  const HWND under = WindowFromPoint(at);
+  if (under == window_ || IsChild(window_, under))
+    SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+void MainWindow::EnableControl(calvetor::Control control, bool enabled) {
+  EnableWindow(Control(control), enabled);
+}
+
+void MainWindow::ShowControl(calvetor::Control control, bool shown) {
+  ShowWindow(Control(control), shown ? SW_SHOW : SW_HIDE);
+}
+
+void MainWindow::FocusControl(calvetor::Control control) {
+  SetFocus(Control(control));
+}
+
+std::string MainWindow::BoxText(calvetor::Control control) {
+  return Narrow(TextOf(Control(control)));
+}
+
+void MainWindow::SetBoxText(calvetor::Control control,
+                            const std::string& text) {
+  const HWND box = Control(control);
+  const std::wstring wide = Widen(text);
+  if (IsList(box))
+    SendMessageW(box, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(wide.c_str()));
+  else
+    SetWindowTextW(box, wide.c_str());
+}
+
+void MainWindow::SelectAllInBox(calvetor::Control box) {
+  SendMessageW(Control(box), EM_SETSEL, 0, -1);
+}
+
+void MainWindow::SetListEntries(calvetor::Control list,
+                                const std::vector<std::string>& entries,
+                                std::size_t chosen) {
+  const HWND box = Control(list);
+  SendMessageW(box, CB_RESETCONTENT, 0, 0);
+  for (const std::string& entry : entries)
+    SendMessageW(box, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(Widen(entry).c_str()));
+  SendMessageW(box, CB_SETCURSEL, chosen, 0);
+}
+
+std::optional<std::filesystem::path> MainWindow::PickFile(
+    const std::string& title, const std::filesystem::path& pickedBefore) {
+  return dialogs_.ChooseFileToOpen(
+      window_,
+      {Widen(title),
+       DialogStartAt(pickedBefore, dialogFolder_, UserHomeFolder())});
+}
+
+void MainWindow::PostToUiThread(std::function<void()> task) {
+  {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(task));
+  }
+  PostMessageW(window_, kRunPostedTasks, 0, 0);
+}
+
+void MainWindow::RunLater(std::chrono::milliseconds delay,
+                          std::function<void()> task) {
+  const UINT_PTR timer = nextTimer_++;
+  timers_.emplace(timer, std::move(task));
+  SetTimer(window_, timer, static_cast<UINT>(delay.count()), nullptr);
+}
+
+void MainWindow::ShowProgress(const std::string& text, int percent) {
+  progress_.Show(window_, fonts_.Controls(), GetDpiForWindow(window_),
+                 Widen(text), percent);
+}
+
+void MainWindow::HideProgress() { progress_.Hide(); }
+
+}  // namespace calvetor

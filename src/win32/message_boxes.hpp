@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "flow/message_style.hpp"
+
+namespace calvetor {
+
+// Every message the window shows goes through here, so that the window never
+// opens a modal box itself and tests can read what would be shown.
+class MessageBoxes {
+ public:
+  virtual ~MessageBoxes() = default;
+
+  // Shows the text with one OK button, modal over `owner` (or over nothing
+  // when it is null), and returns once it is dismissed.
+  virtual void Show(HWND owner, const std::wstring& text,
+                    MessageStyle style) = 0;
+};
+
+// The system's message box, with the program's title.
+class SystemMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(HWND owner, const std::wstring& text, MessageStyle style) override;
+};
+
+}  // namespace calvetor

@@ -1,0 +1,110 @@
+// A run that lasts, through the real window: the window keeps handling its
+// messages while the run works on its own thread, the progress box comes up
+// over it, and the box's "Cancelar" stops the run. The engine here reports
+// 42% and then waits to be cancelled, and the box's delay is none, so that
+// nothing depends on how fast the machine is.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "flow/window_texts.hpp"
+#include "support/merge_waiting_to_be_cancelled.hpp"
+#include "support/temp_dir.hpp"
+#include "window_harness.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+namespace fs = std::filesystem;
+
+enum class CancelWay { Button, EscKey, CloseBox };
+
+class Win32WindowLongRun : public ::testing::TestWithParam<CancelWay> {
+ protected:
+  TempDir dir;
+  WindowHarness harness{MergeWaitingToBeCancelled(), dir.path()};
+};
+
+TEST_P(Win32WindowLongRun, TheProgressBoxShowsAndCancelWritesNothing) {
+  WriteBytes(dir / "a.txt", "x");
+  WriteBytes(dir / "b.txt", "y");
+  harness.Pick(Control::CmdProcurar1, dir / "a.txt");
+  harness.Pick(Control::CmdProcurar2, dir / "b.txt");
+  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
+  SendMessageW(harness.Handle(Control::CmdExecutar), BM_CLICK, 0, 0);
+
+  MainWindow& window = harness.Window();
+  harness.HandleMessagesUntil([&] {
+    const HWND box = window.ProgressHandle();
+    return box && IsWindowVisible(box) &&
+           SendMessageW(GetDlgItem(box, 11), PBM_GETPOS, 0, 0) == 42;
+  });
+  const HWND box = window.ProgressHandle();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(harness.Text(GetDlgItem(box, 10)), L"Agrupando… 42%");
+  EXPECT_EQ(harness.Text(box), L"Calvetor");
+  EXPECT_EQ(GetWindow(box, GW_OWNER), window.Handle());
+  EXPECT_FALSE(IsWindowEnabled(window.Handle())) << "modal over the window";
+  EXPECT_TRUE(window.BusyPointer());
+
+  // The window cannot be closed while the run works.
+  SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
+  ASSERT_FALSE(window.Closed());
+
+  switch (GetParam()) {
+    case CancelWay::Button:
+      EXPECT_EQ(harness.Text(GetDlgItem(box, IDCANCEL)), L"Cancelar");
+      SendMessageW(GetDlgItem(box, IDCANCEL), BM_CLICK, 0, 0);
+      break;
+    case CancelWay::EscKey:
+      SetFocus(GetDlgItem(box, IDCANCEL));
+      harness.Press(VK_ESCAPE);
+      break;
+    case CancelWay::CloseBox:
+      SendMessageW(box, WM_CLOSE, 0, 0);
+      break;
+  }
+  harness.HandleMessagesUntil([&] { return !window.RunInProgress(); });
+
+  EXPECT_EQ(harness.LastMessage(), kRunCancelledMessage);
+  EXPECT_FALSE(IsWindowVisible(box));
+  EXPECT_TRUE(IsWindowEnabled(window.Handle()));
+  EXPECT_FALSE(window.BusyPointer());
+  EXPECT_FALSE(fs::exists(dir / "Agrupado.txt"));
+}
+
+TEST(Win32WindowEndOfSession, AWorkingRunIsStoppedBeforeWindowsEndsTheProgram) {
+  TempDir dir;
+  std::atomic<bool> stopped = false;
+  RunSetup setup = MergeWaitingToBeCancelled();
+  setup.engine.merge = [&, merge = setup.engine.merge](
+                           const MergeRequest& request) {
+    MergeOutcome outcome = merge(request);
+    stopped = true;
+    return outcome;
+  };
+  WindowHarness harness(std::move(setup), dir.path());
+  WriteBytes(dir / "a.txt", "x");
+  harness.Pick(Control::CmdProcurar1, dir / "a.txt");
+  harness.Pick(Control::CmdProcurar2, dir / "a.txt");
+  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
+  SendMessageW(harness.Handle(Control::CmdExecutar), BM_CLICK, 0, 0);
+  ASSERT_TRUE(harness.Window().RunInProgress());
+
+  SendMessageW(harness.Window().Handle(), WM_ENDSESSION, TRUE, 0);
+  EXPECT_TRUE(stopped) << "the run ended before the message returned";
+  EXPECT_FALSE(harness.Window().RunInProgress());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, Win32WindowLongRun,
+                         ::testing::Values(CancelWay::Button, CancelWay::EscKey,
+                                           CancelWay::CloseBox));
+
+}  // namespace
+}  // namespace calvetor

@@ -1,0 +1,118 @@
+// The window's clicks end to end on real files: a merge, the copy without
+// type 51, a refused destination, a missing input, the dialogs.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "flow/window_texts.hpp"
+#include "support/temp_dir.hpp"
+#include "window_harness.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+namespace fs = std::filesystem;
+
+class Win32WindowRuns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy_file(fs::path(CALVETOR_SAMPLES) / "origem.txt", origin);
+    fs::copy_file(fs::path(CALVETOR_SAMPLES) / "secundario.txt", secondary);
+  }
+  void PickBoth() {
+    harness.Pick(Control::CmdProcurar1, origin);
+    harness.Pick(Control::CmdProcurar2, secondary);
+  }
+  bool Shown(Control control) const {
+    return IsWindowVisible(harness.Handle(control));
+  }
+  bool Enabled(Control control) const {
+    return IsWindowEnabled(harness.Handle(control));
+  }
+
+  TempDir dir;
+  fs::path origin = dir / "Origem Março.txt";
+  fs::path secondary = dir / "Secundário.txt";
+  WindowHarness harness{{}, dir.path()};
+};
+
+TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
+  PickBoth();
+  EXPECT_EQ(harness.Text(harness.Handle(Control::TxtCaminho1)),
+            origin.wstring());
+  harness.Type(Control::TxtNomeArqDestino, L"Agrupado São João");
+  harness.Click(Control::CmdExecutar);
+
+  ASSERT_EQ(harness.messages.shown.size(), 1u);
+  EXPECT_EQ(harness.LastMessage().rfind(kMergeSucceededMessage, 0), 0u)
+      << harness.LastMessage();
+  EXPECT_EQ(harness.messages.shown.back().style, MessageStyle::Information);
+  EXPECT_EQ(harness.messages.owners.back(), harness.Window().Handle());
+  EXPECT_TRUE(fs::exists(dir / "Agrupado São João.txt"));
+  EXPECT_TRUE(Shown(Control::CmdExcluir));
+  EXPECT_FALSE(Enabled(Control::CmdExecutar));
+  EXPECT_FALSE(harness.Window().BusyPointer());
+
+  harness.Click(Control::CmdExcluir);
+  EXPECT_EQ(harness.LastMessage(), kRecord51RemovedMessage);
+  EXPECT_TRUE(fs::exists(dir / "Agrupado São João Sem Registro 51.txt"));
+}
+
+TEST_F(Win32WindowRuns, AnExistingDestinationIsRefusedAndItsNameSelected) {
+  WriteBytes(dir / "Agrupado.txt", "older");
+  PickBoth();
+  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
+  harness.Click(Control::CmdExecutar);
+
+  EXPECT_EQ(harness.LastMessage(), kDestinationExistsMessage);
+  EXPECT_EQ(ReadBytes(dir / "Agrupado.txt"), "older");
+  const HWND box = harness.Handle(Control::TxtNomeArqDestino);
+  EXPECT_EQ(GetFocus(), box);
+  DWORD start = 1;
+  DWORD end = 0;
+  SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 8u);
+  EXPECT_FALSE(Enabled(Control::CmdNovo)) << "the name must be corrected";
+}
+
+TEST_F(Win32WindowRuns, AMissingInputIsNamedAndGetsTheFocus) {
+  harness.Pick(Control::CmdProcurar1, origin);
+  harness.Click(Control::CmdExecutar);
+  EXPECT_EQ(harness.LastMessage(), kSecondaryMissingMessage);
+  EXPECT_EQ(GetFocus(), harness.Handle(Control::TxtCaminho2));
+  EXPECT_TRUE(dir.entries().size() == 2u) << "nothing written";
+}
+
+TEST_F(Win32WindowRuns, ACancelledDialogKeepsTheFilePickedLastUntilNovo) {
+  const HWND box = harness.Handle(Control::TxtCaminho1);
+  harness.Pick(Control::CmdProcurar1, std::nullopt);
+  EXPECT_EQ(harness.Text(box), L"");
+  harness.Pick(Control::CmdProcurar1, origin);
+  harness.Pick(Control::CmdProcurar1, std::nullopt);
+  EXPECT_EQ(harness.Text(box), origin.wstring());
+  harness.Click(Control::CmdNovo);
+  harness.Pick(Control::CmdProcurar1, std::nullopt);
+  EXPECT_EQ(harness.Text(box), L"");
+
+  const auto& requests = harness.dialogs.requests;
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(requests[0].title, L"Selecione o Arquivo de Texto Origem");
+  EXPECT_EQ(requests[0].startAt, dir.path()) << "the initial folder";
+  EXPECT_EQ(requests[2].startAt, origin) << "the file picked before";
+  EXPECT_EQ(requests[3].startAt, dir.path());
+  harness.Pick(Control::CmdProcurar2, std::nullopt);
+  EXPECT_EQ(requests.back().title, L"Selecione o Arquivo de Texto Secundário");
+}
+
+TEST_F(Win32WindowRuns, FecharClosesTheWindow) {
+  harness.Click(Control::CmdFechar);
+  EXPECT_TRUE(harness.Window().Closed());
+}
+
+}  // namespace
+}  // namespace calvetor

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <windows.h>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win32/file_dialogs.hpp"
+#include "win32/main_window.hpp"
+#include "win32/message_boxes.hpp"
+
+namespace calvetor::testing {
+
+struct ShownMessage {
+  std::string text;  // UTF-8
+  MessageStyle style;
+};
+
+// Keeps what would have been shown and returns at once, as if OK was
+// clicked.
+class RecordingMessageBoxes final : public MessageBoxes {
+ public:
+  void Show(HWND owner, const std::wstring& text, MessageStyle style) override;
+  std::vector<ShownMessage> shown;
+  std::vector<HWND> owners;
+};
+
+// Answers each dialog with the next path given, or cancels it.
+class ScriptedFileDialogs final : public FileDialogs {
+ public:
+  std::optional<std::filesystem::path> ChooseFileToOpen(
+      HWND owner, const OpenFileRequest& request) override;
+  std::deque<std::optional<std::filesystem::path>> answers;
+  std::vector<OpenFileRequest> requests;
+};
+
+// The main window, shown and active, with recording stand-ins for its
+// message boxes and file dialogs, driven by window messages.
+class WindowHarness {
+ public:
+  explicit WindowHarness(RunSetup setup = {},
+                         std::filesystem::path dialogFolder =
+                             std::filesystem::temp_directory_path());
+
+  MainWindow& Window() { return window_; }
+  HWND Handle(Control control) const;
+  HWND Child(int id) const { return window_.Child(id); }
+
+  // Clicks a button as the mouse would; when the click starts a run, lets
+  // the window's messages go on until the run has ended.
+  void Click(Control button);
+  // Clicks a "Procurar" button; the dialog answers with `path`, or is
+  // cancelled when there is none.
+  void Pick(Control button, std::optional<std::filesystem::path> path);
+  // Gives the box the focus and types `text`, a character at a time.
+  void Type(Control box, const std::wstring& text);
+  // A key pressed and released where the focus is, as the keyboard sends it.
+  void Press(WPARAM key);
+  // A left click at the middle of a control.
+  void ClickWithMouse(HWND control);
+
+  // Lets the window's messages go on until `done` holds; fails the test
+  // rather than hang when it never does.
+  void HandleMessagesUntil(const std::function<bool()>& done);
+  void HandleWaitingMessages();
+
+  std::wstring Text(HWND control) const;
+  std::string LastMessage() const;
+
+  RecordingMessageBoxes messages;
+  ScriptedFileDialogs dialogs;
+
+ private:
+  MainWindow window_;
+};
+
+}  // namespace calvetor::testing
