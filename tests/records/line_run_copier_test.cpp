@@ -60,7 +60,8 @@ struct InputCase {
 std::string ManyLines(std::size_t count) {
   std::string bytes;
   for (std::size_t i = 0; i < count; ++i) {
-    std::string line = (i % 1000 == 999 ? "x" : "5") + std::to_string(i);
+    std::string line(1, i % 1000 == 999 ? 'x' : '5');
+    line += std::to_string(i);
     line.resize(126, '.');
     bytes += line + "\r\n";
   }
