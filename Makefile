@@ -2,11 +2,15 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n
+PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n \
+            dpkg-dev help2man
 # The Windows build: MinGW-w64 from Debian, its tests run under Wine.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev cmake make \
-                    xvfb xauth
+                    xvfb xauth nsis
 WIN_DIR ?= build-windows
+PACKAGE_DIR ?= build-packages
+# What the package tests use besides the packages themselves.
+PACKAGE_TEST_PACKAGES := desktop-file-utils xvfb xauth xdotool
 WINE_ENV := WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix WINEDEBUG=-all \
             WINEDLLOVERRIDES="mscoree,mshtml="
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -21,7 +25,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
                  UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: deps deps-windows configure build test run demo bench clean \
-        fuzz-build fuzz fuzz-ci test-asan windows test-windows run-windows
+        fuzz-build fuzz fuzz-ci test-asan windows test-windows run-windows \
+        package test-packages
 
 # Installs those of the packages $(1) that are missing.
 define install_missing
@@ -99,6 +104,33 @@ test-windows: windows build
 run-windows: windows
 	WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix-run WINEDEBUG=-all \
 	  WINEDLLOVERRIDES="mscoree,mshtml=" wine $(WIN_DIR)/src/calvetor.exe
+
+# The three packages, in $(PACKAGE_DIR): the Debian package, the Windows
+# installer and the portable copy.
+package: build windows
+	cmake --build $(WIN_DIR) -j $(JOBS) --target packages
+	rm -rf $(PACKAGE_DIR) && mkdir -p $(PACKAGE_DIR)
+	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(PACKAGE_DIR))
+	rm -rf $(PACKAGE_DIR)/_CPack_Packages
+	cp $(WIN_DIR)/packages/* $(PACKAGE_DIR)/
+	@ls -l $(PACKAGE_DIR)
+
+VERSION = $(shell sed -n 's/^project[(]calvetor VERSION \([0-9.]*\)[ )].*/\1/p' CMakeLists.txt)
+# Each package installed for real: the .deb on this machine (and removed
+# again), the installer and the portable copy under Wine.
+test-packages: package
+	$(call install_missing,$(PACKAGE_TEST_PACKAGES))
+	makensis -V2 -DVERSION=0.9 -DVERSION4=0.9.0.0 -DBIN_DIR=$(abspath $(WIN_DIR))/src \
+	  -DARTWORK=$(abspath src/artwork) -DOUT_FILE=$(abspath $(WIN_DIR))/older-setup.exe \
+	  packaging/windows/calvetor.nsi
+	tests/packages/deb_test.sh $(abspath $(PACKAGE_DIR))/calvetor_$(VERSION)_amd64.deb \
+	  $(VERSION) $(abspath samples)
+	tests/packages/windows_installer_test.sh \
+	  $(abspath $(PACKAGE_DIR))/Calvetor-$(VERSION)-setup.exe $(VERSION) \
+	  $(abspath samples) $(abspath $(WIN_DIR))/older-setup.exe
+	tests/packages/portable_zip_test.sh \
+	  $(abspath $(PACKAGE_DIR))/Calvetor-$(VERSION)-portable.zip $(VERSION) \
+	  $(abspath samples)
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,6 +1,8 @@
 // Draws the window's banner and icon. Run once when the artwork changes and
 // commit the PNGs it writes:
 //   calvetor_draw_artwork <folder>
+// icon.png is the window's 32-pixel icon; icon-<size>.png are the sizes
+// the desktop's icon theme takes.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -70,11 +72,13 @@ QImage DrawBanner() {
   return banner;
 }
 
-QImage DrawIcon() {
-  QImage icon(32, 32, QImage::Format_ARGB32);
+// Drawn on a 32-pixel grid and scaled, so that every size is the same icon.
+QImage DrawIcon(int size) {
+  QImage icon(size, size, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 32.0, size / 32.0);
   QPainterPath tile;
   tile.addRoundedRect(QRectF(0.5, 0.5, 31, 31), 6, 6);
   painter.fillPath(tile, kBrightBlue);
@@ -91,7 +95,10 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  const bool saved = DrawBanner().save(folder + QStringLiteral("/banner.png")) &&
-                     DrawIcon().save(folder + QStringLiteral("/icon.png"));
+  bool saved = DrawBanner().save(folder + QStringLiteral("/banner.png")) &&
+               DrawIcon(32).save(folder + QStringLiteral("/icon.png"));
+  for (const int size : {16, 48, 64, 128, 256})
+    saved = saved && DrawIcon(size).save(
+                         folder + QStringLiteral("/icon-%1.png").arg(size));
   return saved ? 0 : 1;
 }

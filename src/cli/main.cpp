@@ -88,6 +88,9 @@ int main(int argc, char** argv) {
                        std::string("calvetor-cli ") + CALVETOR_VERSION,
                        "Mostra a versão e sai");
   app.require_subcommand(1);
+  // "/dados/loja1.txt" is a path on Windows too, not an option; the
+  // subcommands take this from the program.
+  app.allow_windows_style_options(false);
 
   std::string origin, secondary, destination, merged;
   std::string excluded = calvetor::kNoExcludedType;

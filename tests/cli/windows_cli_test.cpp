@@ -64,6 +64,16 @@ TEST_F(WindowsCli, AccentedNamesMergeAndTheCopyIsNamedFromThem) {
   EXPECT_EQ(dir.entries().size(), 4u);
 }
 
+TEST_F(WindowsCli, APathStartingWithASlashIsAPathNotAnOption) {
+  const ProgramResult merge =
+      Cli({"merge", "/nao-existe/loja1.txt", "/nao-existe/loja2.txt",
+           "/nao-existe/Agrupado.txt"});
+  EXPECT_EQ(merge.exitCode, 1) << merge.err;
+  EXPECT_NE(merge.err.find("ORIGEM \"/nao-existe/loja1.txt\""),
+            std::string::npos)
+      << merge.err;
+}
+
 TEST_F(WindowsCli, NamesWindowsCannotHoldAreRefusedNamingTheDestination) {
   const auto before = dir.entries();
   for (const char* name : {"CON", "nul.txt", "Aux", "COM1.txt", "lpt9.dat", "Agrupado.",

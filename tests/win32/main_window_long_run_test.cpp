@@ -104,7 +104,13 @@ TEST(Win32WindowEndOfSession, AWorkingRunIsStoppedBeforeWindowsEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(EachWay, Win32WindowLongRun,
                          ::testing::Values(CancelWay::Button, CancelWay::EscKey,
-                                           CancelWay::CloseBox));
+                                           CancelWay::CloseBox),
+                         [](const auto& info) {
+                           const char* names[] = {"Cancelar", "Esc",
+                                                  "closeBox"};
+                           return std::string(
+                               names[static_cast<int>(info.param)]);
+                         });
 
 }  // namespace
 }  // namespace calvetor

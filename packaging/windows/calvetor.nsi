@@ -1,0 +1,130 @@
+; The Windows installer: for the current user, with no administrator
+; rights, under the user's own programs folder. makensis gets from the
+; build: VERSION (1.0), VERSION4 (1.0.0.0), BIN_DIR (the two programs),
+; ARTWORK (the icon) and OUT_FILE.
+;
+; Silent use, for offices that deploy it by script:
+;   Calvetor-<versão>-setup.exe /S [/ATALHO] [/D=pasta]
+;   Desinstalar.exe /S [/CONFIGURACOES]
+; /ATALHO adds the desktop shortcut; /CONFIGURACOES also removes the user's
+; settings, which are kept otherwise.
+
+Unicode true
+Target amd64-unicode
+ManifestDPIAware true
+RequestExecutionLevel user
+SetCompressor /SOLID lzma
+
+!include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
+!include Sections.nsh
+
+!define PRODUCT "Calvetor"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Calvetor"
+!define SETTINGS_KEY "Software\Calvetor"
+!define INSTANCE_MUTEX "Local\Calvetor.Calvetor.Instancia"
+!define UNINSTALLER "Desinstalar.exe"
+
+Name "${PRODUCT} ${VERSION}"
+OutFile "${OUT_FILE}"
+InstallDir "$LOCALAPPDATA\Programs\Calvetor"
+; An upgrade goes where the older version is.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+
+VIProductVersion "${VERSION4}"
+VIAddVersionKey /LANG=1046 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=1046 "CompanyName" "${PRODUCT}"
+VIAddVersionKey /LANG=1046 "FileDescription" "Instalação do ${PRODUCT}"
+VIAddVersionKey /LANG=1046 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=1046 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1046 "LegalCopyright" "© 2026 Calvetor"
+
+!define MUI_ICON "${ARTWORK}/icon.ico"
+!define MUI_UNICON "${ARTWORK}/icon.ico"
+!define MUI_ABORTWARNING
+!define MUI_COMPONENTSPAGE_NODESC
+!define MUI_FINISHPAGE_RUN "$INSTDIR\calvetor.exe"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_COMPONENTS
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_COMPONENTS
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+
+; A running program holds its files: they could not be replaced or removed.
+!macro RefuseWhileRunning
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${INSTANCE_MUTEX}") p .r0'
+  ${If} $0 P<> 0
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_OK|MB_ICONEXCLAMATION \
+      "O Calvetor está aberto. Feche-o e tente de novo." /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+!macroend
+
+Section "Calvetor (janela e linha de comando)" SecProgram
+  SectionIn RO
+  SetOutPath "$INSTDIR"
+  File "${BIN_DIR}/calvetor.exe"
+  File "${BIN_DIR}/calvetor-cli.exe"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  CreateShortcut "$SMPROGRAMS\Calvetor.lnk" "$INSTDIR\calvetor.exe"
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\calvetor.exe"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section /o "Atalho na área de trabalho" SecDesktop
+  CreateShortcut "$DESKTOP\Calvetor.lnk" "$INSTDIR\calvetor.exe"
+SectionEnd
+
+Function .onInit
+  !insertmacro RefuseWhileRunning
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/ATALHO" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecDesktop}
+  ${EndIf}
+FunctionEnd
+
+Section "un.Calvetor" UnSecProgram
+  SectionIn RO
+  Delete "$INSTDIR\calvetor.exe"
+  Delete "$INSTDIR\calvetor-cli.exe"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  ; Only when empty: files the user put there stay.
+  RMDir "$INSTDIR"
+  Delete "$SMPROGRAMS\Calvetor.lnk"
+  Delete "$DESKTOP\Calvetor.lnk"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
+
+Section /o "un.Configurações do usuário (pasta inicial das caixas de abrir)" UnSecSettings
+  DeleteRegKey HKCU "${SETTINGS_KEY}"
+SectionEnd
+
+Function un.onInit
+  !insertmacro RefuseWhileRunning
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/CONFIGURACOES" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${UnSecSettings}
+  ${EndIf}
+FunctionEnd

@@ -1,0 +1,59 @@
+#!/bin/sh
+# The Debian package installed for real on this machine: both programs work
+# from /usr/bin, the window opens, the desktop entry is valid; removed, it
+# leaves nothing of itself.
+#   deb_test.sh calvetor_<version>_amd64.deb <version> <samples folder>
+set -eu
+deb=$1
+version=$2
+samples=$3
+sudo=""
+[ "$(id -u)" = 0 ] || sudo=sudo
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "deb_test: $*" >&2; exit 1; }
+
+files=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./#/#' | grep -v '/$')
+[ -n "$files" ] || fail "empty package"
+
+$sudo dpkg -i "$deb" || $sudo env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -f -y -qq --no-install-recommends
+dpkg-query -W -f='${Status}' calvetor | grep -q "install ok installed" ||
+  fail "not installed"
+
+[ "$(/usr/bin/calvetor-cli --version)" = "calvetor-cli $version" ] ||
+  fail "wrong version: $(/usr/bin/calvetor-cli --version)"
+/usr/bin/calvetor-cli merge "$samples/origem.txt" "$samples/secundario.txt" \
+  "$work/Agrupado.txt" >"$work/summary.txt" || fail "merge failed"
+/usr/bin/calvetor-cli remove-51 "$work/Agrupado.txt" >/dev/null ||
+  fail "remove-51 failed"
+[ -s "$work/Agrupado Sem Registro 51.txt" ] || fail "no copy without type 51"
+
+desktop-file-validate /usr/share/applications/calvetor.desktop
+for size in 16 32 48 64 128 256; do
+  [ -s "/usr/share/icons/hicolor/${size}x${size}/apps/calvetor.png" ] ||
+    fail "no ${size}x${size} icon"
+done
+zcat /usr/share/man/man1/calvetor-cli.1.gz | grep -q "^\.SH NOME" ||
+  fail "no manual page"
+[ -s /usr/share/doc/calvetor/copyright ] || fail "no copyright file"
+
+# The window opens on a display: its title shows up there.
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" xvfb-run -a sh -c '
+  /usr/bin/calvetor & window=$!
+  xdotool search --sync --onlyvisible --name "MENU PRINCIPAL" >/dev/null &
+  search=$!
+  ( sleep 60; kill $search 2>/dev/null ) >/dev/null 2>&1 &
+  timer=$!
+  wait $search; found=$?
+  kill $timer $window 2>/dev/null; wait $window 2>/dev/null
+  exit $found' || fail "the window did not open"
+
+$sudo dpkg --purge calvetor
+dpkg-query -W -f='${Status}' calvetor 2>/dev/null | grep -q "install ok" &&
+  fail "still installed"
+for file in $files; do
+  [ ! -e "$file" ] || fail "left behind: $file"
+done
+echo "deb_test: $deb installed, used and removed"
