@@ -23,6 +23,10 @@ class WindowView {
   // A modal box with one OK button; returns once it is dismissed.
   virtual void ShowMessage(const std::string& text, MessageStyle style) = 0;
 
+  // A modal question with the buttons "Sim" and "Não", "Não" the default;
+  // true when the user answers "Sim".
+  virtual bool AskYesNo(const std::string& text) = 0;
+
   // The hourglass over the window, or the arrow.
   virtual void SetBusyPointer(bool busy) = 0;
   virtual void EnableControl(Control control, bool enabled) = 0;

@@ -46,6 +46,7 @@ class MainWindow final : public WindowView {
 
   // WindowView, each in a few lines of Win32 (main_window_view.cpp).
   void ShowMessage(const std::string& text, MessageStyle style) override;
+  bool AskYesNo(const std::string& text) override;
   void SetBusyPointer(bool busy) override;
   void EnableControl(Control control, bool enabled) override;
   void ShowControl(Control control, bool shown) override;

@@ -34,6 +34,10 @@ void MainWindow::ShowMessage(const std::string& text, MessageStyle style) {
   messages_.Show(window_, Widen(text), style);
 }
 
+bool MainWindow::AskYesNo(const std::string& text) {
+  return messages_.Ask(window_, Widen(text));
+}
+
 void MainWindow::SetBusyPointer(bool busy) {
   busy_ = busy;
   // The pointer changes at once when it stands over the window, not only

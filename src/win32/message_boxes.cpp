@@ -1,5 +1,7 @@
 #include "win32/message_boxes.hpp"
 
+#include <commctrl.h>
+
 #include "win32/window_texts_win32.hpp"
 
 namespace calvetor {
@@ -20,6 +22,24 @@ UINT IconOf(MessageStyle style) {
 }
 
 }  // namespace
+
+bool SystemMessageBoxes::Ask(HWND owner, const std::wstring& question) {
+  const TASKDIALOG_BUTTON buttons[] = {{IDYES, L"Sim"}, {IDNO, L"Não"}};
+  TASKDIALOGCONFIG dialog{};
+  dialog.cbSize = sizeof dialog;
+  dialog.hwndParent = owner;
+  dialog.dwFlags = TDF_POSITION_RELATIVE_TO_WINDOW;
+  dialog.pszWindowTitle = kProgramTitle;
+  dialog.pszMainIcon = TD_WARNING_ICON;
+  dialog.pszContent = question.c_str();
+  dialog.cButtons = 2;
+  dialog.pButtons = buttons;
+  dialog.nDefaultButton = IDNO;
+  int answer = IDNO;
+  if (FAILED(TaskDialogIndirect(&dialog, &answer, nullptr, nullptr)))
+    return false;
+  return answer == IDYES;
+}
 
 void SystemMessageBoxes::Show(HWND owner, const std::wstring& text,
                               MessageStyle style) {

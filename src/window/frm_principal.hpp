@@ -38,6 +38,7 @@ class FrmPrincipal : public QWidget, public WindowView {
 
   // WindowView, each in a few lines of Qt (frm_principal_view.cpp).
   void ShowMessage(const std::string& text, MessageStyle style) override;
+  bool AskYesNo(const std::string& text) override;
   void SetBusyPointer(bool busy) override;
   void EnableControl(Control control, bool enabled) override;
   void ShowControl(Control control, bool shown) override;

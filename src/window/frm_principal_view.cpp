@@ -17,6 +17,10 @@ void FrmPrincipal::ShowMessage(const std::string& text, MessageStyle style) {
   messages_.Show(QString::fromUtf8(text), style);
 }
 
+bool FrmPrincipal::AskYesNo(const std::string& text) {
+  return messages_.Ask(QString::fromUtf8(text));
+}
+
 void FrmPrincipal::SetBusyPointer(bool busy) {
   if (busy)
     setCursor(Qt::WaitCursor);

@@ -14,6 +14,8 @@ class MessageSink {
 
   // Shows the text with one OK button and returns once it is dismissed.
   virtual void Show(const QString& text, MessageStyle style) = 0;
+  // Asks with "Sim" and "Não", "Não" the default; true for "Sim".
+  virtual bool Ask(const QString& question) = 0;
 };
 
 }  // namespace calvetor

@@ -1,5 +1,7 @@
 #include "window/qt_message_sink.hpp"
 
+#include <QPushButton>
+
 #include "window/breakable_text.hpp"
 
 namespace calvetor {
@@ -33,12 +35,29 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const QString& text,
   return box;
 }
 
+std::unique_ptr<QMessageBox> BuildQuestionBox(const QString& question,
+                                              QWidget* owner) {
+  auto box = std::make_unique<QMessageBox>(
+      QMessageBox::Question, kApplicationTitle, WithBreaksInLongRuns(question),
+      QMessageBox::Yes | QMessageBox::No, owner);
+  box->setTextFormat(Qt::PlainText);
+  box->button(QMessageBox::Yes)->setText(QStringLiteral("Sim"));
+  box->button(QMessageBox::No)->setText(QStringLiteral("Não"));
+  box->setDefaultButton(QMessageBox::No);
+  box->setEscapeButton(QMessageBox::No);
+  return box;
+}
+
 QtMessageSink::QtMessageSink(QWidget* owner) : owner_(owner) {}
 
 void QtMessageSink::SetOwner(QWidget* owner) { owner_ = owner; }
 
 void QtMessageSink::Show(const QString& text, MessageStyle style) {
   BuildMessageBox(text, style, owner_)->exec();
+}
+
+bool QtMessageSink::Ask(const QString& question) {
+  return BuildQuestionBox(question, owner_)->exec() == QMessageBox::Yes;
 }
 
 }  // namespace calvetor

@@ -18,6 +18,11 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const QString& text,
                                              MessageStyle style,
                                              QWidget* owner);
 
+// The box for one question: the program's title, "Sim" and "Não", "Não"
+// the default, so that Enter never says yes by accident.
+std::unique_ptr<QMessageBox> BuildQuestionBox(const QString& question,
+                                              QWidget* owner);
+
 // Shows each message in a modal QMessageBox over the given window.
 class QtMessageSink : public MessageSink {
  public:
@@ -25,6 +30,7 @@ class QtMessageSink : public MessageSink {
 
   void SetOwner(QWidget* owner);
   void Show(const QString& text, MessageStyle style) override;
+  bool Ask(const QString& question) override;
 
  private:
   QPointer<QWidget> owner_;

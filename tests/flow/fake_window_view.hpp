@@ -34,6 +34,10 @@ struct PickRequest {
 class FakeWindowView : public WindowView {
  public:
   void ShowMessage(const std::string& text, MessageStyle style) override;
+  bool AskYesNo(const std::string& question) override {
+    questions.push_back(question);
+    return answerYes;
+  }
   void SetBusyPointer(bool busy) override { busyPointer = busy; }
   void EnableControl(Control control, bool on) override {
     enabled[control] = on;
@@ -77,6 +81,8 @@ class FakeWindowView : public WindowView {
   std::optional<Control> selectedAll;  // whose whole text is selected
   std::vector<std::string> listEntries;
   std::vector<ShownMessage> messages;
+  std::vector<std::string> questions;
+  bool answerYes = false;  // what the user answers every question
 
   std::deque<std::optional<std::filesystem::path>> pickAnswers;  // none: cancel
   std::vector<PickRequest> pickRequests;

@@ -102,15 +102,22 @@ TEST(Win32WindowEndOfSession, AWorkingRunIsStoppedBeforeWindowsEndsTheProgram) {
   EXPECT_FALSE(harness.Window().RunInProgress());
 }
 
+std::string NameOf(const ::testing::TestParamInfo<CancelWay>& info) {
+  switch (info.param) {
+    case CancelWay::Button:
+      return "Cancelar";
+    case CancelWay::EscKey:
+      return "Esc";
+    case CancelWay::CloseBox:
+      return "closeBox";
+  }
+  return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachWay, Win32WindowLongRun,
                          ::testing::Values(CancelWay::Button, CancelWay::EscKey,
                                            CancelWay::CloseBox),
-                         [](const auto& info) {
-                           const char* names[] = {"Cancelar", "Esc",
-                                                  "closeBox"};
-                           return std::string(
-                               names[static_cast<int>(info.param)]);
-                         });
+                         NameOf);
 
 }  // namespace
 }  // namespace calvetor

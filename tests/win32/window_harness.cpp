@@ -16,6 +16,12 @@ void RecordingMessageBoxes::Show(HWND owner, const std::wstring& text,
   owners.push_back(owner);
 }
 
+bool RecordingMessageBoxes::Ask(HWND owner, const std::wstring& question) {
+  asked.push_back(Narrow(question));
+  owners.push_back(owner);
+  return answerYes;
+}
+
 std::optional<std::filesystem::path> ScriptedFileDialogs::ChooseFileToOpen(
     HWND, const OpenFileRequest& request) {
   requests.push_back(request);

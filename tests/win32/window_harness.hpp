@@ -25,7 +25,10 @@ struct ShownMessage {
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
   void Show(HWND owner, const std::wstring& text, MessageStyle style) override;
+  bool Ask(HWND owner, const std::wstring& question) override;
   std::vector<ShownMessage> shown;
+  std::vector<std::string> asked;
+  bool answerYes = false;
   std::vector<HWND> owners;
 };
 

@@ -22,7 +22,14 @@ class RecordingMessageSink : public MessageSink {
     if (whileShown) whileShown();
   }
 
+  bool Ask(const QString& question) override {
+    asked.push_back(question);
+    return answerYes;
+  }
+
   QList<ShownMessage> shown;
+  QList<QString> asked;
+  bool answerYes = false;
   std::function<void()> whileShown;
 };
 
