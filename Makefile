@@ -92,9 +92,10 @@ test-windows: windows build
 	$(WINE_ENV) wineserver -p
 	$(WINE_ENV) wineboot >/dev/null 2>&1 || true
 	@# The window's tests draw on a virtual display with no window manager;
-	@# Wine then places its windows itself instead of waiting for one.
+	@# Wine then places its windows itself instead of waiting for one. The
+	@# display is large enough for the window at 150%.
 	$(WINE_ENV) wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-	$(WINE_ENV) xvfb-run -a -s "-screen 0 1024x768x24" \
+	$(WINE_ENV) xvfb-run -a -s "-screen 0 1920x1200x24" \
 	  ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
 	  status=$$?; $(WINE_ENV) wineserver -k; exit $$status
 

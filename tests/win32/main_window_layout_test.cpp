@@ -83,6 +83,31 @@ TEST_F(Win32WindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
   }
 }
 
+TEST_F(Win32WindowLayout, OnAMonitorOfAnotherDpiEverythingIsScaled) {
+  // As Windows tells a window moved to a monitor at 150%.
+  RECT suggested{0, 0, 1200, 900};
+  SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144),
+               reinterpret_cast<LPARAM>(&suggested));
+  for (const Expected& control : kControls) {
+    SCOPED_TRACE(control.name);
+    const RECT place = PlaceInWindow(window, harness.Child(control.id));
+    // Half pixels round to the nearest.
+    const auto at150 = [](int twips) { return MulDiv(twips, 144, 1440); };
+    EXPECT_EQ(place.left, at150(control.left));
+    EXPECT_EQ(place.top, at150(control.top));
+    EXPECT_EQ(place.right - place.left, at150(control.width));
+    EXPECT_EQ(place.bottom - place.top, at150(control.height));
+  }
+  RECT inner{};
+  GetClientRect(window, &inner);
+  EXPECT_EQ(inner.right, MulDiv(10755, 144, 1440));
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(
+                 harness.Handle(Control::CmdNovo), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -20) << "9.75 points at 144 DPI";
+}
+
 TEST_F(Win32WindowLayout, LabelsAreSizedToTheirTextBesideTheirControls) {
   const RECT label1 = PlaceInWindow(window, harness.Child(kLabel1Id));
   EXPECT_EQ(label1.right, (4080 + 4860) / 15) << "ends left of the list";
