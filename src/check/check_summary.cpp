@@ -1,5 +1,7 @@
 #include "check/check_summary.hpp"
 
+#include <charconv>
+
 #include "check/file_checker.hpp"
 
 namespace calvetor::check {
@@ -34,27 +36,35 @@ void FindingTally::count(const Finding& finding) {
   }
 }
 
-std::string FindingText(const Finding& finding) {
-  std::string text = "linha " + std::to_string(finding.line);
-  if (!finding.recordType.empty()) text += ", registro " + finding.recordType;
-  if (!finding.field.empty()) {
-    text += ", campo ";
-    text += finding.field;
-  }
+void AppendFindingText(std::string& text, const Finding& finding) {
+  const auto number = [&text](std::uint64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+  };
+  text += "linha ";
+  number(finding.line);
+  if (!finding.recordType.empty()) (text += ", registro ") += finding.recordType;
+  if (!finding.field.empty()) (text += ", campo ") += finding.field;
   if (finding.firstColumn != 0) {
-    text += finding.firstColumn == finding.lastColumn
-                ? " (coluna " + std::to_string(finding.firstColumn) + ")"
-                : " (colunas " + std::to_string(finding.firstColumn) + "-" +
-                      std::to_string(finding.lastColumn) + ")";
+    text += finding.firstColumn == finding.lastColumn ? " (coluna " : " (colunas ";
+    number(finding.firstColumn);
+    if (finding.firstColumn != finding.lastColumn) {
+      text += '-';
+      number(finding.lastColumn);
+    }
+    text += ')';
   }
   const RuleDescription& rule = RuleInfo(finding.rule);
-  text += ": ";
-  text += SeverityName(rule.severity);
-  text += " ";
-  text += rule.code;
-  text += ", " + finding.message;
-  if (!finding.found.empty()) text += "; encontrado: " + finding.found;
-  if (!finding.expected.empty()) text += "; esperado: " + finding.expected;
+  ((((text += ": ") += SeverityName(rule.severity)) += ' ') += rule.code) += ", ";
+  text += finding.text();
+  if (!finding.found.empty()) (text += "; encontrado: ") += finding.found;
+  if (!finding.expected.empty()) (text += "; esperado: ") += finding.expected;
+}
+
+std::string FindingText(const Finding& finding) {
+  std::string text;
+  AppendFindingText(text, finding);
   return text;
 }
 

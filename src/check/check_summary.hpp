@@ -30,6 +30,8 @@ class FindingTally {
 // (colunas 28-31): CFOP inválido; encontrado "4102", esperado ..." with
 // the rule's code and severity.
 std::string FindingText(const Finding& finding);
+// The same, added to the end of `text`.
+void AppendFindingText(std::string& text, const Finding& finding);
 
 // The summary lines per rule: code, severity, count and title.
 std::string RuleSummaryText(const FindingTally& tally);

@@ -43,8 +43,14 @@ std::uint32_t Windows1252Character(unsigned char byte) {
 std::string DisplayText(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    // Plain text goes over in runs.
+    std::size_t end = at;
+    while (end < bytes.size() && bytes[end] >= 0x20 && bytes[end] < 0x7F) ++end;
+    out.append(bytes.substr(at, end - at));
+    if (end == bytes.size()) break;
+    at = end;
+    const auto byte = static_cast<unsigned char>(bytes[at]);
     if (byte < 0x20 || byte == 0x7F) {
       AppendByteMark(out, byte);
     } else if (byte >= 0x80 && byte < 0xA0) {

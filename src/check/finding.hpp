@@ -19,9 +19,15 @@ struct Finding {
   Rule rule = Rule::LineLength;
   std::string found;     // UTF-8, as shown to the user
   std::string expected;  // UTF-8
-  std::string message;   // one Portuguese sentence without the final period
+  std::string message;   // Portuguese, no final period; empty: the rule's title
 
   Severity severity() const { return RuleInfo(rule).severity; }
+  // What the finding says: its own message or, when it has none, the title
+  // of its rule, which costs no copy for the millions of findings a broken
+  // file can give.
+  std::string_view text() const {
+    return message.empty() ? RuleInfo(rule).title : std::string_view(message);
+  }
 };
 
 // Receives the findings in the order they are made: the line-by-line ones

@@ -1,5 +1,6 @@
 #include "check/line_format_rules.hpp"
 
+#include <cstring>
 #include <string>
 
 #include "check/display_text.hpp"
@@ -33,9 +34,17 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
   return length;
 }
 
+// Eight bytes at a time: every line passes here.
 bool HasHighBytes(std::string_view line) {
-  for (const char c : line) {
-    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t at = 0;
+  for (; at + 8 <= line.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) return true;
+  }
+  for (; at < line.size(); ++at) {
+    if (static_cast<unsigned char>(line[at]) >= 0x80) return true;
   }
   return false;
 }

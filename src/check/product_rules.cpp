@@ -13,7 +13,6 @@ namespace calvetor::check {
 namespace {
 
 constexpr std::size_t kCodeWidth = 14;
-constexpr std::size_t kSmallestCompaction = 4096;
 
 // Where each kind of line holds the product code it uses.
 struct CodePlace {
@@ -61,13 +60,13 @@ void ProductRules::checkLine(const CheckedLine& line) {
   if (AllBlank(code)) return;
   const auto kind = static_cast<std::uint8_t>(place);
   if (place == kProductPlace) {
-    remember(products_, productsCompacted_, code, line.number, kind);
+    remember(products_, productsSeen_, code, line.number, kind);
   } else {
-    remember(uses_, usesCompacted_, code, line.number, kind);
+    remember(uses_, usesSeen_, code, line.number, kind);
   }
 }
 
-void ProductRules::remember(std::vector<CodeEntry>& entries, std::size_t& compacted,
+void ProductRules::remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
                             std::string_view code, std::uint64_t line,
                             std::uint8_t kind) {
   // A code shorter than 14 columns (record 77's) compares as if
@@ -76,23 +75,14 @@ void ProductRules::remember(std::vector<CodeEntry>& entries, std::size_t& compac
   entry.code.fill(' ');
   std::memcpy(entry.code.data(), code.data(), std::min(code.size(), kCodeWidth));
   entry.hash = KeyHash({entry.code.data(), kCodeWidth});
+  if (seen.contains(entry.hash)) return;
+  seen.add(entry.hash);
   entries.push_back(entry);
-  if (entries.size() >= std::max(kSmallestCompaction, 2 * compacted)) {
-    compact(entries);
-    compacted = entries.size();
-  }
 }
 
-// One entry per code, the one of its first line.
-void ProductRules::compact(std::vector<CodeEntry>& entries) {
-  std::sort(entries.begin(), entries.end(), [](const CodeEntry& a, const CodeEntry& b) {
-    return a.hash != b.hash ? a.hash < b.hash : a.line < b.line;
-  });
-  entries.erase(std::unique(entries.begin(), entries.end(),
-                            [](const CodeEntry& a, const CodeEntry& b) {
-                              return a.hash == b.hash;
-                            }),
-                entries.end());
+void ProductRules::sortByHash(std::vector<CodeEntry>& entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const CodeEntry& a, const CodeEntry& b) { return a.hash < b.hash; });
 }
 
 Finding ProductRules::codeFinding(const CodeEntry& entry, Rule rule,
@@ -112,32 +102,38 @@ Finding ProductRules::codeFinding(const CodeEntry& entry, Rule rule,
 }
 
 void ProductRules::finish(Reporter& reporter) {
-  compact(uses_);
-  compact(products_);
-  std::vector<Finding> findings;
+  sortByHash(uses_);
+  sortByHash(products_);
+  // The codes without their match, by line; each finding is made only as
+  // it goes out, as a file of a hundred thousand orphan 75s has as many.
+  std::vector<const CodeEntry*> unmatched;
   auto use = uses_.begin();
   auto product = products_.begin();
   while (use != uses_.end() || product != products_.end()) {
     if (product == products_.end() || (use != uses_.end() && use->hash < product->hash)) {
-      findings.push_back(codeFinding(
-          *use, Rule::ProductWithout75, "um registro 75 com o código " + CodeText(use->code),
-          "registro tipo " + std::string(kPlaces[use->kind].label) +
-              " sem registro tipo 75 correspondente"));
-      ++use;
+      unmatched.push_back(&*use++);
     } else if (use == uses_.end() || product->hash < use->hash) {
-      findings.push_back(codeFinding(
-          *product, Rule::Unused75, "código usado em " + std::string(kUsers),
-          "registro tipo 75 sem registro correspondente em pelo menos um dos tipos " +
-              std::string(kUsers)));
-      ++product;
+      unmatched.push_back(&*product++);
     } else {
       ++use;
       ++product;
     }
   }
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
-  for (Finding& finding : findings) reporter.add(std::move(finding));
+  std::sort(unmatched.begin(), unmatched.end(),
+            [](const CodeEntry* a, const CodeEntry* b) { return a->line < b->line; });
+  for (const CodeEntry* entry : unmatched) {
+    if (entry->kind == kProductPlace) {
+      reporter.add(codeFinding(
+          *entry, Rule::Unused75, "código usado em " + std::string(kUsers),
+          "registro tipo 75 sem registro correspondente em pelo menos um dos tipos " +
+              std::string(kUsers)));
+    } else {
+      reporter.add(codeFinding(
+          *entry, Rule::ProductWithout75, "um registro 75 com o código " + CodeText(entry->code),
+          "registro tipo " + std::string(kPlaces[entry->kind].label) +
+              " sem registro tipo 75 correspondente"));
+    }
+  }
 }
 
 }  // namespace calvetor::check

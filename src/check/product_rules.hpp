@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "check/key_index.hpp"
 #include "check/reporter.hpp"
 
 namespace calvetor::check {
@@ -24,16 +25,17 @@ class ProductRules {
     std::array<char, 14> code;
     std::uint8_t kind;  // index of the record label of the line
   };
-  void remember(std::vector<CodeEntry>& entries, std::size_t& compacted,
-                std::string_view code, std::uint64_t line, std::uint8_t kind);
-  static void compact(std::vector<CodeEntry>& entries);
+  // Keeps the first line of each code; the later ones add nothing.
+  static void remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
+                       std::string_view code, std::uint64_t line, std::uint8_t kind);
+  static void sortByHash(std::vector<CodeEntry>& entries);
   static Finding codeFinding(const CodeEntry& entry, Rule rule,
                              std::string expected, std::string message);
 
   std::vector<CodeEntry> uses_;
   std::vector<CodeEntry> products_;
-  std::size_t usesCompacted_ = 0;
-  std::size_t productsCompacted_ = 0;
+  KeyIndex usesSeen_;
+  KeyIndex productsSeen_;
 };
 
 }  // namespace calvetor::check

@@ -7,10 +7,6 @@
 namespace calvetor::check {
 namespace {
 
-std::string MessageOr(std::string message, Rule rule) {
-  return message.empty() ? std::string(RuleInfo(rule).title) : message;
-}
-
 Finding Made(std::uint64_t lineNumber, std::string recordType, Rule rule,
              std::string_view field, std::string found, std::string expected,
              std::string message) {
@@ -21,7 +17,7 @@ Finding Made(std::uint64_t lineNumber, std::string recordType, Rule rule,
   finding.rule = rule;
   finding.found = std::move(found);
   finding.expected = std::move(expected);
-  finding.message = MessageOr(std::move(message), rule);
+  finding.message = std::move(message);
   return finding;
 }
 

@@ -21,7 +21,10 @@ void BlockOutput::flush() {
 
 void TextFindings::add(check::Finding finding) {
   tally_.count(finding);
-  out_ << "  " << check::FindingText(finding) << "\n";
+  line_ = "  ";
+  check::AppendFindingText(line_, finding);
+  line_ += '\n';
+  out_ << line_;
 }
 
 std::string JsonString(std::string_view text) {
@@ -62,7 +65,7 @@ void JsonFindings::add(check::Finding finding) {
        << ",\"field\":" << JsonString(finding.field) << ",\"columns\":" << JsonString(columns)
        << ",\"rule\":" << JsonString(rule.code)
        << ",\"severity\":" << JsonString(check::SeverityName(rule.severity))
-       << ",\"message\":" << JsonString(finding.message)
+       << ",\"message\":" << JsonString(finding.text())
        << ",\"found\":" << JsonString(finding.found)
        << ",\"expected\":" << JsonString(finding.expected) << "}";
   first_ = false;

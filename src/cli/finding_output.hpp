@@ -32,6 +32,7 @@ class TextFindings : public check::FindingSink {
  private:
   BlockOutput& out_;
   check::FindingTally& tally_;
+  std::string line_;  // reused, so a finding costs no allocation
 };
 
 // Findings for programs: the elements of one JSON array, an object each.

@@ -37,7 +37,7 @@ inline std::string Described(std::string_view bytes) {
   for (const check::Finding& finding : sink.findings) {
     text += "\n  line " + std::to_string(finding.line) + " " +
             std::string(check::RuleInfo(finding.rule).code) + " " +
-            std::string(finding.field) + ": " + finding.message + " [" + finding.found +
+            std::string(finding.field) + ": " + std::string(finding.text()) + " [" + finding.found +
             " / " + finding.expected + "]";
   }
   return text;
