@@ -51,18 +51,26 @@ bool IsUtf8(std::string_view text) {
 class CheckedFindings : public check::FindingSink {
  public:
   explicit CheckedFindings(std::uint64_t lines) : lines_(lines) {}
+
+  [[noreturn]] void Broken(const check::Finding& finding, const char* what) const {
+    Require(false, std::string(what) + ": line " + std::to_string(finding.line) + " of " +
+                       std::to_string(lines_) + ", rule " +
+                       std::string(check::RuleInfo(finding.rule).code));
+    std::abort();
+  }
+  // The message is made only when something is wrong: most inputs give
+  // dozens of findings, and making it each time would halve the speed.
   void add(check::Finding finding) override {
-    const std::string where = "line " + std::to_string(finding.line) + " of " +
-                              std::to_string(lines_) + ", rule " +
-                              std::string(check::RuleInfo(finding.rule).code);
-    Require(lines_ == 0 ? finding.line == 0 : finding.line >= 1 && finding.line <= lines_,
-            "a finding names a line that does not exist: " + where);
-    Require(finding.firstColumn <= finding.lastColumn, "columns out of order: " + where);
-    Require(!finding.text().empty(), "a finding without a message: " + where);
+    const bool lineExists =
+        lines_ == 0 ? finding.line == 0 : finding.line >= 1 && finding.line <= lines_;
+    if (!lineExists) Broken(finding, "a finding names a line that does not exist");
+    if (finding.firstColumn > finding.lastColumn) Broken(finding, "columns out of order");
+    if (finding.text().empty()) Broken(finding, "a finding without a message");
     for (const std::string_view text :
-         {std::string_view(finding.recordType), finding.field, finding.found,
-          finding.expected, finding.text()}) {
-      Require(IsUtf8(text), "a finding's text is not UTF-8: " + where);
+         {std::string_view(finding.recordType), finding.field,
+          std::string_view(finding.found), std::string_view(finding.expected),
+          finding.text()}) {
+      if (!IsUtf8(text)) Broken(finding, "a finding's text is not UTF-8");
     }
   }
 
