@@ -19,6 +19,10 @@ FUZZ_DIR ?= build-fuzz
 ASAN_DIR ?= build-asan
 FUZZ_SECONDS ?= 1200
 FUZZ_CI_SECONDS ?= 120
+# Each run shares its time between the two targets: a quarter to the
+# checker, whose inputs are single files in memory and run fast.
+check_share = $(shell expr $(1) / 4)
+merge_share = $(shell expr $(1) - $(1) / 4)
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all \
                   -fno-omit-frame-pointer
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
@@ -137,21 +141,28 @@ fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCALVETOR_BUILD_FUZZER=ON \
 	  -DCALVETOR_BUILD_TESTS=OFF -DCALVETOR_BUILD_WINDOW=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target merge_fuzzer
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target merge_fuzzer check_fuzzer
 
-# Inputs found go to $(FUZZ_DIR)/corpus, failing ones to
-# $(FUZZ_DIR)/artifacts; fuzz/corpus holds the seeds kept in the repository.
+# run_fuzzer TARGET,SECONDS,CORPUS: inputs found go to $(FUZZ_DIR)/CORPUS,
+# failing ones to $(FUZZ_DIR)/artifacts; fuzz/CORPUS holds the seeds kept
+# in the repository.
 define run_fuzzer
-	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
-	$(FUZZ_DIR)/fuzz/merge_fuzzer -max_total_time=$(1) -print_final_stats=1 \
-	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/corpus fuzz/corpus
+	mkdir -p $(FUZZ_DIR)/$(3) $(FUZZ_DIR)/artifacts
+	$(FUZZ_DIR)/fuzz/$(1) -max_total_time=$(2) -print_final_stats=1 \
+	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/$(3) fuzz/$(3)
+endef
+
+# Both targets within the given seconds.
+define run_fuzzers
+	$(call run_fuzzer,merge_fuzzer,$(call merge_share,$(1)),corpus)
+	$(call run_fuzzer,check_fuzzer,$(call check_share,$(1)),check_corpus)
 endef
 
 fuzz: fuzz-build
-	$(call run_fuzzer,$(FUZZ_SECONDS))
+	$(call run_fuzzers,$(FUZZ_SECONDS))
 
 fuzz-ci: fuzz-build
-	$(call run_fuzzer,$(FUZZ_CI_SECONDS))
+	$(call run_fuzzers,$(FUZZ_CI_SECONDS))
 
 # Every test once more, with memory and undefined-behaviour checks.
 test-asan: deps

@@ -105,12 +105,13 @@ std::string MakeLine(RecordMaker& maker, std::string_view typeCode,
 void WriteCompanyFile(const std::filesystem::path& path, std::uint64_t seed,
                       std::uint64_t totalLines, std::uint64_t productLines,
                       std::uint64_t firstProduct) {
-  RecordMaker maker(seed);
+  RecordMaker maker(seed, firstProduct, productLines);
   const std::vector<Block> blocks = PlanBlocks(totalLines, productLines);
   RecordFile file(path);
   file.write(maker.header10());
   file.write(maker.header11());
   for (const Block& block : blocks) {
+    maker.startBlock(block.lines);
     for (std::uint64_t i = 0; i < block.lines; ++i) {
       file.write(MakeLine(maker, block.typeCode, firstProduct + i));
     }

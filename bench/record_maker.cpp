@@ -1,6 +1,8 @@
 #include "record_maker.hpp"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 #include <string_view>
 
 #include "fixed_width_line.hpp"
@@ -21,7 +23,53 @@ constexpr std::array<std::string_view, 5> kProductWords = {
     "PARAFUSO SEXTAVADO", "CABO FLEXIVEL 2,5MM", "TINTA ACRILICA BRANCA",
     "LUVA DE PROTE\xC7\xC3O", "FITA ISOLANTE 20M"};
 
+// The CNPJ of a base of twelve digits with its two check digits.
+std::uint64_t WithCheckDigits(std::uint64_t base) {
+  int digits[14];
+  for (int i = 11; i >= 0; --i, base /= 10) digits[i] = static_cast<int>(base % 10);
+  static constexpr int kWeights[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  for (int length = 12; length <= 13; ++length) {
+    int sum = 0;
+    for (int i = 0; i < length; ++i) sum += digits[i] * kWeights[i + 13 - length];
+    digits[length] = sum % 11 < 2 ? 0 : 11 - sum % 11;
+  }
+  std::uint64_t cnpj = 0;
+  for (const int digit : digits) cnpj = cnpj * 10 + static_cast<std::uint64_t>(digit);
+  return cnpj;
+}
+
 }  // namespace
+
+void RecordMaker::startBlock(std::uint64_t lines) {
+  blockLines_ = lines > 0 ? lines : 1;
+  blockLine_ = 0;
+}
+
+std::uint64_t RecordMaker::dayOfMonth() {
+  return kFirstDay + (blockLine_++ * 31) / blockLines_;
+}
+
+std::uint64_t RecordMaker::partnerCnpj() {
+  return WithCheckDigits(100000000000 + below(899999999999));
+}
+
+// Items go through the invoices by CNPJ and number, about as many each.
+const RecordMaker::Invoice& RecordMaker::nextItemInvoice() {
+  if (itemOrder_.empty()) {
+    for (std::size_t i = 0; i < invoices_.size(); ++i) itemOrder_.push_back(i);
+    std::sort(itemOrder_.begin(), itemOrder_.end(), [this](std::size_t a, std::size_t b) {
+      return std::tie(invoices_[a].cnpj, invoices_[a].number) <
+             std::tie(invoices_[b].cnpj, invoices_[b].number);
+    });
+  }
+  const std::uint64_t perInvoice = blockLines_ / itemOrder_.size() + 1;
+  if (itemNumber_ == perInvoice) {
+    itemNumber_ = 0;
+    ++itemInvoice_;
+  }
+  ++itemNumber_;
+  return invoices_[itemOrder_[itemInvoice_ % itemOrder_.size()]];
+}
 
 std::string RecordMaker::header10() const {
   return FixedWidthLine("10")
@@ -51,17 +99,22 @@ std::string RecordMaker::header11() const {
       .finish();
 }
 
+// Every other invoice is of model 01, which a type-51 record can follow.
 std::string RecordMaker::invoice50() {
   const std::uint64_t total = money(5'000'000);
+  const Invoice invoice{partnerCnpj(), dayOfMonth(), kStates[below(kStates.size())],
+                        invoices_.size() % 2 == 0 ? "01" : "55", ++invoiceNumber_,
+                        kSaleCfops[below(kSaleCfops.size())]};
+  invoices_.push_back(invoice);
   return FixedWidthLine("50")
-      .number(partnerCnpj(), 14)
+      .number(invoice.cnpj, 14)
       .text("ISENTO", 14)
-      .number(dayOfMonth(), 8)
-      .text(kStates[below(kStates.size())], 2)
-      .text("55", 2)
+      .number(invoice.day, 8)
+      .text(invoice.state, 2)
+      .text(invoice.model, 2)
       .text("1", 3)
-      .number(++invoiceNumber_, 6)
-      .text(kSaleCfops[below(kSaleCfops.size())], 4)
+      .number(invoice.number, 6)
+      .text(invoice.cfop, 4)
       .text("P", 1)
       .number(total, 13)
       .number(total, 13)
@@ -73,16 +126,23 @@ std::string RecordMaker::invoice50() {
       .finish();
 }
 
+// The IPI of the invoices of model 01, in their order; past them, of
+// invoices that the file does not have.
 std::string RecordMaker::invoiceIpi51() {
   const std::uint64_t total = money(5'000'000);
+  Invoice invoice{partnerCnpj(), dayOfMonth(), "SP", "01", ++invoiceNumber_, "5102"};
+  if (ipiInvoice_ < invoices_.size()) {
+    invoice = invoices_[ipiInvoice_];
+    ipiInvoice_ += 2;
+  }
   return FixedWidthLine("51")
-      .number(partnerCnpj(), 14)
+      .number(invoice.cnpj, 14)
       .text("ISENTO", 14)
-      .number(dayOfMonth(), 8)
-      .text(kStates[below(kStates.size())], 2)
+      .number(invoice.day, 8)
+      .text(invoice.state, 2)
       .text("1", 3)
-      .number(++invoiceNumber_, 6)
-      .text(kSaleCfops[below(kSaleCfops.size())], 4)
+      .number(invoice.number, 6)
+      .text(invoice.cfop, 4)
       .number(total, 13)
       .number(total / 10, 13)
       .number(0, 13)
@@ -94,15 +154,21 @@ std::string RecordMaker::invoiceIpi51() {
 
 std::string RecordMaker::invoiceItem54() {
   const std::uint64_t value = money(1'000'000);
+  Invoice invoice{partnerCnpj(), kFirstDay, "SP", "55", invoiceNumber_, "5102"};
+  if (invoices_.empty()) {
+    ++itemNumber_;
+  } else {
+    invoice = nextItemInvoice();
+  }
   return FixedWidthLine("54")
-      .number(partnerCnpj(), 14)
-      .text("55", 2)
+      .number(invoice.cnpj, 14)
+      .text(invoice.model, 2)
       .text("1", 3)
-      .number(invoiceNumber_ + below(50), 6)
-      .text(kSaleCfops[below(kSaleCfops.size())], 4)
+      .number(invoice.number, 6)
+      .text(invoice.cfop, 4)
       .text("000", 3)
-      .number(++itemNumber_ % 990 + 1, 3)
-      .number(below(100000), 14)
+      .number((itemNumber_ - 1) % 990 + 1, 3)
+      .number(firstProduct_ + below(products_ > 0 ? products_ : 1), 14)
       .number(below(100000000), 11)
       .number(value, 12)
       .number(0, 12)
@@ -113,12 +179,13 @@ std::string RecordMaker::invoiceItem54() {
       .finish();
 }
 
-// Alternates the summary of a fiscal printer's day ("M") with the totals
-// of one tax situation ("A"), as a real file does.
+// The summary of a fiscal printer's day ("M") followed by the totals of
+// its tax situations ("A"), as a real file has them.
 std::string RecordMaker::fiscalPrinter60() {
   FixedWidthLine line("60");
   const std::uint64_t day = dayOfMonth();
-  if (below(4) == 0) {
+  if (day != printerDay_) {
+    printerDay_ = day;
     const std::uint64_t first = receiptNumber_;
     receiptNumber_ += 1 + below(300);
     return line.text("M", 1)

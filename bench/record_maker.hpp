@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace calvetor::bench {
 
@@ -12,7 +13,14 @@ namespace calvetor::bench {
 // with the same key.
 class RecordMaker {
  public:
-  explicit RecordMaker(std::uint64_t seed) : random_(seed) {}
+  // `firstProduct` and `products`: the product numbers of the file's
+  // type-75 lines, the only codes its items use.
+  RecordMaker(std::uint64_t seed, std::uint64_t firstProduct, std::uint64_t products)
+      : random_(seed), firstProduct_(firstProduct), products_(products) {}
+
+  // The next `lines` lines are one type's: their dates ascend through the
+  // month, as a file in order has them.
+  void startBlock(std::uint64_t lines);
 
   std::string header10() const;
   std::string header11() const;
@@ -25,15 +33,35 @@ class RecordMaker {
   std::string extra88();
 
  private:
+  // An invoice of type 50, which its 51 and its items repeat.
+  struct Invoice {
+    std::uint64_t cnpj;
+    std::uint64_t day;
+    std::string_view state;
+    std::string_view model;
+    std::uint64_t number;
+    std::string_view cfop;
+  };
+
   std::uint64_t below(std::uint64_t limit) { return random_() % limit; }
-  std::uint64_t dayOfMonth() { return 20240301 + below(31); }
-  std::uint64_t partnerCnpj() { return 10000000000000 + below(89999999999999); }
+  std::uint64_t dayOfMonth();
+  std::uint64_t partnerCnpj();
   std::uint64_t money(std::uint64_t largestCents) { return below(largestCents); }
+  const Invoice& nextItemInvoice();
 
   std::mt19937_64 random_;
+  std::uint64_t firstProduct_;
+  std::uint64_t products_;
+  std::uint64_t blockLines_ = 1;
+  std::uint64_t blockLine_ = 0;
   std::uint64_t invoiceNumber_ = 1000;
   std::uint64_t itemNumber_ = 0;
   std::uint64_t receiptNumber_ = 1;
+  std::uint64_t printerDay_ = 0;
+  std::vector<Invoice> invoices_;
+  std::vector<std::size_t> itemOrder_;  // invoices by CNPJ and number
+  std::size_t ipiInvoice_ = 0;
+  std::size_t itemInvoice_ = 0;
 };
 
 }  // namespace calvetor::bench

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times the merge and the record-51 removal against copying the same bytes
-# with cat, on generated files in a temporary folder that is removed at the
-# end. Usage: bench/run_bench.sh BUILD_DIR
+# with cat, and the check of the merged file beside wc -l of it, on
+# generated files in a temporary folder that is removed at the end. Usage: bench/run_bench.sh BUILD_DIR
 # BENCH_ROUNDS (default 5) sets the rounds; BENCH_DIR the folder in which
 # the temporary one is made (default: $TMPDIR or /tmp).
 set -euo pipefail
@@ -82,6 +82,10 @@ run_round() {
   run_copy_synced "${name}_cat_sync" "$work/copy.txt" "$origin" "$secondary"
   rm -f "$work/copy.txt"
   run_timed "${name}_merge" /dev/null "$cli" merge "$origin" "$secondary" "$merged"
+  # The merged file holds warnings only, but an error must not stop the run.
+  run_timed "${name}_check" /dev/null "$cli" check "$merged" || true
+  run_timed "${name}_wc" /dev/null wc -l "$merged"
+  stat -c %s "$merged" > "$work/${name}_merged.size"
   rm -f "$copy"
   run_timed "${name}_removal" /dev/null "$cli" remove-51 "$merged"
   rm -f "$merged"
@@ -168,6 +172,20 @@ verdict "$(at_most "$((merge_rss > removal_rss ? merge_rss : removal_rss))" 3276
   "peak RSS <= 32 MiB (1,000,000 lines): merge $(mib "$merge_rss"), removal $(mib "$removal_rss") MiB"
 verdict "$(at_most "$((merge_growth > removal_growth ? merge_growth : removal_growth))" 4096)" \
   "peak RSS <= 4 MiB above the 100,000-line pair's: merge $(mib_change "$merge_growth"), removal $(mib_change "$removal_growth") MiB"
+large_check=$(median large_check 1)
+check_rss=$(largest large_check 2)
+check_mbps=$(awk -v b="$(< "$work/large_merged.size")" -v s="$large_check" \
+  'BEGIN { printf "%.0f", b / 1e6 / s }')
+echo "Check of the merged 1,000,000-line pair ($(awk -v b="$(< "$work/large_merged.size")" \
+  'BEGIN { printf "%.1f", b / 1e6 }') MB):"
+printf '  (d)  calvetor-cli check              %s s  %s MB/s  peak RSS %s MiB\n' \
+  "$(seconds "$large_check")" "$check_mbps" "$(mib "$check_rss")"
+printf '  (e)  wc -l                           %s s\n' "$(seconds "$(median large_wc 1)")"
+
+verdict "$(at_most 250 "$check_mbps")" \
+  "check >= 250 MB/s (merged 1,000,000-line pair): $check_mbps MB/s"
+verdict "$(at_most "$check_rss" 65535)" \
+  "check peak RSS < 64 MiB (merged 1,000,000-line pair): $(mib "$check_rss") MiB"
 verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
   "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
 

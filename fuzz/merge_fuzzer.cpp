@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "check/file_checker.hpp"
 #include "expected_merge.hpp"
 #include "fuzz_case.hpp"
 #include "merge/merge_request.hpp"
@@ -83,6 +84,20 @@ void CheckCopyWithout51(const std::filesystem::path& merged,
   std::filesystem::remove(removal.copyPath);
 }
 
+// The checker's rules of structure and of the type-90 lines hold on every
+// file the merge writes; the others depend on what the inputs hold.
+class StructureFindings : public check::FindingSink {
+ public:
+  void add(check::Finding finding) override {
+    const std::string_view code = check::RuleInfo(finding.rule).code;
+    const bool structure = code == "E01" || code == "E03" || code == "E04" ||
+                           code == "E05" || code == "L05" || code.starts_with("T");
+    Require(!structure, "the merged file breaks rule " + std::string(code) + " at line " +
+                            std::to_string(finding.line) + ": " +
+                            std::string(finding.text()));
+  }
+};
+
 void CheckMerge(const FuzzCase& fuzzCase) {
   const auto origin = g_folder / "origem.txt";
   const auto secondary = g_folder / "secundario.txt";
@@ -106,6 +121,8 @@ void CheckMerge(const FuzzCase& fuzzCase) {
   const std::string fault = TotalsFault(merged, expected.lines, expected.companyKey);
   Require(fault.empty(), "merged file: " + fault);
   Require(outcome.written.totalLines == merged.size(), "merge miscounts its lines");
+  StructureFindings structure;
+  check::CheckBytes(bytes, structure);
   const std::size_t linesRead =
       SplitLines(fuzzCase.origin).size() + SplitLines(fuzzCase.secondary).size();
   Require(merged.size() - outcome.written.totalsLines +

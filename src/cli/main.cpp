@@ -1,5 +1,5 @@
-// calvetor-cli: merges two record files, or writes a merged file's copy
-// without its type-51 records, from the command line.
+// calvetor-cli: merges two record files, writes a merged file's copy
+// without its type-51 records, or checks files, from the command line.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "check/check_summary.hpp"
+#include "check/pair_guard.hpp"
+#include "cli/argument_path.hpp"
+#include "cli/check_command.hpp"
 #include "cli/excludable_types.hpp"
 #include "cli/portuguese_formatter.hpp"
 #include "cli/program_arguments.hpp"
@@ -26,11 +30,7 @@ constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
 
-std::filesystem::path ArgumentPath(const std::string& argument) {
-  // Arguments arrive as UTF-8; a path keeps them as the system's own text.
-  return std::filesystem::path(
-      std::u8string(argument.begin(), argument.end()));
-}
+using calvetor::cli::ArgumentPath;
 
 int ReportFailure(const calvetor::Failure& failure) {
   std::cerr << calvetor::DescribeFailure(failure) << "\n";
@@ -51,7 +51,11 @@ calvetor::RunControl ProgressTo(calvetor::cli::ProgressLine& line, bool quiet) {
 
 int Merge(const std::string& origin, const std::string& secondary,
           const std::string& destination, const std::string& excluded,
-          bool quiet) {
+          bool quiet, bool allowDifferentHeader) {
+  if (const auto refusal = calvetor::check::MergePairRefusal(
+          ArgumentPath(origin), ArgumentPath(secondary), allowDifferentHeader)) {
+    return ReportFailure(*refusal);
+  }
   calvetor::cli::ProgressLine progress(std::cerr, "Agrupando…");
   const calvetor::MergeRequest request{
       ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
@@ -59,7 +63,9 @@ int Merge(const std::string& origin, const std::string& secondary,
   const calvetor::MergeOutcome outcome = calvetor::RunMerge(request);
   progress.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.failure);
-  std::cout << calvetor::cli::MergeSummary(request, outcome);
+  std::cout << calvetor::cli::MergeSummary(request, outcome)
+            << calvetor::check::VerificationText(calvetor::check::VerifyFile(
+                   request.destinationPath, calvetor::FileRole::Destination));
   return kSuccess;
 }
 
@@ -70,7 +76,9 @@ int Remove51(const std::string& merged, bool quiet) {
       ArgumentPath(merged), ProgressTo(progress, quiet));
   progress.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.failure);
-  std::cout << calvetor::cli::RemovalSummary(outcome);
+  std::cout << calvetor::cli::RemovalSummary(outcome)
+            << calvetor::check::VerificationText(calvetor::check::VerifyFile(
+                   outcome.copyPath, calvetor::FileRole::Record51Copy));
   return kSuccess;
 }
 
@@ -95,6 +103,7 @@ int main(int argc, char** argv) {
   std::string origin, secondary, destination, merged;
   std::string excluded = calvetor::kNoExcludedType;
   bool quiet = false;
+  bool allowDifferentHeader = false;
   constexpr const char* kQuietHelp = "Não mostra o progresso";
   CLI::App* merge = app.add_subcommand(
       "merge", "Agrupa ORIGEM e SECUNDÁRIO em DESTINO (um arquivo novo).");
@@ -115,6 +124,9 @@ int main(int argc, char** argv) {
       ->check(calvetor::cli::ExcludableTypeCheck())
       ->capture_default_str();
   merge->add_flag("--quiet", quiet, kQuietHelp);
+  merge->add_flag("--allow-different-header", allowDifferentHeader,
+                  "Agrupa mesmo quando os registros 10 diferem em CNPJ, "
+                  "inscrição estadual ou período");
 
   CLI::App* remove51 = app.add_subcommand(
       "remove-51",
@@ -122,6 +134,9 @@ int main(int argc, char** argv) {
       "\"<nome> Sem Registro 51.txt\".");
   remove51->add_option("AGRUPADO", merged, "arquivo agrupado")->required();
   remove51->add_flag("--quiet", quiet, kQuietHelp);
+
+  calvetor::cli::CheckArguments check;
+  CLI::App* checkCommand = calvetor::cli::AddCheckCommand(app, check);
 
   std::vector<std::string> arguments =
       calvetor::cli::ProgramArguments(argc, argv);
@@ -142,7 +157,9 @@ int main(int argc, char** argv) {
   }
 
   if (merge->parsed()) {
-    return Merge(origin, secondary, destination, excluded, quiet);
+    return Merge(origin, secondary, destination, excluded, quiet,
+                 allowDifferentHeader);
   }
+  if (checkCommand->parsed()) return calvetor::cli::RunCheck(check);
   return Remove51(merged, quiet);
 }

@@ -32,6 +32,8 @@ enum class FailureKind {
   NetworkLost,
   OutOfMemory,
   Cancelled,  // the caller asked the run to stop
+  NotRecordFile,     // no line is of a record type of the layout
+  DifferentCompany,  // the two files' type-10 records differ
 };
 
 // Which file of the operation the failure concerns.
@@ -41,6 +43,7 @@ enum class FileRole {
   Destination,
   Merged,
   Record51Copy,
+  Checked,  // a file given to the checker alone, named by its path only
 };
 
 struct Failure {
@@ -58,6 +61,8 @@ struct Failure {
   // The second file of a failure that concerns two (SameFile).
   std::optional<FileRole> otherRole;
   std::filesystem::path otherPath;
+  // What differs between the two files, in words (DifferentCompany).
+  std::string detail;
 };
 
 // Maps an errno value from opening or reading a file to a failure kind.

@@ -52,6 +52,12 @@ std::string Reason(const Failure& failure) {
       return "memória insuficiente para processar o arquivo";
     case FailureKind::Cancelled:
       return "processamento cancelado pelo usuário";
+    case FailureKind::NotRecordFile:
+      return "nenhuma linha é de um tipo de registro SINTEGRA; "
+             "agrupá-lo daria uma cópia da origem";
+    case FailureKind::DifferentCompany:
+      return "os registros 10 não são da mesma empresa e período (" +
+             failure.detail + ")";
   }
   return "erro desconhecido";
 }
@@ -75,17 +81,27 @@ std::string RoleName(FileRole role) {
       return "AGRUPADO";
     case FileRole::Record51Copy:
       return "SEM REGISTRO 51";
+    case FileRole::Checked:
+      return "";
   }
   return "";
 }
 
+namespace {
+
+// "ORIGEM \"a.txt\"", or the path alone for a role without a name.
+std::string Named(FileRole role, const std::filesystem::path& path) {
+  const std::string name = RoleName(role);
+  return (name.empty() ? "" : name + " ") + "\"" + PathText(path) + "\"";
+}
+
+}  // namespace
+
 std::string DescribeFailure(const Failure& failure) {
-  std::string text = "Erro no arquivo " + RoleName(failure.role) + " \"" +
-                     PathText(failure.path) + "\"";
+  std::string text = "Erro no arquivo " + Named(failure.role, failure.path);
   if (failure.otherRole) {
-    text = "Erro nos arquivos " + RoleName(failure.role) + " \"" +
-           PathText(failure.path) + "\" e " + RoleName(*failure.otherRole) +
-           " \"" + PathText(failure.otherPath) + "\"";
+    text = "Erro nos arquivos " + Named(failure.role, failure.path) + " e " +
+           Named(*failure.otherRole, failure.otherPath);
   }
   if (failure.line > 0) {
     text += ", linha " + std::to_string(failure.line);

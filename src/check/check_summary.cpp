@@ -1,0 +1,113 @@
+#include "check/check_summary.hpp"
+
+#include <charconv>
+
+#include "check/file_checker.hpp"
+
+namespace calvetor::check {
+namespace {
+
+class FirstFindings : public FindingSink {
+ public:
+  explicit FirstFindings(Verification& verification) : verification_(verification) {}
+  void add(Finding finding) override {
+    verification_.tally.count(finding);
+    if (verification_.first.size() < kShownFindings) {
+      verification_.first.push_back(std::move(finding));
+    }
+  }
+
+ private:
+  Verification& verification_;
+};
+
+std::string Counted(std::uint64_t count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+void FindingTally::count(const Finding& finding) {
+  ++perRule_[static_cast<std::size_t>(finding.rule)];
+  if (finding.severity() == Severity::Error) {
+    ++errors_;
+  } else {
+    ++warnings_;
+  }
+}
+
+void AppendFindingText(std::string& text, const Finding& finding) {
+  const auto number = [&text](std::uint64_t value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    text.append(digits, end);
+  };
+  text += "linha ";
+  number(finding.line);
+  if (!finding.recordType.empty()) (text += ", registro ") += finding.recordType;
+  if (!finding.field.empty()) (text += ", campo ") += finding.field;
+  if (finding.firstColumn != 0) {
+    text += finding.firstColumn == finding.lastColumn ? " (coluna " : " (colunas ";
+    number(finding.firstColumn);
+    if (finding.firstColumn != finding.lastColumn) {
+      text += '-';
+      number(finding.lastColumn);
+    }
+    text += ')';
+  }
+  const RuleDescription& rule = RuleInfo(finding.rule);
+  ((((text += ": ") += SeverityName(rule.severity)) += ' ') += rule.code) += ", ";
+  text += finding.text();
+  if (!finding.found.empty()) (text += "; encontrado: ") += finding.found;
+  if (!finding.expected.empty()) (text += "; esperado: ") += finding.expected;
+}
+
+std::string FindingText(const Finding& finding) {
+  std::string text;
+  AppendFindingText(text, finding);
+  return text;
+}
+
+std::string RuleSummaryText(const FindingTally& tally) {
+  std::string text;
+  for (std::size_t i = 0; i < kRuleCount; ++i) {
+    const auto rule = static_cast<Rule>(i);
+    if (tally.of(rule) == 0) continue;
+    const RuleDescription& info = RuleInfo(rule);
+    text += "  ";
+    text += info.code;
+    text += " (";
+    text += SeverityName(info.severity);
+    text += "): " + std::to_string(tally.of(rule)) + " — ";
+    text += info.title;
+    text += "\n";
+  }
+  return text;
+}
+
+Verification VerifyFile(const std::filesystem::path& path, FileRole role) {
+  Verification verification;
+  FirstFindings sink(verification);
+  verification.failure = CheckFile(path, sink, role);
+  return verification;
+}
+
+std::string VerificationText(const Verification& verification) {
+  if (verification.failure) {
+    return "Verificação: não foi possível ler o arquivo. " +
+           DescribeFailure(*verification.failure) + "\n";
+  }
+  const FindingTally& tally = verification.tally;
+  if (tally.errors() == 0 && tally.warnings() == 0) return "Verificação: nenhum erro\n";
+  std::string text = "Verificação: " + Counted(tally.errors(), "erro", "erros") + " e " +
+                     Counted(tally.warnings(), "aviso", "avisos");
+  text += verification.first.size() < tally.errors() + tally.warnings()
+              ? "; os primeiros:\n"
+              : ":\n";
+  for (const Finding& finding : verification.first) {
+    text += "  " + FindingText(finding) + "\n";
+  }
+  return text;
+}
+
+}  // namespace calvetor::check

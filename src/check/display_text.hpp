@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calvetor::check {
+
+// Bytes of a Windows-1252 file as UTF-8 for messages; control characters
+// and bytes without a character show as <1A>, so every finding stays one
+// printable line.
+std::string DisplayText(std::string_view bytes);
+
+// The character of a Windows-1252 byte from 0x80 to 0x9F, 0 for the five
+// bytes without one.
+std::uint32_t Windows1252Character(unsigned char byte);
+
+}  // namespace calvetor::check

@@ -1,0 +1,168 @@
+#include "check/field_rules.hpp"
+
+#include <string>
+
+#include "check/field_values.hpp"
+
+namespace calvetor::check {
+namespace {
+
+constexpr const char* kDigitsOnly = "somente dígitos";
+
+bool IsStateRegistration(std::string_view text) {
+  const std::size_t end = text.find(' ');
+  const std::string_view value = text.substr(0, end);
+  return !value.empty() && AllDigits(value) &&
+         (end == std::string_view::npos || AllBlank(text.substr(end)));
+}
+
+std::string CodeList(std::string_view codes) {
+  std::string list;
+  for (const char c : codes) {
+    if (c == '|') {
+      list += ", ";
+    } else {
+      list += c;
+    }
+  }
+  return "um de: " + list;
+}
+
+// The rule a value of the field breaks with what is expected of it, or
+// nothing when it is good.
+struct Verdict {
+  bool broken = false;
+  Rule rule = Rule::NotDigits;
+  std::string expected;
+};
+
+Verdict Broken(Rule rule, std::string expected) {
+  return {true, rule, std::move(expected)};
+}
+
+Verdict DocumentNumber(std::string_view value, bool zerosAllowed,
+                       bool (*valid)(std::string_view)) {
+  if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
+  if (AllZeros(value)) {
+    if (zerosAllowed) return {};
+    return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante");
+  }
+  if (!valid(value)) return Broken(Rule::BadCnpjCpf, "dígitos verificadores válidos");
+  return {};
+}
+
+Verdict StateCode(std::string_view value, bool exAllowed, bool blankAllowed) {
+  if (IsStateCode(value) || (exAllowed && value == "EX") ||
+      (blankAllowed && AllBlank(value))) {
+    return {};
+  }
+  std::string expected = "sigla de UF em maiúsculas";
+  if (exAllowed) expected += " ou EX";
+  return Broken(Rule::BadUf, expected);
+}
+
+Verdict Registration(std::string_view value, std::string_view alsoAllowed) {
+  if (IsStateRegistration(value)) return {};
+  const std::string_view trimmed = value.substr(0, value.find_last_not_of(' ') + 1);
+  if (trimmed == "ISENTO" || (!alsoAllowed.empty() && trimmed == alsoAllowed)) {
+    return {};
+  }
+  std::string expected = "dígitos alinhados à esquerda ou ISENTO";
+  if (!alsoAllowed.empty()) expected += " ou " + std::string(alsoAllowed);
+  return Broken(Rule::BadIeFormat, expected);
+}
+
+Verdict DateValue(std::string_view value, bool zerosAllowed, bool monthYear) {
+  if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
+  if (zerosAllowed && AllZeros(value)) return {};
+  if (monthYear ? IsMonthYear(value) : IsCalendarDate(value)) return {};
+  return Broken(Rule::BadDate, monthYear ? "mês e ano MMAAAA existentes"
+                                         : "data AAAAMMDD existente");
+}
+
+Verdict Judge(const FieldSpec& spec, std::string_view value) {
+  switch (spec.kind) {
+    case FieldKind::Digits:
+      if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
+      return {};
+    case FieldKind::Date: return DateValue(value, false, false);
+    case FieldKind::DateOrZero: return DateValue(value, true, false);
+    case FieldKind::MonthYear: return DateValue(value, false, true);
+    case FieldKind::Text: return {};
+    case FieldKind::Required:
+      if (AllBlank(value)) return Broken(Rule::MissingText, "campo preenchido");
+      return {};
+    case FieldKind::Blank:
+      if (!AllBlank(value)) return Broken(Rule::FillerNotBlank, "brancos");
+      return {};
+    case FieldKind::Cnpj: return DocumentNumber(value, true, IsValidCnpj);
+    case FieldKind::CnpjOrCpf: return DocumentNumber(value, true, IsValidCnpjOrCpf);
+    case FieldKind::CompanyCnpj: return DocumentNumber(value, false, IsValidCnpjOrCpf);
+    case FieldKind::Ie: return Registration(value, {});
+    case FieldKind::IeOrBlank:
+      return AllBlank(value) ? Verdict{} : Registration(value, {});
+    case FieldKind::IeOrInexistente: return Registration(value, "INEXISTENTE");
+    case FieldKind::Uf: return StateCode(value, false, false);
+    case FieldKind::UfOrEx: return StateCode(value, true, false);
+    case FieldKind::UfOrExOrBlank: return StateCode(value, true, true);
+    case FieldKind::Cfop:
+      if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
+      if (std::string_view("123567").find(value[0]) == std::string_view::npos) {
+        return Broken(Rule::BadCfop, "primeiro dígito 1, 2, 3, 5, 6 ou 7");
+      }
+      return {};
+    case FieldKind::Codes:
+      if (!IsOneOf(value, spec.codes)) return Broken(Rule::BadCode, CodeList(spec.codes));
+      return {};
+  }
+  return {};
+}
+
+const FieldSpec* FieldNamed(const RecordLayout& layout, std::string_view name) {
+  for (const FieldSpec& spec : layout.fields) {
+    if (spec.name == name) return &spec;
+  }
+  return nullptr;
+}
+
+// Items 991 to 999 of record 54 are freight, insurance and other amounts of
+// the whole document: no product and, reportedly, no CST.
+void CheckItemNumber(const CheckedLine& line, const RecordLayout& layout,
+                     Reporter& reporter) {
+  const FieldSpec& item = *FieldNamed(layout, "Número do Item");
+  const std::string_view number = item.of(line.text);
+  if (!AllDigits(number)) return;
+  if (number == "000") {
+    reporter.field(line, Rule::ItemNumber, item, "de 001 a 999");
+    return;
+  }
+  if (number < "991") return;
+  const FieldSpec& product = *FieldNamed(layout, "Código do Produto");
+  if (!AllBlank(product.of(line.text))) {
+    reporter.field(line, Rule::ItemNumber, product, "brancos",
+                   "item " + std::string(number) +
+                       " (frete, seguro, despesas) não leva código de produto");
+  }
+  const FieldSpec& cst = *FieldNamed(layout, "CST");
+  if (!AllBlank(cst.of(line.text))) {
+    reporter.field(line, Rule::CstAboveItem990, cst, "brancos");
+  }
+}
+
+}  // namespace
+
+void CheckFields(const CheckedLine& line, const RecordLayout& layout,
+                 Reporter& reporter) {
+  for (const FieldSpec& spec : layout.fields) {
+    if (spec.last() > line.text.size()) break;
+    Verdict verdict = Judge(spec, spec.of(line.text));
+    if (verdict.broken) {
+      reporter.field(line, verdict.rule, spec, std::move(verdict.expected));
+    }
+  }
+  if (layout.label == "54" && line.text.size() >= 51) {
+    CheckItemNumber(line, layout, reporter);
+  }
+}
+
+}  // namespace calvetor::check

@@ -1,0 +1,104 @@
+#include "check/field_values.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace calvetor::check {
+namespace {
+
+int Digit(char c) { return c - '0'; }
+
+int Number(std::string_view digits) {
+  int value = 0;
+  for (const char c : digits) value = value * 10 + Digit(c);
+  return value;
+}
+
+// Mod-11 check digit of `digits` under `weights`, as both the CNPJ and
+// the CPF use it: a remainder below 2 gives 0.
+template <std::size_t N>
+int CheckDigit(std::string_view digits, const std::array<int, N>& weights) {
+  int sum = 0;
+  for (std::size_t i = 0; i < N; ++i) sum += Digit(digits[i]) * weights[i];
+  const int remainder = sum % 11;
+  return remainder < 2 ? 0 : 11 - remainder;
+}
+
+constexpr std::array<std::string_view, 27> kStates = {
+    "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA",
+    "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR", "RJ", "RN",
+    "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+
+}  // namespace
+
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool AllBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool AllZeros(std::string_view text) {
+  return text.find_first_not_of('0') == std::string_view::npos;
+}
+
+int LastDayOfMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+bool IsCalendarDate(std::string_view text) {
+  if (text.size() != 8 || !AllDigits(text)) return false;
+  const int year = Number(text.substr(0, 4));
+  const int month = Number(text.substr(4, 2));
+  const int day = Number(text.substr(6, 2));
+  return year > 0 && month >= 1 && month <= 12 && day >= 1 &&
+         day <= LastDayOfMonth(year, month);
+}
+
+bool IsMonthYear(std::string_view text) {
+  if (text.size() != 6 || !AllDigits(text)) return false;
+  const int month = Number(text.substr(0, 2));
+  return month >= 1 && month <= 12 && Number(text.substr(2, 4)) > 0;
+}
+
+bool IsValidCnpj(std::string_view digits) {
+  static constexpr std::array<int, 12> kFirst = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  static constexpr std::array<int, 13> kSecond = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  return digits.size() == 14 && AllDigits(digits) &&
+         CheckDigit(digits, kFirst) == Digit(digits[12]) &&
+         CheckDigit(digits, kSecond) == Digit(digits[13]);
+}
+
+bool IsValidCpf(std::string_view digits) {
+  static constexpr std::array<int, 9> kFirst = {10, 9, 8, 7, 6, 5, 4, 3, 2};
+  static constexpr std::array<int, 10> kSecond = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+  return digits.size() == 11 && AllDigits(digits) &&
+         CheckDigit(digits, kFirst) == Digit(digits[9]) &&
+         CheckDigit(digits, kSecond) == Digit(digits[10]);
+}
+
+bool IsValidCnpjOrCpf(std::string_view digits) {
+  if (IsValidCnpj(digits)) return true;
+  return digits.size() == 14 && digits.substr(0, 3) == "000" &&
+         IsValidCpf(digits.substr(3));
+}
+
+bool IsStateCode(std::string_view text) {
+  return std::find(kStates.begin(), kStates.end(), text) != kStates.end();
+}
+
+bool IsOneOf(std::string_view value, std::string_view codes) {
+  while (!codes.empty()) {
+    const std::size_t bar = codes.find('|');
+    if (codes.substr(0, bar) == value) return true;
+    if (bar == std::string_view::npos) break;
+    codes.remove_prefix(bar + 1);
+  }
+  return false;
+}
+
+}  // namespace calvetor::check

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace calvetor::check {
+
+// Tests of single field values, shared by the rules of every record type.
+
+bool AllDigits(std::string_view text);
+bool AllBlank(std::string_view text);
+bool AllZeros(std::string_view text);
+
+// AAAAMMDD naming a day of the calendar.
+bool IsCalendarDate(std::string_view text);
+// MMAAAA with a month from 01 to 12.
+bool IsMonthYear(std::string_view text);
+// The last day of the month of a calendar date AAAAMMDD.
+int LastDayOfMonth(int year, int month);
+
+// 14 digits whose two last ones are the CNPJ's check digits.
+bool IsValidCnpj(std::string_view digits14);
+// 11 digits whose two last ones are the CPF's check digits.
+bool IsValidCpf(std::string_view digits11);
+// 14 digits holding a CNPJ, or a CPF padded with zeros on the left.
+bool IsValidCnpjOrCpf(std::string_view digits14);
+
+// One of the 27 state codes, in capitals.
+bool IsStateCode(std::string_view text);
+
+// Whether `value` is one of `codes`, a list separated by '|'.
+bool IsOneOf(std::string_view value, std::string_view codes);
+
+}  // namespace calvetor::check

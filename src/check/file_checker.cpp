@@ -1,0 +1,141 @@
+#include "check/file_checker.hpp"
+
+#include "check/field_rules.hpp"
+#include "check/line_format_rules.hpp"
+#include "check/movement_rules.hpp"
+#include "check/order_rules.hpp"
+#include "check/period_rules.hpp"
+#include "check/product_rules.hpp"
+#include "check/reference_rules.hpp"
+#include "check/structure_rules.hpp"
+#include "check/totals_rules.hpp"
+#include "records/line_reader.hpp"
+#include "records/totals_record.hpp"
+
+namespace calvetor::check {
+
+struct FileChecker::Rules {
+  explicit Rules(FindingSink& sink) : reporter(sink) {}
+
+  void addLine(CheckedLine line);
+  void checkRecord(const CheckedLine& line);
+  void finish();
+
+  Reporter reporter;
+  LineFormatRules format;
+  StructureRules structure;
+  TotalsRules totals;
+  PeriodRules period;
+  ReferenceRules references;
+  ProductRules products;
+  OrderRules order;
+  MovementRules movement;
+  std::string companyKey;  // columns 3 to 30 of record 10
+  std::string decoded;     // the line in Windows-1252 when it was in UTF-8
+  std::uint64_t lines = 0;
+  bool unreadable = false;  // UTF-16: nothing more to say about its lines
+  bool afterSaid = false;
+};
+
+void FileChecker::Rules::addLine(CheckedLine line) {
+  if (unreadable) return;
+  if (line.number == 1 && format.checkStart(line, reporter)) {
+    unreadable = true;
+    return;
+  }
+  const bool isTotals = line.type() == "90";
+  if (totals.sawTotals() && !isTotals) {
+    // Anything after the 90s, an empty line or an end-of-file byte too.
+    if (!afterSaid) {
+      afterSaid = true;
+      reporter.line(line, Rule::AfterTotals, "linha depois do registro 90",
+                    "fim do arquivo logo após o CR LF da última linha 90");
+    }
+    return;
+  }
+  format.checkLine(line, decoded, reporter);
+  if (!structure.checkLine(line, reporter)) return;
+  if (isTotals) {
+    totals.keepTotalsLine(line);
+    return;
+  }
+  totals.countLine(line.text);
+  checkRecord(line);
+}
+
+void FileChecker::Rules::checkRecord(const CheckedLine& line) {
+  if (line.number == 1 && line.type() == "10") {
+    companyKey = CaptureCompanyKey(line.text);
+    period.checkHeader(line, reporter);
+  }
+  if (const RecordLayout* layout = LayoutOf(line.text)) {
+    CheckFields(line, *layout, reporter);
+  }
+  period.checkLine(line, reporter);
+  references.checkLine(line, reporter);
+  products.checkLine(line);
+  order.checkLine(line, reporter);
+  movement.checkLine(line);
+}
+
+void FileChecker::Rules::finish() {
+  if (lines == 0) {
+    reporter.earlier(0, "", Rule::Header10Place, {}, "arquivo vazio",
+                     "registro 10 na linha 1", "o arquivo está vazio");
+    return;
+  }
+  if (unreadable) return;
+  format.finish(reporter);
+  structure.finish(lines, totals.sawTotals(), reporter);
+  totals.finish(companyKey, reporter);
+  products.finish(reporter);
+  movement.finish(reporter);
+}
+
+FileChecker::FileChecker(FindingSink& sink) : rules_(std::make_unique<Rules>(sink)) {}
+FileChecker::~FileChecker() = default;
+
+void FileChecker::addLine(std::string_view text, LineBreak lineBreak) {
+  rules_->addLine({text, ++rules_->lines, lineBreak});
+}
+
+void FileChecker::finish() { rules_->finish(); }
+
+std::uint64_t FileChecker::lines() const { return rules_->lines; }
+
+std::optional<Failure> CheckFile(const std::filesystem::path& path,
+                                 FindingSink& sink, FileRole role) {
+  return CaptureFailure(
+      [&] {
+        LineReader reader(role, path);
+        reader.open();
+        FileChecker checker(sink);
+        std::string_view line;
+        while (reader.next(line)) {
+          const std::uint64_t breakLength = reader.lineEnd() - reader.lineStart() - line.size();
+          checker.addLine(line, breakLength == 2   ? LineBreak::CrLf
+                                : breakLength == 1 ? LineBreak::Other
+                                                   : LineBreak::None);
+        }
+        checker.finish();
+      },
+      role, path);
+}
+
+std::uint64_t CheckBytes(std::string_view bytes, FindingSink& sink) {
+  FileChecker checker(sink);
+  while (!bytes.empty()) {
+    const std::size_t end = bytes.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+      checker.addLine(bytes, LineBreak::None);
+      break;
+    }
+    const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    checker.addLine(bytes.substr(0, end), crLf ? LineBreak::CrLf : LineBreak::Other);
+    bytes.remove_prefix(end + (crLf ? 2 : 1));
+  }
+  checker.finish();
+  return checker.lines();
+}
+
+}  // namespace calvetor::check

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "check/finding.hpp"
+#include "check/reporter.hpp"
+#include "records/failure.hpp"
+
+namespace calvetor::check {
+
+// Checks a record file as the state's validator would, line by line as it
+// is read: no line is kept once its rules ran; the rules that span the
+// file keep only the keys they compare.
+class FileChecker {
+ public:
+  explicit FileChecker(FindingSink& sink);
+  ~FileChecker();
+  FileChecker(const FileChecker&) = delete;
+  FileChecker& operator=(const FileChecker&) = delete;
+
+  void addLine(std::string_view text, LineBreak lineBreak);
+  // Runs the rules that need the whole file. Call once, after the last line.
+  void finish();
+
+  std::uint64_t lines() const;
+
+ private:
+  struct Rules;
+  std::unique_ptr<Rules> rules_;
+};
+
+// Reads the file once and checks it; a file that cannot be read gives the
+// failure, with `role` naming it, and the findings made up to there.
+std::optional<Failure> CheckFile(const std::filesystem::path& path,
+                                 FindingSink& sink,
+                                 FileRole role = FileRole::Merged);
+
+// The same on bytes in memory, split into lines as a file is: CR LF, a lone
+// CR and a lone LF each end a line. Returns the number of lines.
+std::uint64_t CheckBytes(std::string_view bytes, FindingSink& sink);
+
+}  // namespace calvetor::check

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "check/rules.hpp"
+
+namespace calvetor::check {
+
+// One problem of a checked file, self-contained: the line it names is gone
+// once read, so every text the finding shows is copied into it.
+struct Finding {
+  std::uint64_t line = 0;      // 1-based; 0 only for a file without lines
+  std::string recordType;      // "54", "60M", "61R", "88SME"; empty when unknown
+  std::string_view field;      // the field's name; empty when the whole line
+  std::uint16_t firstColumn = 0;  // 0 when no single field is at fault
+  std::uint16_t lastColumn = 0;
+  Rule rule = Rule::LineLength;
+  std::string found;     // UTF-8, as shown to the user
+  std::string expected;  // UTF-8
+  std::string message;   // Portuguese, no final period; empty: the rule's title
+
+  Severity severity() const { return RuleInfo(rule).severity; }
+  // What the finding says: its own message or, when it has none, the title
+  // of its rule, which costs no copy for the millions of findings a broken
+  // file can give.
+  std::string_view text() const {
+    return message.empty() ? RuleInfo(rule).title : std::string_view(message);
+  }
+};
+
+// Receives the findings in the order they are made: the line-by-line ones
+// as the lines are read, those that need the whole file at its end.
+class FindingSink {
+ public:
+  virtual ~FindingSink() = default;
+  virtual void add(Finding finding) = 0;
+};
+
+}  // namespace calvetor::check

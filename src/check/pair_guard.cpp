@@ -1,0 +1,112 @@
+#include "check/pair_guard.hpp"
+
+#include "records/line_reader.hpp"
+#include "records/record_types.hpp"
+
+namespace calvetor::check {
+namespace {
+
+std::string_view Cols(std::string_view line, std::size_t first, std::size_t last) {
+  return first <= line.size() ? line.substr(first - 1, last - first + 1) : std::string_view{};
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+// AAAAMMDD as DD/MM/AAAA; anything else as it stands.
+std::string DateText(std::string_view date) {
+  if (date.size() != 8) return std::string(date);
+  return std::string(date.substr(6, 2)) + "/" + std::string(date.substr(4, 2)) + "/" +
+         std::string(date.substr(0, 4));
+}
+
+std::string PeriodText(std::string_view line) {
+  return DateText(Cols(line, 108, 115)) + " a " + DateText(Cols(line, 116, 123));
+}
+
+// The first line of a file; empty when it has none or cannot be read.
+std::string FirstLine(const std::filesystem::path& file, FileRole role) {
+  std::string first;
+  CaptureFailure(
+      [&] {
+        LineReader reader(role, file);
+        reader.open();
+        std::string_view line;
+        if (reader.next(line)) first = line;
+      },
+      role, file);
+  return first;
+}
+
+}  // namespace
+
+std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
+                                             std::string_view secondary10) {
+  std::vector<HeaderDifference> differences;
+  if (!origin10.starts_with("10") || !secondary10.starts_with("10")) return differences;
+  const auto compare = [&](std::string_view what, std::string origin, std::string secondary) {
+    if (origin != secondary) differences.push_back({what, origin, secondary});
+  };
+  compare("CNPJ", Trimmed(Cols(origin10, 3, 16)), Trimmed(Cols(secondary10, 3, 16)));
+  compare("Inscrição Estadual", Trimmed(Cols(origin10, 17, 30)),
+          Trimmed(Cols(secondary10, 17, 30)));
+  compare("período", PeriodText(origin10), PeriodText(secondary10));
+  return differences;
+}
+
+std::vector<HeaderDifference> HeaderDifferences(const std::filesystem::path& origin,
+                                                const std::filesystem::path& secondary) {
+  return CompareHeaders(FirstLine(origin, FileRole::Origin),
+                        FirstLine(secondary, FileRole::Secondary));
+}
+
+std::string DifferencesText(const std::vector<HeaderDifference>& differences) {
+  std::string text;
+  for (const HeaderDifference& difference : differences) {
+    if (!text.empty()) text += "; ";
+    text += std::string(difference.what) + " " + difference.origin + " na ORIGEM e " +
+            difference.secondary + " no SECUNDÁRIO";
+  }
+  return text;
+}
+
+bool HasRecordLines(const std::filesystem::path& file) {
+  bool anyLine = false;
+  bool recordLine = false;
+  CaptureFailure(
+      [&] {
+        LineReader reader(FileRole::Secondary, file);
+        reader.open();
+        std::string_view line;
+        while (!recordLine && reader.next(line)) {
+          anyLine = true;
+          const LineClass lineClass = RouteOf(line).lineClass;
+          recordLine = lineClass != LineClass::Unknown && lineClass != LineClass::Empty;
+        }
+      },
+      FileRole::Secondary, file);
+  return recordLine || !anyLine;
+}
+
+std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
+                                        const std::filesystem::path& secondary,
+                                        bool allowDifferentHeader) {
+  if (!allowDifferentHeader) {
+    const std::vector<HeaderDifference> differences = HeaderDifferences(origin, secondary);
+    if (!differences.empty()) {
+      Failure failure(FailureKind::DifferentCompany, FileRole::Origin, origin);
+      failure.otherRole = FileRole::Secondary;
+      failure.otherPath = secondary;
+      failure.detail = DifferencesText(differences);
+      return failure;
+    }
+  }
+  if (!HasRecordLines(secondary)) {
+    return Failure(FailureKind::NotRecordFile, FileRole::Secondary, secondary);
+  }
+  return std::nullopt;
+}
+
+}  // namespace calvetor::check

@@ -1,0 +1,139 @@
+#include "check/product_rules.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "check/display_text.hpp"
+#include "check/field_values.hpp"
+#include "check/key_index.hpp"
+#include "records/totals_record.hpp"
+
+namespace calvetor::check {
+namespace {
+
+constexpr std::size_t kCodeWidth = 14;
+
+// Where each kind of line holds the product code it uses.
+struct CodePlace {
+  std::string_view label;
+  std::uint8_t first;
+  std::uint8_t width;
+};
+constexpr std::array<CodePlace, 11> kPlaces = {{
+    {"75", 19, 14},  {"54", 38, 14},  {"57", 52, 14}, {"60D", 32, 14},
+    {"60I", 43, 14}, {"60R", 10, 14}, {"61R", 10, 14}, {"74", 11, 14},
+    {"77", 41, 11},  {"86", 72, 14},  {"88EAN", 8, 14},
+}};
+constexpr std::uint8_t kProductPlace = 0;
+constexpr std::string_view kUsers = "54, 57, 60D, 60I, 60R, 61R, 74, 77, 86 ou 88EAN";
+
+// The place of the code in this line, or kPlaces.size() when it has none.
+std::size_t PlaceOf(std::string_view line) {
+  const std::string_view type = line.substr(0, 2);
+  const char sub = line[2];
+  if (type == "75") return 0;
+  if (type == "54") return line.substr(34, 3) <= "990" ? 1 : kPlaces.size();
+  if (type == "57") return 2;
+  if (type == "60") return sub == 'D' ? 3 : sub == 'I' ? 4 : sub == 'R' ? 5 : kPlaces.size();
+  if (type == "61") return sub == 'R' ? 6 : kPlaces.size();
+  if (type == "74") return 7;
+  if (type == "77") return 8;
+  if (type == "86") return 9;
+  if (type == "88") return line.substr(2, 3) == "EAN" ? 10 : kPlaces.size();
+  return kPlaces.size();
+}
+
+std::string CodeText(const std::array<char, 14>& code) {
+  const std::string_view text(code.data(), code.size());
+  return "\"" + DisplayText(text.substr(0, text.find_last_not_of(' ') + 1)) + "\"";
+}
+
+}  // namespace
+
+void ProductRules::checkLine(const CheckedLine& line) {
+  if (line.text.size() < kRecordWidth) return;
+  const std::size_t place = PlaceOf(line.text);
+  if (place == kPlaces.size()) return;
+  const std::string_view code =
+      line.text.substr(kPlaces[place].first - 1, kPlaces[place].width);
+  if (AllBlank(code)) return;
+  const auto kind = static_cast<std::uint8_t>(place);
+  if (place == kProductPlace) {
+    remember(products_, productsSeen_, code, line.number, kind);
+  } else {
+    remember(uses_, usesSeen_, code, line.number, kind);
+  }
+}
+
+void ProductRules::remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
+                            std::string_view code, std::uint64_t line,
+                            std::uint8_t kind) {
+  // A code shorter than 14 columns (record 77's) compares as if
+  // blank-filled, as it would stand in a 75.
+  CodeEntry entry{0, line, {}, kind};
+  entry.code.fill(' ');
+  std::memcpy(entry.code.data(), code.data(), std::min(code.size(), kCodeWidth));
+  entry.hash = KeyHash({entry.code.data(), kCodeWidth});
+  if (seen.contains(entry.hash)) return;
+  seen.add(entry.hash);
+  entries.push_back(entry);
+}
+
+void ProductRules::sortByHash(std::vector<CodeEntry>& entries) {
+  std::sort(entries.begin(), entries.end(),
+            [](const CodeEntry& a, const CodeEntry& b) { return a.hash < b.hash; });
+}
+
+Finding ProductRules::codeFinding(const CodeEntry& entry, Rule rule,
+                                  std::string expected, std::string message) {
+  const CodePlace& place = kPlaces[entry.kind];
+  Finding finding;
+  finding.line = entry.line;
+  finding.recordType = place.label;
+  finding.field = "Código do Produto";
+  finding.firstColumn = place.first;
+  finding.lastColumn = static_cast<std::uint16_t>(place.first + place.width - 1);
+  finding.rule = rule;
+  finding.found = CodeText(entry.code);
+  finding.expected = std::move(expected);
+  finding.message = std::move(message);
+  return finding;
+}
+
+void ProductRules::finish(Reporter& reporter) {
+  sortByHash(uses_);
+  sortByHash(products_);
+  // The codes without their match, by line; each finding is made only as
+  // it goes out, as a file of a hundred thousand orphan 75s has as many.
+  std::vector<const CodeEntry*> unmatched;
+  auto use = uses_.begin();
+  auto product = products_.begin();
+  while (use != uses_.end() || product != products_.end()) {
+    if (product == products_.end() || (use != uses_.end() && use->hash < product->hash)) {
+      unmatched.push_back(&*use++);
+    } else if (use == uses_.end() || product->hash < use->hash) {
+      unmatched.push_back(&*product++);
+    } else {
+      ++use;
+      ++product;
+    }
+  }
+  std::sort(unmatched.begin(), unmatched.end(),
+            [](const CodeEntry* a, const CodeEntry* b) { return a->line < b->line; });
+  for (const CodeEntry* entry : unmatched) {
+    if (entry->kind == kProductPlace) {
+      reporter.add(codeFinding(
+          *entry, Rule::Unused75, "código usado em " + std::string(kUsers),
+          "registro tipo 75 sem registro correspondente em pelo menos um dos tipos " +
+              std::string(kUsers)));
+    } else {
+      reporter.add(codeFinding(
+          *entry, Rule::ProductWithout75, "um registro 75 com o código " + CodeText(entry->code),
+          "registro tipo " + std::string(kPlaces[entry->kind].label) +
+              " sem registro tipo 75 correspondente"));
+    }
+  }
+}
+
+}  // namespace calvetor::check

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "check/finding.hpp"
+#include "check/record_layout.hpp"
+
+namespace calvetor::check {
+
+enum class LineBreak : std::uint8_t { CrLf, Other, None };
+
+// A line as the rules see it, valid while its rules run.
+struct CheckedLine {
+  std::string_view text;
+  std::uint64_t number = 0;
+  LineBreak lineBreak = LineBreak::CrLf;
+
+  std::string_view type() const { return text.substr(0, 2); }
+};
+
+// Builds findings in one shape and hands them to the sink.
+class Reporter {
+ public:
+  explicit Reporter(FindingSink& sink) : sink_(sink) {}
+
+  // A problem of one field: what it holds is what was found.
+  void field(const CheckedLine& line, Rule rule, const FieldSpec& spec,
+             std::string expected, std::string message = {});
+  // A problem of a range of columns that is not a field of a layout.
+  void columns(const CheckedLine& line, Rule rule, std::string_view name,
+               std::uint16_t first, std::uint16_t last, std::string found,
+               std::string expected, std::string message = {});
+  // A problem of the whole line.
+  void line(const CheckedLine& line, Rule rule, std::string found,
+            std::string expected, std::string message = {});
+  // A problem found once the file is read, about a line gone by.
+  void earlier(std::uint64_t lineNumber, std::string recordType, Rule rule,
+               std::string_view field, std::string found,
+               std::string expected, std::string message = {});
+
+  void add(Finding finding) { sink_.add(std::move(finding)); }
+
+ private:
+  FindingSink& sink_;
+};
+
+}  // namespace calvetor::check

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "check/reporter.hpp"
+
+namespace calvetor::check {
+
+// The order of the record types: one 10 first, one 11 second, the other
+// types ascending, the 90s last, and no type the layout does not have.
+class StructureRules {
+ public:
+  // False for a line of an unknown type, which the other rules skip.
+  bool checkLine(const CheckedLine& line, Reporter& reporter);
+  void finish(std::uint64_t lastLine, bool sawTotals, Reporter& reporter);
+
+ private:
+  int highestRank_ = -1;
+  int lastOutOfOrderRank_ = -1;  // a run of misplaced lines is said once
+  bool saw11_ = false;
+};
+
+}  // namespace calvetor::check

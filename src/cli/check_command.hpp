@@ -1,0 +1,22 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <string>
+#include <vector>
+
+namespace calvetor::cli {
+
+struct CheckArguments {
+  std::vector<std::string> files;
+  std::string format = "texto";
+};
+
+// The "check" command, its arguments bound to `arguments`.
+CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments);
+
+// Checks each file and prints its findings; the exit code: 0 when no file
+// has an error, 1 when one has or cannot be read.
+int RunCheck(const CheckArguments& arguments);
+
+}  // namespace calvetor::cli

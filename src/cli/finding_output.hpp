@@ -1,0 +1,56 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "check/check_summary.hpp"
+#include "check/finding.hpp"
+
+namespace calvetor::cli {
+
+// Text gathered in a large block before it goes to the stream: a check can
+// make millions of findings.
+class BlockOutput {
+ public:
+  explicit BlockOutput(std::ostream& stream) : stream_(stream) {}
+  ~BlockOutput() { flush(); }
+  BlockOutput& operator<<(std::string_view text);
+  void flush();
+
+ private:
+  std::ostream& stream_;
+  std::string block_;
+};
+
+// Findings for people: one Portuguese line each, counted by rule.
+class TextFindings : public check::FindingSink {
+ public:
+  TextFindings(BlockOutput& out, check::FindingTally& tally) : out_(out), tally_(tally) {}
+  void add(check::Finding finding) override;
+
+ private:
+  BlockOutput& out_;
+  check::FindingTally& tally_;
+  std::string line_;  // reused, so a finding costs no allocation
+};
+
+// Findings for programs: the elements of one JSON array, an object each.
+class JsonFindings : public check::FindingSink {
+ public:
+  JsonFindings(BlockOutput& out, check::FindingTally& tally, std::string file,
+               bool& firstOfArray)
+      : out_(out), tally_(tally), file_(std::move(file)), first_(firstOfArray) {}
+  void add(check::Finding finding) override;
+
+ private:
+  BlockOutput& out_;
+  check::FindingTally& tally_;
+  std::string file_;  // already a JSON string
+  bool& first_;
+};
+
+// `text` as a JSON string, quotes included.
+std::string JsonString(std::string_view text);
+
+}  // namespace calvetor::cli

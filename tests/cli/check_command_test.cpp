@@ -1,0 +1,124 @@
+// The check command, and the checks the merge makes before and after it
+// writes, seen from the command line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "check/valid_records.hpp"
+#include "support/run_program.hpp"
+#include "support/temp_dir.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+
+ProgramResult Cli(const std::vector<std::string>& arguments) {
+  return RunProgram(CALVETOR_CLI, arguments);
+}
+
+bool Holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class CheckCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(valid, FileBytes(WithTotals(ValidBody())));
+    WriteBytes(faulty, Changed("55", 3, "11222333000182"));
+  }
+  TempDir dir;
+  std::filesystem::path valid = dir / "válido.txt";
+  std::filesystem::path faulty = dir / "errado.txt";
+};
+
+TEST_F(CheckCommand, ValidFileExitsZero) {
+  const ProgramResult result = Cli({"check", valid.string()});
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_TRUE(Holds(result.out, "Resultado: nenhum problema encontrado.")) << result.out;
+}
+
+TEST_F(CheckCommand, ErrorsAndUnreadableFilesExitOne) {
+  const ProgramResult result =
+      Cli({"check", valid.string(), faulty.string(), (dir / "nada.txt").string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(Holds(result.out,
+                    "linha 7, registro 55, campo CNPJ (colunas 3-16): erro N01, CNPJ ou CPF "
+                    "com dígitos verificadores inválidos; encontrado: 11222333000182"))
+      << result.out;
+  EXPECT_TRUE(Holds(result.out, "N01 (erro): 1")) << result.out;
+  EXPECT_EQ(result.err, "Erro no arquivo \"" + (dir / "nada.txt").string() +
+                            "\": arquivo não encontrado.\n");
+}
+
+TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
+  const ProgramResult result = Cli({"check", "--format", "json", valid.string(), faulty.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out,
+            "[\n{\"file\":\"" + faulty.string() +
+                "\",\"line\":7,\"type\":\"55\",\"field\":\"CNPJ\",\"columns\":\"3-16\","
+                "\"rule\":\"N01\",\"severity\":\"erro\",\"message\":\"CNPJ ou CPF com dígitos "
+                "verificadores inválidos\",\"found\":\"11222333000182\",\"expected\":\"dígitos "
+                "verificadores válidos\"}\n]\n");
+}
+
+TEST_F(CheckCommand, UnknownFormatIsAUsageError) {
+  const ProgramResult result = Cli({"check", "--format", "xml", valid.string()});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
+            "Valor inválido para --format: \"xml\". Valores aceitos: texto, json.");
+}
+
+TEST_F(CheckCommand, MergeRefusesAnotherCompanyUnlessAllowed) {
+  std::vector<std::string> other = ValidBody();
+  other[0] = With(other[0], 3, kPartnerCnpj);
+  const auto secondary = dir / "outra.txt";
+  WriteBytes(secondary, FileBytes(WithTotals(other)));
+  const auto destination = dir / "agrupado.txt";
+
+  const ProgramResult refused =
+      Cli({"merge", valid.string(), secondary.string(), destination.string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "Erro nos arquivos ORIGEM \"" + valid.string() +
+                             "\" e SECUNDÁRIO \"" + secondary.string() +
+                             "\": os registros 10 não são da mesma empresa e período (CNPJ "
+                             "12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO).\n");
+  EXPECT_FALSE(std::filesystem::exists(destination));
+
+  const ProgramResult allowed = Cli({"merge", "--allow-different-header", valid.string(),
+                                     secondary.string(), destination.string()});
+  EXPECT_EQ(allowed.exitCode, 0) << allowed.err;
+  EXPECT_TRUE(Holds(allowed.out, "Verificação: ")) << allowed.out;
+}
+
+TEST_F(CheckCommand, MergeRefusesASecondaryWithoutRecords) {
+  const auto secondary = dir / "planilha.txt";
+  WriteBytes(secondary, "nome;valor\r\nabc;1\r\n");
+  const ProgramResult refused =
+      Cli({"merge", valid.string(), secondary.string(), (dir / "d.txt").string()});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "Erro no arquivo SECUNDÁRIO \"" + secondary.string() +
+                             "\": nenhuma linha é de um tipo de registro SINTEGRA; agrupá-lo "
+                             "daria uma cópia da origem.\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "d.txt"));
+}
+
+TEST_F(CheckCommand, MergeAndRemovalEndWithTheCheckOfTheirFile) {
+  const auto destination = dir / "agrupado.txt";
+  const auto copy = dir / "cópia.txt";
+  std::filesystem::copy_file(valid, copy);
+  const ProgramResult merged = Cli({"merge", valid.string(), copy.string(), destination.string()});
+  ASSERT_EQ(merged.exitCode, 0) << merged.err;
+  // Every document twice: the 60 and 61 lines of the copy stand after the
+  // origin's 60R and 61R, out of order inside their type.
+  EXPECT_TRUE(Holds(merged.out, "Verificação: 0 erros e 2 avisos:\n")) << merged.out;
+  EXPECT_TRUE(Holds(merged.out, "aviso O01")) << merged.out;
+
+  const ProgramResult removal = Cli({"remove-51", destination.string()});
+  ASSERT_EQ(removal.exitCode, 0) << removal.err;
+  EXPECT_TRUE(Holds(removal.out, "Verificação: 0 erros e 2 avisos")) << removal.out;
+}
+
+}  // namespace
+}  // namespace calvetor
