@@ -21,17 +21,8 @@ target_link_libraries(engine_tests PRIVATE calvetor_engine_hooked GTest::gtest G
 gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 
 # The checker: plain C++, the same tables as on Linux.
-add_executable(check_tests
-  check/field_rules_test.cpp
-  check/file_format_test.cpp
-  check/pair_guard_test.cpp
-  check/reference_rules_test.cpp
-  check/totals_rules_test.cpp
-  check/valid_files_test.cpp
-  check/verification_test.cpp
-  check/valid_records.cpp
-  support/temp_dir.cpp
-)
+include(check/test_sources.cmake)
+add_executable(check_tests ${check_test_sources})
 target_include_directories(check_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(check_tests PRIVATE calvetor_check GTest::gtest GTest::gtest_main)
 gtest_discover_tests(check_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
