@@ -1,6 +1,6 @@
 # The Windows build's tests, run under Wine (CMAKE_CROSSCOMPILING_EMULATOR).
 # The engine's own tests that do not rest on POSIX calls, the engine's
-# Windows file layer, and the command-line program itself.
+# Windows file layer, the checker, and the command-line program itself.
 add_executable(engine_tests
   records/text_primitives_test.cpp
   records/line_reader_test.cpp
@@ -19,6 +19,13 @@ add_executable(engine_tests
 target_include_directories(engine_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(engine_tests PRIVATE calvetor_engine_hooked GTest::gtest GTest::gtest_main)
 gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
+
+# The checker: plain C++, the same tables as on Linux.
+include(check/test_sources.cmake)
+add_executable(check_tests ${check_test_sources})
+target_include_directories(check_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(check_tests PRIVATE calvetor_check GTest::gtest GTest::gtest_main)
+gtest_discover_tests(check_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 
 add_executable(cli_tests
   cli/windows_cli_test.cpp

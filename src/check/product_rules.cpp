@@ -46,7 +46,10 @@ std::size_t PlaceOf(std::string_view line) {
 
 std::string CodeText(const std::array<char, 14>& code) {
   const std::string_view text(code.data(), code.size());
-  return "\"" + DisplayText(text.substr(0, text.find_last_not_of(' ') + 1)) + "\"";
+  std::string quoted = "\"";
+  quoted += DisplayText(text.substr(0, text.find_last_not_of(' ') + 1));
+  quoted += '"';
+  return quoted;
 }
 
 }  // namespace

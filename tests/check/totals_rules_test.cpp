@@ -123,14 +123,19 @@ TEST(TotalsWorkedExample, IsAccepted) {
     std::string text = std::to_string(value);
     return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
   };
+  const auto productCode = [&numbered](int value) {
+    std::string code = "P";
+    code += numbered(value, 3);
+    return code;
+  };
   for (int n = 1; n <= 200; ++n) body.push_back(With(document, 46, numbered(n, 6)));
   for (int n = 1; n <= 200; ++n) {
     for (int i = 1; i <= 2; ++i) {
       body.push_back(With(With(With(item, 22, numbered(n, 6)), 35, numbered(i, 3)), 38,
-                          "P" + numbered(2 * n + i - 2, 3)));
+                          productCode(2 * n + i - 2)));
     }
   }
-  for (int p = 1; p <= 400; ++p) body.push_back(With(product, 19, "P" + numbered(p, 3)));
+  for (int p = 1; p <= 400; ++p) body.push_back(With(product, 19, productCode(p)));
   for (int later = 0; later < 5; ++later) {
     body.push_back(With(With(product, 3, "2024040120240430"), 19, "P400"));
   }

@@ -1,5 +1,6 @@
 #include "check/valid_records.hpp"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -19,14 +20,17 @@ RecordLine::RecordLine(std::string_view type) : line_(126, ' ') {
   line_.replace(0, type.size(), type);
 }
 
-RecordLine& RecordLine::at(std::size_t column, std::string_view text) {
-  line_.replace(column - 1, text.size(), text);
-  return *this;
+// Copied over, not replaced: GCC 12 warns wrongly (-Wrestrict) on
+// std::string::replace once inlined.
+std::string With(std::string line, std::size_t column, std::string_view text) {
+  if (line.size() < column - 1 + text.size()) line.resize(column - 1 + text.size(), ' ');
+  std::copy(text.begin(), text.end(), line.begin() + static_cast<std::ptrdiff_t>(column - 1));
+  return line;
 }
 
-std::string With(std::string line, std::size_t column, std::string_view text) {
-  line.replace(column - 1, text.size(), text);
-  return line;
+RecordLine& RecordLine::at(std::size_t column, std::string_view text) {
+  line_ = With(std::move(line_), column, text);
+  return *this;
 }
 
 std::vector<std::string> ValidBody() {

@@ -1,0 +1,11 @@
+# The checker's tests, for the Linux build and the Windows one alike.
+set(check_test_sources
+  ${CMAKE_CURRENT_LIST_DIR}/field_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_format_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pair_guard_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/reference_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/totals_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/valid_files_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/verification_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/valid_records.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../support/temp_dir.cpp)
