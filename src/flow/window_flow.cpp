@@ -124,6 +124,7 @@ void WindowFlow::Execute() {
   // Every message of the click comes while the window is seen busy.
   Enter(WindowState::Checking);
   if (!CheckRequiredInputs(WindowState::Ready)) return;
+  if (!ConfirmDifferentHeaders()) return;
 
   const std::string typedName = view_.BoxText(Control::TxtNomeArqDestino);
   runState_ = {picked_[kOrigin], picked_[kSecondary],
@@ -145,18 +146,42 @@ void WindowFlow::Execute() {
   StartRun(RunKind::Merge,
            [this, request, typedName](const RunControl& control) mutable {
              request.control = control;
-             MergeOutcome outcome = engine_.merge(request);
+             MergeOutcome outcome;
+             outcome.failure = engine_.pairRefusal(request.originPath,
+                                                   request.secondaryPath);
+             if (!outcome.failure) outcome = engine_.merge(request);
+             std::string verification;
+             if (outcome.succeeded())
+               verification = engine_.verification(request.destinationPath,
+                                                   FileRole::Destination);
              return std::function<void()>(
-                 [this, outcome = std::move(outcome), typedName] {
-                   FinishMerge(outcome, typedName);
+                 [this, outcome = std::move(outcome), typedName,
+                  verification = std::move(verification)] {
+                   FinishMerge(outcome, typedName, verification);
                  });
            });
 }
 
+bool WindowFlow::ConfirmDifferentHeaders() {
+  const auto differences =
+      engine_.headerDifferences(picked_[kOrigin], picked_[kSecondary]);
+  if (differences.empty()) return true;
+  if (view_.AskYesNo(
+          DifferentHeaderQuestion(check::DifferencesText(differences))))
+    return true;
+  // Most often the wrong secondary file was picked.
+  Enter(WindowState::Ready);
+  view_.FocusControl(Control::CmdProcurar2);
+  return false;
+}
+
 void WindowFlow::FinishMerge(const MergeOutcome& outcome,
-                             const std::string& typedName) {
+                             const std::string& typedName,
+                             const std::string& verification) {
   if (outcome.succeeded()) {
-    view_.ShowMessage(MergeSucceededText(outcome), MessageStyle::Information);
+    view_.ShowMessage(
+        WithVerification(MergeSucceededText(outcome), verification),
+        MessageStyle::Information);
     Enter(WindowState::Merged);
     return;
   }
@@ -196,14 +221,24 @@ void WindowFlow::RemoveRecord51() {
   StartRun(RunKind::Record51Removal, [this, merged = runState_.destinationPath](
                                          const RunControl& control) {
     RemovalOutcome outcome = engine_.removeRecord51(merged, control);
+    std::string verification;
+    if (outcome.succeeded())
+      verification =
+          engine_.verification(outcome.copyPath, FileRole::Record51Copy);
     return std::function<void()>(
-        [this, outcome = std::move(outcome)] { FinishRemoval(outcome); });
+        [this, outcome = std::move(outcome),
+         verification = std::move(verification)] {
+          FinishRemoval(outcome, verification);
+        });
   });
 }
 
-void WindowFlow::FinishRemoval(const RemovalOutcome& outcome) {
+void WindowFlow::FinishRemoval(const RemovalOutcome& outcome,
+                               const std::string& verification) {
   if (outcome.succeeded()) {
-    view_.ShowMessage(Text(kRecord51RemovedMessage), MessageStyle::Information);
+    view_.ShowMessage(
+        WithVerification(Text(kRecord51RemovedMessage), verification),
+        MessageStyle::Information);
   } else if (outcome.failure->kind == FailureKind::Cancelled) {
     view_.ShowMessage(Text(kRunCancelledMessage), MessageStyle::Information);
   } else if (IsMergedFileMissing(*outcome.failure)) {

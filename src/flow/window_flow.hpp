@@ -74,8 +74,12 @@ class WindowFlow {
   void Pick(Input input);
   bool CheckRequiredInputs(WindowState whenMissing);
   void RefuseDestination(const Failure& refusal);
-  void FinishMerge(const MergeOutcome& outcome, const std::string& typedName);
-  void FinishRemoval(const RemovalOutcome& outcome);
+  // False when the records 10 differ and the user chose not to go on.
+  bool ConfirmDifferentHeaders();
+  void FinishMerge(const MergeOutcome& outcome, const std::string& typedName,
+                   const std::string& verification);
+  void FinishRemoval(const RemovalOutcome& outcome,
+                     const std::string& verification);
 
   // What a run does on the job's thread: given the control to pass to the
   // engine, it works and returns what the window's thread is to do with

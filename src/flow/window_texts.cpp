@@ -31,6 +31,20 @@ std::string MergeSucceededText(const MergeOutcome& outcome) {
   return text;
 }
 
+std::string DifferentHeaderQuestion(const std::string& differences) {
+  return "Os arquivos ORIGEM e SECUNDÁRIO não são da mesma empresa ou do "
+         "mesmo período: " +
+         differences +
+         ".\n\nO arquivo agrupado seria recusado pelo validador. Agrupar "
+         "mesmo assim?";
+}
+
+std::string WithVerification(std::string message,
+                             const std::string& verification) {
+  if (verification.empty()) return message;
+  return message + "\n\n" + verification;
+}
+
 std::string ProgressText(RunKind kind, int percent) {
   const char* doing = kind == RunKind::Merge
                           ? "Agrupando… "

@@ -31,6 +31,14 @@ inline constexpr std::string_view kRunCancelledMessage =
 inline constexpr std::string_view kAlreadyRunningMessage =
     " O Programa já está em execução! ";
 
+// The question before merging two files whose records 10 differ, given
+// what differs ("CNPJ 123 na ORIGEM e 456 no SECUNDÁRIO; ...").
+std::string DifferentHeaderQuestion(const std::string& differences);
+
+// A success message followed by the check of the file written.
+std::string WithVerification(std::string message,
+                             const std::string& verification);
+
 // The titles of the two open-file dialogs.
 inline constexpr std::string_view kOriginDialogTitle =
     "Selecione o Arquivo de Texto Origem";

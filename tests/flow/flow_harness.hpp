@@ -9,6 +9,7 @@
 
 #include "fake_window_view.hpp"
 #include "flow/window_flow.hpp"
+#include "support/engine_without_check.hpp"
 #include "support/temp_dir.hpp"
 
 namespace calvetor::testing {
@@ -44,7 +45,7 @@ void WriteLines(const std::filesystem::path& path,
 // the test unless another runner is given.
 class FlowHarness {
  public:
-  explicit FlowHarness(EngineCalls engine = RealEngine(),
+  explicit FlowHarness(EngineCalls engine = EngineWithoutCheck(),
                        std::shared_ptr<JobRunner> otherRunner = nullptr);
 
   // Clicks a "Procurar"; the dialog answers with `path`, or is cancelled

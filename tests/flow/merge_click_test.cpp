@@ -209,7 +209,7 @@ TEST(MergeClick, RefusedNameCanBeCorrected) {
 // The chosen entry reaches the engine as it reads, with the run's paths.
 TEST(MergeClick, RequestCarriesTheChosenTypeAndPaths) {
   std::vector<MergeRequest> requests;
-  EngineCalls engine = RealEngine();
+  EngineCalls engine = EngineWithoutCheck();
   engine.merge = [&](const MergeRequest& request) {
     requests.push_back(request);
     return MergeOutcome{};

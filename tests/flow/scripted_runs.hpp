@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "flow/engine_calls.hpp"
+#include "support/engine_without_check.hpp"
 
 namespace calvetor::testing {
 
@@ -17,7 +18,7 @@ struct ScriptedRuns {
   std::optional<Failure> ending;
 
   EngineCalls Engine() {
-    EngineCalls engine = RealEngine();
+    EngineCalls engine = EngineWithoutCheck();
     engine.merge = [this](const MergeRequest& request) {
       during(request.control);
       MergeOutcome outcome;

@@ -17,7 +17,7 @@ namespace {
 // outcome is taken on the window's.
 TEST(WorkerThread, EngineWorksOffTheWindowsThread) {
   std::atomic<std::thread::id> engineThread;
-  EngineCalls engine = RealEngine();
+  EngineCalls engine = EngineWithoutCheck();
   engine.merge = [&](const MergeRequest& request) {
     engineThread = std::this_thread::get_id();
     return RunMerge(request);

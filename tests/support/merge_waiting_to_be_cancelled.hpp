@@ -11,6 +11,11 @@ namespace calvetor::testing {
 // machine's speed.
 inline RunSetup MergeWaitingToBeCancelled() {
   RunSetup setup;
+  // Whatever the files hold: the run is the test's.
+  setup.engine.pairRefusal = [](const std::filesystem::path&,
+                                const std::filesystem::path&) {
+    return std::optional<Failure>();
+  };
   setup.engine.merge = [](const MergeRequest& request) {
     request.control.onProgress(42, 100);
     request.control.cancelRequested->wait(false);

@@ -47,7 +47,10 @@ TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
   harness.Click(Control::CmdExecutar);
 
   ASSERT_EQ(harness.messages.shown.size(), 1u);
-  EXPECT_EQ(harness.LastMessage().rfind(kMergeSucceededMessage, 0), 0u)
+  const std::string checked = "\n\nVerificação: ";
+  EXPECT_EQ(harness.LastMessage().rfind(
+                std::string(kMergeSucceededMessage) + checked, 0),
+            0u)
       << harness.LastMessage();
   EXPECT_EQ(harness.messages.shown.back().style, MessageStyle::Information);
   EXPECT_EQ(harness.messages.owners.back(), harness.Window().Handle());
@@ -57,7 +60,10 @@ TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
   EXPECT_FALSE(harness.Window().BusyPointer());
 
   harness.Click(Control::CmdExcluir);
-  EXPECT_EQ(harness.LastMessage(), kRecord51RemovedMessage);
+  EXPECT_EQ(harness.LastMessage().rfind(
+                std::string(kRecord51RemovedMessage) + checked, 0),
+            0u)
+      << harness.LastMessage();
   EXPECT_TRUE(fs::exists(dir / "Agrupado São João Sem Registro 51.txt"));
 }
 
@@ -107,6 +113,26 @@ TEST_F(Win32WindowRuns, ACancelledDialogKeepsTheFilePickedLastUntilNovo) {
   EXPECT_EQ(requests[3].startAt, dir.path());
   harness.Pick(Control::CmdProcurar2, std::nullopt);
   EXPECT_EQ(requests.back().title, L"Selecione o Arquivo de Texto Secundário");
+}
+
+TEST_F(Win32WindowRuns, FilesOfTwoCompaniesAreMergedOnlyWhenTheUserSaysSo) {
+  std::string secondaryBytes = ReadBytes(secondary);
+  secondaryBytes.replace(2, 14, "11222333000181");
+  WriteBytes(secondary, secondaryBytes);
+  PickBoth();
+  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
+
+  harness.Click(Control::CmdExecutar);
+  ASSERT_EQ(harness.messages.asked.size(), 1u);
+  EXPECT_NE(harness.messages.asked[0].find("11222333000181 no SECUNDÁRIO"),
+            std::string::npos)
+      << harness.messages.asked[0];
+  EXPECT_FALSE(fs::exists(dir / "Agrupado.txt"));
+  EXPECT_EQ(GetFocus(), harness.Handle(Control::CmdProcurar2));
+
+  harness.messages.answerYes = true;
+  harness.Click(Control::CmdExecutar);
+  EXPECT_TRUE(fs::exists(dir / "Agrupado.txt"));
 }
 
 TEST_F(Win32WindowRuns, FecharClosesTheWindow) {

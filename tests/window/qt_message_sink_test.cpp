@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -17,7 +18,21 @@ class QtMessageSinkTest : public QObject {
   void boxCarriesTitleIconAndOkOnly();
   void longPathShownWholeWithinScreen_data();
   void longPathShownWholeWithinScreen();
+  void questionHasSimAndNaoWithNaoTheDefault();
 };
+
+void QtMessageSinkTest::questionHasSimAndNaoWithNaoTheDefault() {
+  QWidget owner;
+  const QString question = QStringLiteral("Agrupar mesmo assim?");
+  const auto box = BuildQuestionBox(question, &owner);
+  QCOMPARE(box->windowTitle(), "Calvetor");
+  QCOMPARE(box->text(), question);
+  QCOMPARE(box->buttons().size(), 2);
+  QCOMPARE(box->button(QMessageBox::Yes)->text(), "Sim");
+  QCOMPARE(box->button(QMessageBox::No)->text(), "Não");
+  QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+  QCOMPARE(box->escapeButton(), box->button(QMessageBox::No));
+}
 
 void QtMessageSinkTest::boxCarriesTitleIconAndOkOnly_data() {
   QTest::addColumn<MessageStyle>("style");

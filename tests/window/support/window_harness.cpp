@@ -4,6 +4,8 @@
 #include <QTest>
 #include <utility>
 
+#include "support/engine_without_check.hpp"
+
 namespace calvetor::testing {
 
 QString Describe(const WindowRow& row) {
@@ -19,7 +21,7 @@ QString Describe(const WindowRow& row) {
 }
 
 WindowHarness::WindowHarness(const QString& dialogFolder, RunSetup setup)
-    : window(messages, picker, dialogFolder, std::move(setup)) {
+    : window(messages, picker, dialogFolder, WithoutCheck(std::move(setup))) {
   window.show();
   QApplication::setActiveWindow(&window);
   if (!QTest::qWaitForWindowActive(&window))

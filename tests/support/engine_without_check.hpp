@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "flow/engine_calls.hpp"
+#include "flow/window_flow.hpp"
+
+namespace calvetor::testing {
+
+// The real engine without the check that ends each success message, for
+// tests of what a window does, which compare the fixed texts. The check's
+// paragraph has tests of its own.
+inline EngineCalls EngineWithoutCheck(EngineCalls engine = RealEngine()) {
+  engine.verification = [](const std::filesystem::path&, FileRole) {
+    return std::string();
+  };
+  return engine;
+}
+
+inline RunSetup WithoutCheck(RunSetup setup) {
+  setup.engine = EngineWithoutCheck(std::move(setup.engine));
+  return setup;
+}
+
+}  // namespace calvetor::testing
