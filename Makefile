@@ -88,20 +88,9 @@ windows: deps-windows
 test-windows: windows build
 	cmake -S . -B $(WIN_DIR) -DCALVETOR_LINUX_CLI=$(abspath $(CLI))
 	cmake --build $(WIN_DIR) -j $(JOBS)
-	@# One server for the whole run: left to exit between the many short
-	@# test programs, it can drop a program that connects as it goes. The
-	@# prefix's own services start with it, away from the tests' output.
-	$(WINE_ENV) wineboot --init >/dev/null 2>&1 || true
-	$(WINE_ENV) wineserver -k >/dev/null 2>&1 || true
-	$(WINE_ENV) wineserver -p
-	$(WINE_ENV) wineboot >/dev/null 2>&1 || true
-	@# The window's tests draw on a virtual display with no window manager;
-	@# Wine then places its windows itself instead of waiting for one. The
-	@# display is large enough for the window at 150%.
-	$(WINE_ENV) wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+	@# The display is large enough for the window at 150%.
 	$(WINE_ENV) xvfb-run -a -s "-screen 0 1920x1200x24" \
-	  ctest --test-dir $(WIN_DIR) --output-on-failure -j $(JOBS); \
-	  status=$$?; $(WINE_ENV) wineserver -k; exit $$status
+	  tests/windows/run_under_wine.sh $(WIN_DIR) $(JOBS)
 
 # The window program under Wine, on this machine's display, in a prefix of
 # its own: the tests' prefix draws windows for a display with no window

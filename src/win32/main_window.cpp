@@ -147,6 +147,17 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       LayOut(HIWORD(wParam));
       return 0;
     }
+    case WM_GETMINMAXINFO:
+      // The layout's size, even where the screen is smaller: the system
+      // would otherwise cut the window to the screen and the controls at
+      // its bottom with it.
+      if (frameSize_.cx > 0) {
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {frameSize_.cx, frameSize_.cy};
+        limits->ptMaxTrackSize = {frameSize_.cx, frameSize_.cy};
+        return 0;
+      }
+      break;
     case WM_TIMER:
       RunTimer(wParam);
       return 0;

@@ -92,6 +92,7 @@ class MainWindow final : public WindowView {
   WindowFonts fonts_;
   ProgressBox progress_;
   HWND focusBeforeDeactivation_ = nullptr;
+  SIZE frameSize_{};  // the whole window's, at the current DPI
   bool busy_ = false;
 
   // Tasks from the job's thread, run on the window's thread.

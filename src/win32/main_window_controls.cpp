@@ -149,8 +149,8 @@ void MainWindow::LayOut(UINT dpi) {
   RECT frame{0, 0, FromTwips(kInnerSize.cx, dpi), FromTwips(kInnerSize.cy, dpi)};
   AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
                            GetWindowLongW(window_, GWL_EXSTYLE), dpi);
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left,
-               frame.bottom - frame.top,
+  frameSize_ = {frame.right - frame.left, frame.bottom - frame.top};
+  SetWindowPos(window_, nullptr, 0, 0, frameSize_.cx, frameSize_.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   for (const ChildLayout& child : kChildren) {
