@@ -80,8 +80,8 @@ Verdict DateValue(std::string_view value, bool zerosAllowed, bool monthYear) {
                                          : "data AAAAMMDD existente");
 }
 
-Verdict Judge(const FieldSpec& spec, std::string_view value) {
-  switch (spec.kind) {
+Verdict Judge(const FieldLayout& field, std::string_view value) {
+  switch (field.kind) {
     case FieldKind::Digits:
       if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
       return {};
@@ -112,15 +112,15 @@ Verdict Judge(const FieldSpec& spec, std::string_view value) {
       }
       return {};
     case FieldKind::Codes:
-      if (!IsOneOf(value, spec.codes)) return Broken(Rule::BadCode, CodeList(spec.codes));
+      if (!IsOneOf(value, field.codes)) return Broken(Rule::BadCode, CodeList(field.codes));
       return {};
   }
   return {};
 }
 
-const FieldSpec* FieldNamed(const RecordLayout& layout, std::string_view name) {
-  for (const FieldSpec& spec : layout.fields) {
-    if (spec.name == name) return &spec;
+const FieldLayout* FieldNamed(const RecordLayout& layout, std::string_view name) {
+  for (const FieldLayout& field : layout.fields) {
+    if (field.name == name) return &field;
   }
   return nullptr;
 }
@@ -129,7 +129,7 @@ const FieldSpec* FieldNamed(const RecordLayout& layout, std::string_view name) {
 // the whole document: no product and, reportedly, no CST.
 void CheckItemNumber(const CheckedLine& line, const RecordLayout& layout,
                      Reporter& reporter) {
-  const FieldSpec& item = *FieldNamed(layout, "Número do Item");
+  const FieldLayout& item = *FieldNamed(layout, "Número do Item");
   const std::string_view number = item.of(line.text);
   if (!AllDigits(number)) return;
   if (number == "000") {
@@ -137,13 +137,13 @@ void CheckItemNumber(const CheckedLine& line, const RecordLayout& layout,
     return;
   }
   if (number < "991") return;
-  const FieldSpec& product = *FieldNamed(layout, "Código do Produto");
+  const FieldLayout& product = *FieldNamed(layout, "Código do Produto");
   if (!AllBlank(product.of(line.text))) {
     reporter.field(line, Rule::ItemNumber, product, "brancos",
                    "item " + std::string(number) +
                        " (frete, seguro, despesas) não leva código de produto");
   }
-  const FieldSpec& cst = *FieldNamed(layout, "CST");
+  const FieldLayout& cst = *FieldNamed(layout, "CST");
   if (!AllBlank(cst.of(line.text))) {
     reporter.field(line, Rule::CstAboveItem990, cst, "brancos");
   }
@@ -153,11 +153,11 @@ void CheckItemNumber(const CheckedLine& line, const RecordLayout& layout,
 
 void CheckFields(const CheckedLine& line, const RecordLayout& layout,
                  Reporter& reporter) {
-  for (const FieldSpec& spec : layout.fields) {
-    if (spec.last() > line.text.size()) break;
-    Verdict verdict = Judge(spec, spec.of(line.text));
+  for (const FieldLayout& field : layout.fields) {
+    if (field.last() > line.text.size()) break;
+    Verdict verdict = Judge(field, field.of(line.text));
     if (verdict.broken) {
-      reporter.field(line, verdict.rule, spec, std::move(verdict.expected));
+      reporter.field(line, verdict.rule, field, std::move(verdict.expected));
     }
   }
   if (layout.label == "54" && line.text.size() >= 51) {

@@ -6,7 +6,7 @@ namespace {
 
 using K = FieldKind;
 
-constexpr FieldSpec k10[] = {
+constexpr FieldLayout k10[] = {
     {"CNPJ", 3, 14, K::CompanyCnpj},
     {"Inscrição Estadual", 17, 14, K::Ie},
     {"Razão Social", 31, 35, K::Required},
@@ -21,7 +21,7 @@ constexpr FieldSpec k10[] = {
     {"Finalidade", 126, 1, K::Codes, "1|2|3|5"},
 };
 
-constexpr FieldSpec k11[] = {
+constexpr FieldLayout k11[] = {
     {"Logradouro", 3, 34, K::Required},
     {"Número", 37, 5, K::Digits},
     {"Complemento", 42, 22, K::Text},

@@ -9,7 +9,7 @@ using K = FieldKind;
 constexpr std::string_view kSituation = "N|S|E|X|2|4";
 constexpr std::string_view kIssuer = "P|T";
 
-constexpr FieldSpec k50[] = {
+constexpr FieldLayout k50[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Inscrição Estadual", 17, 14, K::Ie},
     {"Data de Emissão ou Recebimento", 31, 8, K::Date},
@@ -29,7 +29,7 @@ constexpr FieldSpec k50[] = {
     {"Situação", 126, 1, K::Codes, kSituation},
 };
 
-constexpr FieldSpec k51[] = {
+constexpr FieldLayout k51[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Inscrição Estadual", 17, 14, K::Ie},
     {"Data de Emissão ou Recebimento", 31, 8, K::Date},
@@ -45,7 +45,7 @@ constexpr FieldSpec k51[] = {
     {"Situação", 126, 1, K::Codes, kSituation},
 };
 
-constexpr FieldSpec k53[] = {
+constexpr FieldLayout k53[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Inscrição Estadual", 17, 14, K::Ie},
     {"Data de Emissão ou Recebimento", 31, 8, K::Date},
@@ -63,7 +63,7 @@ constexpr FieldSpec k53[] = {
     {"Brancos", 98, 29, K::Blank},
 };
 
-constexpr FieldSpec k54[] = {
+constexpr FieldLayout k54[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Modelo", 17, 2, K::Digits},
     {"Série", 19, 3, K::Text},
@@ -81,7 +81,7 @@ constexpr FieldSpec k54[] = {
     {"Alíquota do ICMS", 123, 4, K::Digits},
 };
 
-constexpr FieldSpec k55[] = {
+constexpr FieldLayout k55[] = {
     {"CNPJ", 3, 14, K::Cnpj},
     {"Inscrição Estadual na UF de Destino", 17, 14, K::IeOrInexistente},
     {"Data do Pagamento", 31, 8, K::Date},
@@ -96,7 +96,7 @@ constexpr FieldSpec k55[] = {
     {"Convênio ou Protocolo", 97, 30, K::Text},
 };
 
-constexpr FieldSpec k56[] = {
+constexpr FieldLayout k56[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Modelo", 17, 2, K::Digits},
     {"Série", 19, 3, K::Text},
@@ -112,7 +112,7 @@ constexpr FieldSpec k56[] = {
     {"Brancos", 88, 39, K::Blank},
 };
 
-constexpr FieldSpec k57[] = {
+constexpr FieldLayout k57[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Inscrição Estadual", 17, 14, K::Ie},
     {"Modelo", 31, 2, K::Digits},
@@ -126,7 +126,7 @@ constexpr FieldSpec k57[] = {
     {"Brancos", 86, 41, K::Blank},
 };
 
-constexpr FieldSpec k70[] = {
+constexpr FieldLayout k70[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Inscrição Estadual", 17, 14, K::Ie},
     {"Data de Emissão ou Utilização", 31, 8, K::Date},
@@ -145,7 +145,7 @@ constexpr FieldSpec k70[] = {
     {"Situação", 126, 1, K::Codes, kSituation},
 };
 
-constexpr FieldSpec k71[] = {
+constexpr FieldLayout k71[] = {
     {"CNPJ do Tomador", 3, 14, K::CnpjOrCpf},
     {"Inscrição Estadual do Tomador", 17, 14, K::Ie},
     {"Data de Emissão", 31, 8, K::Date},
@@ -165,7 +165,7 @@ constexpr FieldSpec k71[] = {
     {"Brancos", 115, 12, K::Blank},
 };
 
-constexpr FieldSpec k76[] = {
+constexpr FieldLayout k76[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Inscrição Estadual", 17, 14, K::Ie},
     {"Modelo", 31, 2, K::Digits},
@@ -185,7 +185,7 @@ constexpr FieldSpec k76[] = {
     {"Situação", 126, 1, K::Codes, kSituation},
 };
 
-constexpr FieldSpec k77[] = {
+constexpr FieldLayout k77[] = {
     {"CNPJ", 3, 14, K::CnpjOrCpf},
     {"Modelo", 17, 2, K::Digits},
     {"Série", 19, 2, K::Text},

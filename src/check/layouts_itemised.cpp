@@ -7,7 +7,7 @@ namespace {
 
 using K = FieldKind;
 
-constexpr FieldSpec k60M[] = {
+constexpr FieldLayout k60M[] = {
     {"Data de Emissão", 4, 8, K::Date},
     {"Número de Série do Equipamento", 12, 20, K::Required},
     {"Número de Ordem do Equipamento", 32, 3, K::Digits},
@@ -21,7 +21,7 @@ constexpr FieldSpec k60M[] = {
     {"Brancos", 90, 37, K::Blank},
 };
 
-constexpr FieldSpec k60A[] = {
+constexpr FieldLayout k60A[] = {
     {"Data de Emissão", 4, 8, K::Date},
     {"Número de Série do Equipamento", 12, 20, K::Required},
     {"Situação Tributária ou Alíquota", 32, 4, K::Required},
@@ -29,7 +29,7 @@ constexpr FieldSpec k60A[] = {
     {"Brancos", 48, 79, K::Blank},
 };
 
-constexpr FieldSpec k60D[] = {
+constexpr FieldLayout k60D[] = {
     {"Data de Emissão", 4, 8, K::Date},
     {"Número de Série do Equipamento", 12, 20, K::Required},
     {"Código do Produto", 32, 14, K::Required},
@@ -41,7 +41,7 @@ constexpr FieldSpec k60D[] = {
     {"Brancos", 108, 19, K::Blank},
 };
 
-constexpr FieldSpec k60I[] = {
+constexpr FieldLayout k60I[] = {
     {"Data de Emissão", 4, 8, K::Date},
     {"Número de Série do Equipamento", 12, 20, K::Required},
     {"Modelo do Documento", 32, 2, K::Text},
@@ -56,7 +56,7 @@ constexpr FieldSpec k60I[] = {
     {"Brancos", 111, 16, K::Blank},
 };
 
-constexpr FieldSpec k60R[] = {
+constexpr FieldLayout k60R[] = {
     {"Mês e Ano", 4, 6, K::MonthYear},
     {"Código do Produto", 10, 14, K::Required},
     {"Quantidade", 24, 13, K::Digits},
@@ -66,7 +66,7 @@ constexpr FieldSpec k60R[] = {
     {"Brancos", 73, 54, K::Blank},
 };
 
-constexpr FieldSpec k61[] = {
+constexpr FieldLayout k61[] = {
     {"Brancos", 3, 28, K::Blank},
     {"Data de Emissão", 31, 8, K::Date},
     {"Modelo", 39, 2, K::Digits},
@@ -83,7 +83,7 @@ constexpr FieldSpec k61[] = {
     {"Branco", 126, 1, K::Blank},
 };
 
-constexpr FieldSpec k61R[] = {
+constexpr FieldLayout k61R[] = {
     {"Mês e Ano", 4, 6, K::MonthYear},
     {"Código do Produto", 10, 14, K::Required},
     {"Quantidade", 24, 13, K::Digits},
@@ -93,7 +93,7 @@ constexpr FieldSpec k61R[] = {
     {"Brancos", 73, 54, K::Blank},
 };
 
-constexpr FieldSpec k74[] = {
+constexpr FieldLayout k74[] = {
     {"Data do Inventário", 3, 8, K::Date},
     {"Código do Produto", 11, 14, K::Required},
     {"Quantidade", 25, 13, K::Digits},
@@ -105,7 +105,7 @@ constexpr FieldSpec k74[] = {
     {"Brancos", 82, 45, K::Blank},
 };
 
-constexpr FieldSpec k75[] = {
+constexpr FieldLayout k75[] = {
     {"Data Inicial da Validade", 3, 8, K::Date},
     {"Data Final da Validade", 11, 8, K::Date},
     {"Código do Produto", 19, 14, K::Required},
@@ -118,7 +118,7 @@ constexpr FieldSpec k75[] = {
     {"Base de Cálculo do ICMS ST", 114, 13, K::Digits},
 };
 
-constexpr FieldSpec k85[] = {
+constexpr FieldLayout k85[] = {
     {"Declaração de Exportação", 3, 11, K::Digits},
     {"Data da Declaração", 14, 8, K::Date},
     {"Natureza da Exportação", 22, 1, K::Codes, "1|2|3|4"},
@@ -138,7 +138,7 @@ constexpr FieldSpec k85[] = {
     {"Brancos", 108, 19, K::Blank},
 };
 
-constexpr FieldSpec k86[] = {
+constexpr FieldLayout k86[] = {
     {"Registro de Exportação", 3, 12, K::Digits},
     {"Data do Registro", 15, 8, K::Date},
     {"CNPJ do Remetente", 23, 14, K::CnpjOrCpf},
@@ -156,13 +156,13 @@ constexpr FieldSpec k86[] = {
     {"Brancos", 122, 5, K::Blank},
 };
 
-constexpr FieldSpec k88NoMovement[] = {
+constexpr FieldLayout k88NoMovement[] = {
     {"CNPJ", 6, 14, K::Cnpj},
     {"Mensagem", 20, 34, K::Required},
     {"Brancos", 54, 73, K::Blank},
 };
 
-constexpr FieldSpec k88Ean[] = {
+constexpr FieldLayout k88Ean[] = {
     {"Versão do EAN", 6, 2, K::Codes, "08|12|13|14"},
     {"Código do Produto", 8, 14, K::Required},
     {"Descrição", 22, 53, K::Required},

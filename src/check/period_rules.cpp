@@ -8,10 +8,10 @@
 namespace calvetor::check {
 namespace {
 
-constexpr FieldSpec kStart{"Data Inicial", 108, 8, FieldKind::Date};
-constexpr FieldSpec kEnd{"Data Final", 116, 8, FieldKind::Date};
-constexpr FieldSpec kDocumentDate{"Data do Documento", 31, 8, FieldKind::Date};
-constexpr FieldSpec kPrinterDate{"Data de Emissão", 4, 8, FieldKind::Date};
+constexpr FieldLayout kStart{"Data Inicial", 108, 8, FieldKind::Date};
+constexpr FieldLayout kEnd{"Data Final", 116, 8, FieldKind::Date};
+constexpr FieldLayout kDocumentDate{"Data do Documento", 31, 8, FieldKind::Date};
+constexpr FieldLayout kPrinterDate{"Data de Emissão", 4, 8, FieldKind::Date};
 
 int Number(std::string_view digits) {
   int value = 0;
@@ -26,7 +26,7 @@ std::string LastDayOf(std::string_view date) {
 
 // The field holding the date a document is booked at, or null for types
 // whose dates the period does not bound.
-const FieldSpec* DocumentDateOf(std::string_view line) {
+const FieldLayout* DocumentDateOf(std::string_view line) {
   const std::string_view type = line.substr(0, 2);
   if (type == "50" || type == "51" || type == "53" || type == "55" ||
       type == "70" || type == "71") {
@@ -62,12 +62,12 @@ void PeriodRules::checkHeader(const CheckedLine& line, Reporter& reporter) {
 
 void PeriodRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   if (start_.empty() || line.text.size() < 3) return;
-  const FieldSpec* spec = DocumentDateOf(line.text);
-  if (spec == nullptr || line.text.size() < spec->last()) return;
-  const std::string_view date = spec->of(line.text);
+  const FieldLayout* field = DocumentDateOf(line.text);
+  if (field == nullptr || line.text.size() < field->last()) return;
+  const std::string_view date = field->of(line.text);
   if (!IsCalendarDate(date)) return;
   if (date < start_ || date > end_) {
-    reporter.field(line, Rule::DateOutsidePeriod, *spec,
+    reporter.field(line, Rule::DateOutsidePeriod, *field,
                    "de " + start_ + " a " + end_,
                    "data fora do período informado no registro 10");
   }

@@ -26,10 +26,10 @@ enum class FieldKind : std::uint8_t {
   UfOrEx,           // a state code or EX (foreign)
   UfOrExOrBlank,    // as UfOrEx, or blank
   Cfop,             // 4 digits, first one 1, 2, 3, 5, 6 or 7
-  Codes,            // one of FieldSpec::codes
+  Codes,            // one of FieldLayout::codes
 };
 
-struct FieldSpec {
+struct FieldLayout {
   std::string_view name;
   std::uint8_t first;  // 1-based column
   std::uint8_t width;
@@ -44,7 +44,7 @@ struct FieldSpec {
 
 struct RecordLayout {
   std::string_view label;  // "50", "60M", "88SME"
-  std::span<const FieldSpec> fields;
+  std::span<const FieldLayout> fields;
 };
 
 // The layout a line of 126 columns or more follows, chosen by its type and

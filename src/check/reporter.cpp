@@ -23,10 +23,10 @@ Finding Made(std::uint64_t lineNumber, std::string recordType, Rule rule,
 
 }  // namespace
 
-void Reporter::field(const CheckedLine& line, Rule rule, const FieldSpec& spec,
+void Reporter::field(const CheckedLine& line, Rule rule, const FieldLayout& field,
                      std::string expected, std::string message) {
-  columns(line, rule, spec.name, spec.first, spec.last(),
-          DisplayText(spec.of(line.text)), std::move(expected),
+  columns(line, rule, field.name, field.first, field.last(),
+          DisplayText(field.of(line.text)), std::move(expected),
           std::move(message));
 }
 

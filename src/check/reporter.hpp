@@ -26,7 +26,7 @@ class Reporter {
   explicit Reporter(FindingSink& sink) : sink_(sink) {}
 
   // A problem of one field: what it holds is what was found.
-  void field(const CheckedLine& line, Rule rule, const FieldSpec& spec,
+  void field(const CheckedLine& line, Rule rule, const FieldLayout& field,
              std::string expected, std::string message = {});
   // A problem of a range of columns that is not a field of a layout.
   void columns(const CheckedLine& line, Rule rule, std::string_view name,

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "win32/control_ids.hpp"
+#include "win32/control_text.hpp"
 #include "win32/main_window.hpp"
 #include "win32/resource_ids.h"
 #include "win32/window_keys.hpp"
@@ -114,10 +115,7 @@ void SetClosedListHeight(HWND list, int height) {
 }
 
 SIZE TextExtent(HWND control, HFONT font) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1,
-                    L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+  const std::wstring text = ControlText(control);
   const HDC dc = GetDC(control);
   const HGDIOBJ old = SelectObject(dc, font);
   SIZE size{};

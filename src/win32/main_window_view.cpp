@@ -7,28 +7,11 @@
 
 #include "flow/dialog_start.hpp"
 #include "records/wide_text.hpp"
+#include "win32/control_text.hpp"
 #include "win32/main_window.hpp"
 #include "win32/user_folders.hpp"
 
 namespace calvetor {
-
-namespace {
-
-bool IsList(HWND control) {
-  wchar_t type[32] = {};
-  GetClassNameW(control, type, 32);
-  return lstrcmpiW(type, WC_COMBOBOXW) == 0;
-}
-
-std::wstring TextOf(HWND control) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1,
-                    L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-}  // namespace
 
 void MainWindow::ShowMessage(const std::string& text, MessageStyle style) {
   messages_.Show(window_, Widen(text), style);
@@ -62,7 +45,7 @@ void MainWindow::FocusControl(calvetor::Control control) {
 }
 
 std::string MainWindow::BoxText(calvetor::Control control) {
-  return Narrow(TextOf(Control(control)));
+  return Narrow(ControlText(Control(control)));
 }
 
 void MainWindow::SetBoxText(calvetor::Control control,

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "win32/control_text.hpp"
+
 namespace calvetor {
 
 namespace {
@@ -12,10 +14,7 @@ bool IsEnter(const MSG& message) {
 }
 
 bool IsDroppedList(HWND control) {
-  wchar_t type[32] = {};
-  GetClassNameW(control, type, 32);
-  return lstrcmpiW(type, WC_COMBOBOXW) == 0 &&
-         SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0);
+  return IsList(control) && SendMessageW(control, CB_GETDROPPEDSTATE, 0, 0);
 }
 
 LRESULT CALLBACK SelectAllProcedure(HWND box, UINT message, WPARAM wParam,
