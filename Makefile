@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n \
+PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev clang clang-format libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n \
             dpkg-dev help2man
 # The Windows build: MinGW-w64 from Debian, its tests run under Wine.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev cmake make \
@@ -30,7 +30,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 
 .PHONY: deps deps-windows configure build test run demo bench clean \
         fuzz-build fuzz fuzz-ci test-asan windows test-windows run-windows \
-        package test-packages
+        package test-packages format format-check
 
 # Installs those of the packages $(1) that are missing.
 define install_missing
@@ -159,3 +159,14 @@ test-asan: deps
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# The C++ sources git knows, in the house style of .clang-format.
+FORMATTED = $(shell git ls-files '*.cpp' '*.hpp' '*.h')
+
+format:
+	$(call install_missing,clang-format)
+	clang-format -i $(FORMATTED)
+
+format-check:
+	$(call install_missing,clang-format)
+	clang-format --dry-run --Werror $(FORMATTED)

@@ -1,30 +1,11 @@
-# The Windows build's tests, run under Wine (CMAKE_CROSSCOMPILING_EMULATOR).
-# The engine's own tests that do not rest on POSIX calls, the engine's
-# Windows file layer, the checker, and the command-line program itself.
-add_executable(engine_tests
-  records/text_primitives_test.cpp
-  records/line_reader_test.cpp
-  records/line_writer_test.cpp
-  records/line_run_copier_test.cpp
-  records/totals_record_test.cpp
-  records/failure_text_test.cpp
-  merge/special_sections_test.cpp
-  merge/record51_removal_test.cpp
-  merge/verbatim_copy_test.cpp
-  merge/run_control_test.cpp
-  windows/output_file_windows_test.cpp
-  windows/windows_path_test.cpp
-  support/temp_dir.cpp
-)
-target_include_directories(engine_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(engine_tests PRIVATE calvetor_engine_hooked GTest::gtest GTest::gtest_main)
-gtest_discover_tests(engine_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
+# The Windows build's tests, run under Wine (CMAKE_CROSSCOMPILING_EMULATOR),
+# besides the engine's: the checker, and the command-line program itself.
 
 # The checker: plain C++, the same tables as on Linux.
 include(check/test_sources.cmake)
 add_executable(check_tests ${check_test_sources})
 target_include_directories(check_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(check_tests PRIVATE calvetor_check GTest::gtest GTest::gtest_main)
+target_link_libraries(check_tests PRIVATE calvetor_check calvetor_merge GTest::gtest GTest::gtest_main)
 gtest_discover_tests(check_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 
 add_executable(cli_tests
@@ -33,7 +14,7 @@ add_executable(cli_tests
   support/run_program_win32.cpp
 )
 target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(cli_tests PRIVATE calvetor_engine GTest::gtest GTest::gtest_main)
+target_link_libraries(cli_tests PRIVATE calvetor_records GTest::gtest GTest::gtest_main)
 target_compile_definitions(cli_tests PRIVATE
   CALVETOR_CLI="$<TARGET_FILE:calvetor-cli>"
   CALVETOR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "merge/record51_removal.hpp"
-#include "records/run_hooks.hpp"
+#include "support/test_run_hooks.hpp"
 #include "support/record_lines.hpp"
 
 namespace calvetor {

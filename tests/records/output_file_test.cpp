@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "records/run_hooks.hpp"
+#include "support/test_run_hooks.hpp"
 #include "support/temp_dir.hpp"
 
 namespace calvetor {

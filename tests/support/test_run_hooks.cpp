@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "records/run_hooks.hpp"
+#include "support/test_run_hooks.hpp"
 
 namespace calvetor::hooks {
 namespace {

@@ -1,0 +1,25 @@
+# The engine's tests, for both builds: those that mean something on every
+# system, then those of one system's file calls.
+set(engine_test_sources
+  merge/record51_removal_test.cpp
+  merge/run_control_test.cpp
+  merge/special_sections_test.cpp
+  merge/verbatim_copy_test.cpp
+  records/failure_text_test.cpp
+  records/line_reader_test.cpp
+  records/line_run_copier_test.cpp
+  records/line_writer_test.cpp
+  records/text_primitives_test.cpp
+  records/totals_record_test.cpp
+)
+if(WIN32)
+  list(APPEND engine_test_sources
+    windows/output_file_windows_test.cpp
+    windows/windows_path_test.cpp)
+else()
+  list(APPEND engine_test_sources
+    merge/input_changed_test.cpp
+    merge/merge_failures_test.cpp
+    merge/merge_run_test.cpp
+    records/output_file_test.cpp)
+endif()
