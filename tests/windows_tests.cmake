@@ -8,6 +8,7 @@ add_executable(engine_tests
   records/line_run_copier_test.cpp
   records/totals_record_test.cpp
   records/failure_text_test.cpp
+  records/layout_test.cpp
   merge/special_sections_test.cpp
   merge/record51_removal_test.cpp
   merge/verbatim_copy_test.cpp

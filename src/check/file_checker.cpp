@@ -68,8 +68,8 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line) {
     companyKey = CaptureCompanyKey(line.text);
     period.checkHeader(line, reporter);
   }
-  if (const RecordLayout* layout = LayoutOf(line.text)) {
-    CheckFields(line, *layout, reporter);
+  if (const layout::RecordLayout* record = layout::LayoutOf(line.text)) {
+    CheckFields(line, *record, reporter);
   }
   period.checkLine(line, reporter);
   references.checkLine(line, reporter);
