@@ -48,7 +48,7 @@ constexpr TypeOrder kDocumentOrders[] = {
 std::string_view OrderKey(std::string_view t, std::string& key) {
   key.clear();
   const std::string_view type = layout::kType.of(t);
-  const char subtype = layout::k60::subtype.of(t)[0];
+  const char subtype = layout::kSubtype.of(t)[0];
   if (type == "61") {
     // 61R lines come after every 61 line.
     if (subtype == 'R') {

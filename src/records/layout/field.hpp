@@ -104,5 +104,7 @@ inline constexpr std::size_t kRecordWidth = 126;
 
 // Columns 1 and 2 of every record: its type.
 inline constexpr Field kType{"Tipo", 1, 2, FieldKind::Text};
+// Column 3 of the records whose subtype is one letter: 60M, 60R, 61R...
+inline constexpr Field kSubtype{"Subtipo", 3, 1, FieldKind::Text};
 
 }  // namespace calvetor::layout

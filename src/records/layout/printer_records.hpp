@@ -9,10 +9,8 @@
 
 namespace calvetor::layout {
 
-// The columns every 60 shares; M, A, D and I also share the day and the
-// printer.
+// The columns 60M, 60A, 60D and 60I share: the day and the printer.
 namespace k60 {
-inline constexpr Field subtype{"Subtipo", 3, 1, FieldKind::Text};
 inline constexpr Field issueDate{"Data de Emissão", 4, 8, FieldKind::Date};
 inline constexpr Field equipmentSerial{
     "Número de Série do Equipamento", 12, 20, FieldKind::Required};

@@ -53,7 +53,7 @@ const RecordLayout* StateLayoutOf(std::string_view subtype) {
 const RecordLayout* LayoutOf(std::string_view line) {
   if (line.size() < 3) return nullptr;
   const std::string_view type = kType.of(line);
-  const char subtype = k60::subtype.of(line)[0];
+  const char subtype = kSubtype.of(line)[0];
   if (type == "60") return PrinterLayoutOf(subtype);
   if (type == "61") return subtype == 'R' ? &kLayout61R : &kLayout61;
   if (type == "88") return StateLayoutOf(k88::subtype.of(line));
