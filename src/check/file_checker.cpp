@@ -9,6 +9,7 @@
 #include "check/reference_rules.hpp"
 #include "check/structure_rules.hpp"
 #include "check/totals_rules.hpp"
+#include "records/layout/record_layout.hpp"
 #include "records/line_reader.hpp"
 #include "records/totals_record.hpp"
 

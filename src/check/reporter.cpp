@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "check/display_text.hpp"
+#include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
 namespace {
@@ -39,8 +40,9 @@ void Reporter::columns(const CheckedLine& line, Rule rule,
                        std::string_view name, std::uint16_t first,
                        std::uint16_t last, std::string found,
                        std::string expected, std::string message) {
-  Finding finding = Made(line.number, RecordLabelText(line.text), rule, name, std::move(found),
-                         std::move(expected), std::move(message));
+  Finding finding = Made(line.number, RecordLabelText(line.text), rule, name,
+                         std::move(found), std::move(expected),
+                         std::move(message));
   finding.firstColumn = first;
   finding.lastColumn = last;
   sink_.add(std::move(finding));

@@ -6,7 +6,6 @@
 
 #include "check/finding.hpp"
 #include "records/layout/field.hpp"
-#include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
 
