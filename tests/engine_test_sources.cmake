@@ -6,6 +6,7 @@ set(engine_test_sources
   merge/special_sections_test.cpp
   merge/verbatim_copy_test.cpp
   records/failure_text_test.cpp
+  records/layout_test.cpp
   records/line_reader_test.cpp
   records/line_run_copier_test.cpp
   records/line_writer_test.cpp

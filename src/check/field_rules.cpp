@@ -3,9 +3,13 @@
 #include <string>
 
 #include "check/field_values.hpp"
+#include "records/layout/document_records.hpp"
 
 namespace calvetor::check {
 namespace {
+
+using layout::Field;
+using layout::FieldKind;
 
 constexpr const char* kDigitsOnly = "somente dígitos";
 
@@ -80,7 +84,7 @@ Verdict DateValue(std::string_view value, bool zerosAllowed, bool monthYear) {
                                          : "data AAAAMMDD existente");
 }
 
-Verdict Judge(const FieldLayout& field, std::string_view value) {
+Verdict Judge(const Field& field, std::string_view value) {
   switch (field.kind) {
     case FieldKind::Digits:
       if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
@@ -118,50 +122,41 @@ Verdict Judge(const FieldLayout& field, std::string_view value) {
   return {};
 }
 
-const FieldLayout* FieldNamed(const RecordLayout& layout, std::string_view name) {
-  for (const FieldLayout& field : layout.fields) {
-    if (field.name == name) return &field;
-  }
-  return nullptr;
-}
-
 // Items 991 to 999 of record 54 are freight, insurance and other amounts of
 // the whole document: no product and, reportedly, no CST.
-void CheckItemNumber(const CheckedLine& line, const RecordLayout& layout,
-                     Reporter& reporter) {
-  const FieldLayout& item = *FieldNamed(layout, "Número do Item");
-  const std::string_view number = item.of(line.text);
+void CheckItemNumber(const CheckedLine& line, Reporter& reporter) {
+  const std::string_view number = layout::k54::itemNumber.of(line.text);
   if (!AllDigits(number)) return;
   if (number == "000") {
-    reporter.field(line, Rule::ItemNumber, item, "de 001 a 999");
+    reporter.field(line, Rule::ItemNumber, layout::k54::itemNumber,
+                   "de 001 a 999");
     return;
   }
   if (number < "991") return;
-  const FieldLayout& product = *FieldNamed(layout, "Código do Produto");
-  if (!AllBlank(product.of(line.text))) {
-    reporter.field(line, Rule::ItemNumber, product, "brancos",
+  if (!AllBlank(layout::k54::productCode.of(line.text))) {
+    reporter.field(line, Rule::ItemNumber, layout::k54::productCode, "brancos",
                    "item " + std::string(number) +
                        " (frete, seguro, despesas) não leva código de produto");
   }
-  const FieldLayout& cst = *FieldNamed(layout, "CST");
-  if (!AllBlank(cst.of(line.text))) {
-    reporter.field(line, Rule::CstAboveItem990, cst, "brancos");
+  if (!AllBlank(layout::k54::cst.of(line.text))) {
+    reporter.field(line, Rule::CstAboveItem990, layout::k54::cst, "brancos");
   }
 }
 
 }  // namespace
 
-void CheckFields(const CheckedLine& line, const RecordLayout& layout,
+void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
                  Reporter& reporter) {
-  for (const FieldLayout& field : layout.fields) {
-    if (field.last() > line.text.size()) break;
-    Verdict verdict = Judge(field, field.of(line.text));
+  for (const Field* field : record.fields) {
+    if (!field->isWhollyIn(line.text)) break;
+    Verdict verdict = Judge(*field, field->of(line.text));
     if (verdict.broken) {
-      reporter.field(line, verdict.rule, field, std::move(verdict.expected));
+      reporter.field(line, verdict.rule, *field, std::move(verdict.expected));
     }
   }
-  if (layout.label == "54" && line.text.size() >= 51) {
-    CheckItemNumber(line, layout, reporter);
+  if (record.label == "54" &&
+      layout::k54::productCode.isWhollyIn(line.text)) {
+    CheckItemNumber(line, reporter);
   }
 }
 

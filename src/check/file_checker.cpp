@@ -9,6 +9,7 @@
 #include "check/reference_rules.hpp"
 #include "check/structure_rules.hpp"
 #include "check/totals_rules.hpp"
+#include "records/layout/record_layout.hpp"
 #include "records/line_reader.hpp"
 #include "records/totals_record.hpp"
 
@@ -68,8 +69,8 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line) {
     companyKey = CaptureCompanyKey(line.text);
     period.checkHeader(line, reporter);
   }
-  if (const RecordLayout* layout = LayoutOf(line.text)) {
-    CheckFields(line, *layout, reporter);
+  if (const layout::RecordLayout* record = layout::LayoutOf(line.text)) {
+    CheckFields(line, *record, reporter);
   }
   period.checkLine(line, reporter);
   references.checkLine(line, reporter);

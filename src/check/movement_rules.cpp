@@ -1,17 +1,22 @@
 #include "check/movement_rules.hpp"
 
+#include "records/layout/document_records.hpp"
+#include "records/layout/state_records.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
 namespace {
 
-// Where the CFOP of a document stands; 0 for types without one.
-std::size_t CfopColumn(std::string_view type) {
-  if (type == "50" || type == "53" || type == "70") return 52;
-  if (type == "51") return 50;
-  if (type == "54") return 28;
-  if (type == "76") return 47;
-  return 0;
+// The CFOP of a document, whose first digit says entry or exit; null for
+// types without one.
+const layout::Field* CfopOf(std::string_view type) {
+  if (type == "50") return &layout::k50::cfop;
+  if (type == "53") return &layout::k53::cfop;
+  if (type == "70") return &layout::k70::cfop;
+  if (type == "51") return &layout::k51::cfop;
+  if (type == "54") return &layout::k54::cfop;
+  if (type == "76") return &layout::k76::cfop;
+  return nullptr;
 }
 
 }  // namespace
@@ -24,14 +29,14 @@ void MovementRules::checkLine(const CheckedLine& line) {
     return;
   }
   if (type == "88") {
-    const std::string_view subtype = line.text.substr(2, 3);
+    const std::string_view subtype = layout::k88::subtype.of(line.text);
     if (subtype == "SME" && noEntriesLine_ == 0) noEntriesLine_ = line.number;
     if (subtype == "SMS" && noExitsLine_ == 0) noExitsLine_ = line.number;
     return;
   }
-  const std::size_t column = CfopColumn(type);
-  if (column == 0) return;
-  const char first = line.text[column - 1];
+  const layout::Field* cfop = CfopOf(type);
+  if (cfop == nullptr) return;
+  const char first = cfop->of(line.text)[0];
   if (first >= '1' && first <= '3') entries_ = true;
   if (first >= '5' && first <= '7') exits_ = true;
 }

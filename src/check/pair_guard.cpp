@@ -1,14 +1,13 @@
 #include "check/pair_guard.hpp"
 
+#include "records/layout/company_records.hpp"
 #include "records/line_reader.hpp"
 #include "records/record_types.hpp"
 
 namespace calvetor::check {
 namespace {
 
-std::string_view Cols(std::string_view line, std::size_t first, std::size_t last) {
-  return first <= line.size() ? line.substr(first - 1, last - first + 1) : std::string_view{};
-}
+namespace k10 = layout::k10;
 
 std::string Trimmed(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
@@ -23,7 +22,8 @@ std::string DateText(std::string_view date) {
 }
 
 std::string PeriodText(std::string_view line) {
-  return DateText(Cols(line, 108, 115)) + " a " + DateText(Cols(line, 116, 123));
+  return DateText(k10::periodStart.of(line)) + " a " +
+         DateText(k10::periodEnd.of(line));
 }
 
 // The first line of a file; empty when it has none or cannot be read.
@@ -49,9 +49,10 @@ std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
   const auto compare = [&](std::string_view what, std::string origin, std::string secondary) {
     if (origin != secondary) differences.push_back({what, origin, secondary});
   };
-  compare("CNPJ", Trimmed(Cols(origin10, 3, 16)), Trimmed(Cols(secondary10, 3, 16)));
-  compare("Inscrição Estadual", Trimmed(Cols(origin10, 17, 30)),
-          Trimmed(Cols(secondary10, 17, 30)));
+  compare("CNPJ", Trimmed(k10::cnpj.of(origin10)),
+          Trimmed(k10::cnpj.of(secondary10)));
+  compare("Inscrição Estadual", Trimmed(k10::ie.of(origin10)),
+          Trimmed(k10::ie.of(secondary10)));
   compare("período", PeriodText(origin10), PeriodText(secondary10));
   return differences;
 }

@@ -3,15 +3,39 @@
 #include <charconv>
 
 #include "check/field_values.hpp"
-#include "check/record_layout.hpp"
+#include "records/layout/company_records.hpp"
+#include "records/layout/document_records.hpp"
+#include "records/layout/printer_records.hpp"
+#include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
 namespace {
 
-constexpr FieldLayout kStart{"Data Inicial", 108, 8, FieldKind::Date};
-constexpr FieldLayout kEnd{"Data Final", 116, 8, FieldKind::Date};
-constexpr FieldLayout kDocumentDate{"Data do Documento", 31, 8, FieldKind::Date};
-constexpr FieldLayout kPrinterDate{"Data de Emissão", 4, 8, FieldKind::Date};
+using layout::Field;
+
+constexpr const Field& kStart = layout::k10::periodStart;
+constexpr const Field& kEnd = layout::k10::periodEnd;
+
+// The date each kind of document is booked at, the one the period bounds.
+// Documents name it alike, whatever their layout calls it.
+constexpr std::string_view kDocumentDate = "Data do Documento";
+struct BookedDate {
+  std::string_view label;
+  Field date;
+};
+constexpr BookedDate kBookedDates[] = {
+    {"50", layout::k50::issueDate.named(kDocumentDate)},
+    {"51", layout::k51::issueDate.named(kDocumentDate)},
+    {"53", layout::k53::issueDate.named(kDocumentDate)},
+    {"55", layout::k55::paymentDate.named(kDocumentDate)},
+    {"70", layout::k70::issueDate.named(kDocumentDate)},
+    {"71", layout::k71::issueDate.named(kDocumentDate)},
+    {"61", layout::k61::issueDate.named(kDocumentDate)},
+    {"60M", layout::k60::issueDate},
+    {"60A", layout::k60::issueDate},
+    {"60D", layout::k60::issueDate},
+    {"60I", layout::k60::issueDate},
+};
 
 int Number(std::string_view digits) {
   int value = 0;
@@ -26,17 +50,11 @@ std::string LastDayOf(std::string_view date) {
 
 // The field holding the date a document is booked at, or null for types
 // whose dates the period does not bound.
-const FieldLayout* DocumentDateOf(std::string_view line) {
-  const std::string_view type = line.substr(0, 2);
-  if (type == "50" || type == "51" || type == "53" || type == "55" ||
-      type == "70" || type == "71") {
-    return &kDocumentDate;
-  }
-  if (type == "61") return line[2] == 'R' ? nullptr : &kDocumentDate;
-  if (type == "60") {
-    return std::string_view("MADI").find(line[2]) != std::string_view::npos
-               ? &kPrinterDate
-               : nullptr;
+const Field* DocumentDateOf(std::string_view line) {
+  const layout::RecordLayout* record = layout::LayoutOf(line);
+  if (record == nullptr) return nullptr;
+  for (const BookedDate& booked : kBookedDates) {
+    if (booked.label == record->label) return &booked.date;
   }
   return nullptr;
 }
@@ -44,7 +62,7 @@ const FieldLayout* DocumentDateOf(std::string_view line) {
 }  // namespace
 
 void PeriodRules::checkHeader(const CheckedLine& line, Reporter& reporter) {
-  if (line.text.size() < kEnd.last()) return;
+  if (!kEnd.isWhollyIn(line.text)) return;
   const std::string_view start = kStart.of(line.text);
   const std::string_view end = kEnd.of(line.text);
   if (!IsCalendarDate(start) || !IsCalendarDate(end)) return;
@@ -62,8 +80,8 @@ void PeriodRules::checkHeader(const CheckedLine& line, Reporter& reporter) {
 
 void PeriodRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   if (start_.empty() || line.text.size() < 3) return;
-  const FieldLayout* field = DocumentDateOf(line.text);
-  if (field == nullptr || line.text.size() < field->last()) return;
+  const Field* field = DocumentDateOf(line.text);
+  if (field == nullptr || !field->isWhollyIn(line.text)) return;
   const std::string_view date = field->of(line.text);
   if (!IsCalendarDate(date)) return;
   if (date < start_ || date > end_) {

@@ -7,44 +7,53 @@
 #include "check/display_text.hpp"
 #include "check/field_values.hpp"
 #include "check/key_index.hpp"
+#include "records/layout/document_records.hpp"
+#include "records/layout/printer_records.hpp"
+#include "records/layout/record_layout.hpp"
+#include "records/layout/state_records.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
 namespace {
 
-constexpr std::size_t kCodeWidth = 14;
+constexpr std::size_t kCodeWidth = layout::k75::productCode.width;
 
 // Where each kind of line holds the product code it uses.
 struct CodePlace {
   std::string_view label;
-  std::uint8_t first;
-  std::uint8_t width;
+  const layout::Field* code;
 };
 constexpr std::array<CodePlace, 11> kPlaces = {{
-    {"75", 19, 14},  {"54", 38, 14},  {"57", 52, 14}, {"60D", 32, 14},
-    {"60I", 43, 14}, {"60R", 10, 14}, {"61R", 10, 14}, {"74", 11, 14},
-    {"77", 41, 11},  {"86", 72, 14},  {"88EAN", 8, 14},
+    {"75", &layout::k75::productCode},
+    {"54", &layout::k54::productCode},
+    {"57", &layout::k57::productCode},
+    {"60D", &layout::k60D::productCode},
+    {"60I", &layout::k60I::productCode},
+    {"60R", &layout::k60R::productCode},
+    {"61R", &layout::k61R::productCode},
+    {"74", &layout::k74::productCode},
+    {"77", &layout::k77::serviceCode},
+    {"86", &layout::k86::productCode},
+    {"88EAN", &layout::k88Ean::productCode},
 }};
 constexpr std::uint8_t kProductPlace = 0;
 constexpr std::string_view kUsers = "54, 57, 60D, 60I, 60R, 61R, 74, 77, 86 ou 88EAN";
 
 // The place of the code in this line, or kPlaces.size() when it has none.
 std::size_t PlaceOf(std::string_view line) {
-  const std::string_view type = line.substr(0, 2);
-  const char sub = line[2];
-  if (type == "75") return 0;
-  if (type == "54") return line.substr(34, 3) <= "990" ? 1 : kPlaces.size();
-  if (type == "57") return 2;
-  if (type == "60") return sub == 'D' ? 3 : sub == 'I' ? 4 : sub == 'R' ? 5 : kPlaces.size();
-  if (type == "61") return sub == 'R' ? 6 : kPlaces.size();
-  if (type == "74") return 7;
-  if (type == "77") return 8;
-  if (type == "86") return 9;
-  if (type == "88") return line.substr(2, 3) == "EAN" ? 10 : kPlaces.size();
+  const layout::RecordLayout* record = layout::LayoutOf(line);
+  if (record == nullptr) return kPlaces.size();
+  // Items 991 to 999 of a 54 are amounts of the whole document.
+  if (record->label == "54" && layout::k54::itemNumber.of(line) > "990") {
+    return kPlaces.size();
+  }
+  for (std::size_t place = 0; place < kPlaces.size(); ++place) {
+    if (kPlaces[place].label == record->label) return place;
+  }
   return kPlaces.size();
 }
 
-std::string CodeText(const std::array<char, 14>& code) {
+std::string CodeText(const std::array<char, kCodeWidth>& code) {
   const std::string_view text(code.data(), code.size());
   std::string quoted = "\"";
   quoted += DisplayText(text.substr(0, text.find_last_not_of(' ') + 1));
@@ -58,8 +67,7 @@ void ProductRules::checkLine(const CheckedLine& line) {
   if (line.text.size() < kRecordWidth) return;
   const std::size_t place = PlaceOf(line.text);
   if (place == kPlaces.size()) return;
-  const std::string_view code =
-      line.text.substr(kPlaces[place].first - 1, kPlaces[place].width);
+  const std::string_view code = kPlaces[place].code->of(line.text);
   if (AllBlank(code)) return;
   const auto kind = static_cast<std::uint8_t>(place);
   if (place == kProductPlace) {
@@ -95,8 +103,8 @@ Finding ProductRules::codeFinding(const CodeEntry& entry, Rule rule,
   finding.line = entry.line;
   finding.recordType = place.label;
   finding.field = "Código do Produto";
-  finding.firstColumn = place.first;
-  finding.lastColumn = static_cast<std::uint16_t>(place.first + place.width - 1);
+  finding.firstColumn = place.code->first;
+  finding.lastColumn = place.code->last();
   finding.rule = rule;
   finding.found = CodeText(entry.code);
   finding.expected = std::move(expected);

@@ -6,6 +6,7 @@
 
 #include "check/key_index.hpp"
 #include "check/reporter.hpp"
+#include "records/layout/product_records.hpp"
 
 namespace calvetor::check {
 
@@ -22,7 +23,7 @@ class ProductRules {
   struct CodeEntry {
     std::uint64_t hash;
     std::uint64_t line;
-    std::array<char, 14> code;
+    std::array<char, layout::k75::productCode.width> code;
     std::uint8_t kind;  // index of the record label of the line
   };
   // Keeps the first line of each code; the later ones add nothing.

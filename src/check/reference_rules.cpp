@@ -3,48 +3,105 @@
 #include <string>
 
 #include "check/display_text.hpp"
+#include "records/layout/document_records.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
 namespace {
 
-// Columns [first, last] of a line of 126 columns.
-std::string_view Cols(std::string_view text, std::size_t first, std::size_t last) {
-  return text.substr(first - 1, last - first + 1);
+namespace k50 = layout::k50;
+namespace k51 = layout::k51;
+namespace k53 = layout::k53;
+namespace k54 = layout::k54;
+namespace k70 = layout::k70;
+namespace k71 = layout::k71;
+using layout::Field;
+
+// A field of a line that refers to another, with the word its finding
+// names it by.
+struct KeyPart {
+  const char* word;
+  const Field* field;
+};
+
+// Each key compares field by field, byte for byte: "55 " is not "055".
+// A 54 names its 50 by CNPJ, model, série, número and CFOP.
+constexpr std::array kItemKeyOf50 = {&k50::cnpj, &k50::model, &k50::series,
+                                     &k50::number, &k50::cfop};
+constexpr KeyPart kItemKeyOf54[] = {
+    {"CNPJ", &k54::cnpj},     {"modelo", &k54::model}, {"série", &k54::series},
+    {"número", &k54::number}, {"CFOP", &k54::cfop},
+};
+
+// A 51 has no model: the validator takes it for model 01.
+constexpr std::array kIpiKeyOf50 = {&k50::uf,     &k50::cnpj,   &k50::issueDate,
+                                    &k50::series, &k50::number, &k50::cfop,
+                                    &k50::situation};
+constexpr KeyPart kIpiKeyOf51[] = {
+    {"UF", &k51::uf},         {"CNPJ", &k51::cnpj},
+    {"data", &k51::issueDate}, {"série", &k51::series},
+    {"número", &k51::number}, {"CFOP", &k51::cfop},
+    {"situação", &k51::situation},
+};
+
+// A 53 repeats the date, UF, model, série, número, CFOP and emitente of
+// its 50.
+constexpr std::array kStKeyOf50 = {&k50::issueDate, &k50::uf,     &k50::model,
+                                   &k50::series,    &k50::number, &k50::cfop,
+                                   &k50::issuer};
+constexpr KeyPart kStKeyOf53[] = {
+    {"data", &k53::issueDate}, {"UF", &k53::uf},
+    {"modelo", &k53::model},  {"série", &k53::series},
+    {"número", &k53::number}, {"CFOP", &k53::cfop},
+    {"emitente", &k53::issuer},
+};
+
+// A 71 repeats the CNPJ, date, UF, model, série, subsérie and número of
+// its 70.
+constexpr Field kSeries70 = layout::Joined(
+    "Série e Subsérie", std::array{&k70::series, &k70::subseries});
+constexpr Field kSeries71 = layout::Joined(
+    "Série e Subsérie", std::array{&k71::series, &k71::subseries});
+constexpr std::array kTransportKeyOf70 = {&k70::cnpj,  &k70::issueDate,
+                                          &k70::uf,    &k70::model,
+                                          &kSeries70,  &k70::number};
+constexpr KeyPart kTransportKeyOf71[] = {
+    {"CNPJ", &k71::cnpj},     {"data", &k71::issueDate},
+    {"UF", &k71::uf},         {"modelo", &k71::model},
+    {"série e subsérie", &kSeries71}, {"número", &k71::number},
+};
+
+std::uint64_t KeyOf(std::string_view text, layout::FieldList fields) {
+  KeyText key;
+  for (const Field* field : fields) key.add(field->of(text));
+  return key.hash();
 }
 
-std::string Described(std::initializer_list<std::pair<const char*, std::string_view>> parts) {
-  std::string text;
-  for (const auto& [name, value] : parts) {
-    if (!text.empty()) text += ", ";
-    text += name;
-    text += ' ';
-    text += DisplayText(value);
+template <std::size_t N>
+std::uint64_t KeyOf(std::string_view text, const KeyPart (&parts)[N]) {
+  KeyText key;
+  for (const KeyPart& part : parts) key.add(part.field->of(text));
+  return key.hash();
+}
+
+template <std::size_t N>
+std::string Described(std::string_view text, const KeyPart (&parts)[N]) {
+  std::string described;
+  for (const KeyPart& part : parts) {
+    if (!described.empty()) described += ", ";
+    described += part.word;
+    described += ' ';
+    described += DisplayText(part.field->of(text));
   }
-  return text;
-}
-
-// Record 53 repeats columns 31 to 56 of its 50: date, UF, model, série,
-// número, CFOP and emitente; byte for byte, so "55 " is not "055".
-std::uint64_t StKey(std::string_view t) { return KeyHash(Cols(t, 31, 56)); }
-
-// Record 71 repeats the CNPJ and columns 31 to 51 of its 70.
-std::uint64_t TransportKey(std::string_view t) {
-  return KeyText().add(Cols(t, 3, 16)).add(Cols(t, 31, 51)).hash();
+  return described;
 }
 
 }  // namespace
 
 void ReferenceRules::addDocument50(std::string_view t) {
-  itemKeys_.add(KeyText().add(Cols(t, 3, 16)).add(Cols(t, 41, 42))
-                    .add(Cols(t, 43, 45)).add(Cols(t, 46, 51)).add(Cols(t, 52, 55)).hash());
-  // Record 51 has no model: the validator takes it for model 01.
-  if (Cols(t, 41, 42) == "01") {
-    ipiKeys_.add(KeyText().add(Cols(t, 39, 40)).add(Cols(t, 3, 16)).add(Cols(t, 31, 38))
-                     .add(Cols(t, 43, 45)).add(Cols(t, 46, 51)).add(Cols(t, 52, 55))
-                     .add(Cols(t, 126, 126)).hash());
-  }
-  stKeys_.add(StKey(t));
+  itemKeys_.add(KeyOf(t, kItemKeyOf50));
+  if (k50::model.of(t) == "01") ipiKeys_.add(KeyOf(t, kIpiKeyOf50));
+  stKeys_.add(KeyOf(t, kStKeyOf50));
 }
 
 void ReferenceRules::missing(const CheckedLine& line, Rule rule, std::string found,
@@ -63,48 +120,27 @@ void ReferenceRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   if (type == "50") {
     addDocument50(t);
   } else if (type == "70") {
-    transportKeys_.add(TransportKey(t));
+    transportKeys_.add(KeyOf(t, kTransportKeyOf70));
   } else if (type == "54") {
-    const std::string_view item = Cols(t, 35, 37);
+    const std::string_view item = k54::itemNumber.of(t);
     if (item < "001" || item > "990") return;
-    if (!itemKeys_.contains(
-           KeyText().add(Cols(t, 3, 16)).add(Cols(t, 17, 18)).add(Cols(t, 19, 21))
-               .add(Cols(t, 22, 27)).add(Cols(t, 28, 31)).hash())) {
-      missing(line, Rule::ItemWithoutDocument,
-           Described({{"CNPJ", Cols(t, 3, 16)}, {"modelo", Cols(t, 17, 18)},
-                      {"série", Cols(t, 19, 21)}, {"número", Cols(t, 22, 27)},
-                      {"CFOP", Cols(t, 28, 31)}}),
-           "50");
+    if (!itemKeys_.contains(KeyOf(t, kItemKeyOf54))) {
+      missing(line, Rule::ItemWithoutDocument, Described(t, kItemKeyOf54),
+              "50");
     }
   } else if (type == "51") {
-    if (!ipiKeys_.contains(
-           KeyText().add(Cols(t, 39, 40)).add(Cols(t, 3, 16)).add(Cols(t, 31, 38))
-               .add(Cols(t, 41, 43)).add(Cols(t, 44, 49)).add(Cols(t, 50, 53))
-               .add(Cols(t, 126, 126)).hash())) {
-      missing(line, Rule::IpiWithoutDocument,
-           Described({{"UF", Cols(t, 39, 40)}, {"CNPJ", Cols(t, 3, 16)},
-                      {"data", Cols(t, 31, 38)}, {"série", Cols(t, 41, 43)},
-                      {"número", Cols(t, 44, 49)}, {"CFOP", Cols(t, 50, 53)},
-                      {"situação", Cols(t, 126, 126)}}),
-           "50 de modelo 01");
+    if (!ipiKeys_.contains(KeyOf(t, kIpiKeyOf51))) {
+      missing(line, Rule::IpiWithoutDocument, Described(t, kIpiKeyOf51),
+              "50 de modelo 01");
     }
   } else if (type == "53") {
-    if (!stKeys_.contains(StKey(t))) {
-      missing(line, Rule::StWithoutDocument,
-           Described({{"data", Cols(t, 31, 38)}, {"UF", Cols(t, 39, 40)},
-                      {"modelo", Cols(t, 41, 42)}, {"série", Cols(t, 43, 45)},
-                      {"número", Cols(t, 46, 51)}, {"CFOP", Cols(t, 52, 55)},
-                      {"emitente", Cols(t, 56, 56)}}),
-           "50");
+    if (!stKeys_.contains(KeyOf(t, kStKeyOf53))) {
+      missing(line, Rule::StWithoutDocument, Described(t, kStKeyOf53), "50");
     }
   } else if (type == "71") {
-    if (!transportKeys_.contains(TransportKey(t))) {
+    if (!transportKeys_.contains(KeyOf(t, kTransportKeyOf71))) {
       missing(line, Rule::CargoWithoutTransport,
-           Described({{"CNPJ", Cols(t, 3, 16)}, {"data", Cols(t, 31, 38)},
-                      {"UF", Cols(t, 39, 40)}, {"modelo", Cols(t, 41, 42)},
-                      {"série e subsérie", Cols(t, 43, 45)},
-                      {"número", Cols(t, 46, 51)}}),
-           "70");
+              Described(t, kTransportKeyOf71), "70");
     }
   }
 }

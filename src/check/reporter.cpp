@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "check/display_text.hpp"
+#include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
 namespace {
@@ -23,7 +24,12 @@ Finding Made(std::uint64_t lineNumber, std::string recordType, Rule rule,
 
 }  // namespace
 
-void Reporter::field(const CheckedLine& line, Rule rule, const FieldLayout& field,
+std::string RecordLabelText(std::string_view line) {
+  return DisplayText(layout::RecordLabel(line));
+}
+
+void Reporter::field(const CheckedLine& line, Rule rule,
+                     const layout::Field& field,
                      std::string expected, std::string message) {
   columns(line, rule, field.name, field.first, field.last(),
           DisplayText(field.of(line.text)), std::move(expected),
@@ -34,8 +40,9 @@ void Reporter::columns(const CheckedLine& line, Rule rule,
                        std::string_view name, std::uint16_t first,
                        std::uint16_t last, std::string found,
                        std::string expected, std::string message) {
-  Finding finding = Made(line.number, RecordLabel(line.text), rule, name, std::move(found),
-                         std::move(expected), std::move(message));
+  Finding finding = Made(line.number, RecordLabelText(line.text), rule, name,
+                         std::move(found), std::move(expected),
+                         std::move(message));
   finding.firstColumn = first;
   finding.lastColumn = last;
   sink_.add(std::move(finding));
@@ -43,7 +50,7 @@ void Reporter::columns(const CheckedLine& line, Rule rule,
 
 void Reporter::line(const CheckedLine& line, Rule rule, std::string found,
                     std::string expected, std::string message) {
-  earlier(line.number, RecordLabel(line.text), rule, {}, std::move(found),
+  earlier(line.number, RecordLabelText(line.text), rule, {}, std::move(found),
           std::move(expected), std::move(message));
 }
 

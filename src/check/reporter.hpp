@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "check/finding.hpp"
-#include "check/record_layout.hpp"
+#include "records/layout/field.hpp"
 
 namespace calvetor::check {
 
@@ -17,8 +17,11 @@ struct CheckedLine {
   std::uint64_t number = 0;
   LineBreak lineBreak = LineBreak::CrLf;
 
-  std::string_view type() const { return text.substr(0, 2); }
+  std::string_view type() const { return layout::kType.of(text); }
 };
+
+// The record type of the line as a finding names it: "54", "60M", "88STES".
+std::string RecordLabelText(std::string_view line);
 
 // Builds findings in one shape and hands them to the sink.
 class Reporter {
@@ -26,7 +29,7 @@ class Reporter {
   explicit Reporter(FindingSink& sink) : sink_(sink) {}
 
   // A problem of one field: what it holds is what was found.
-  void field(const CheckedLine& line, Rule rule, const FieldLayout& field,
+  void field(const CheckedLine& line, Rule rule, const layout::Field& field,
              std::string expected, std::string message = {});
   // A problem of a range of columns that is not a field of a layout.
   void columns(const CheckedLine& line, Rule rule, std::string_view name,

@@ -32,7 +32,8 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
     return true;
   }
   if (line.number == 1) {
-    reporter.line(line, Rule::Header10Place, "linha 1 do tipo " + RecordLabel(line.text),
+    reporter.line(line, Rule::Header10Place,
+                  "linha 1 do tipo " + RecordLabelText(line.text),
                   "registro 10 na linha 1", "o arquivo não começa pelo registro 10");
   }
   if (type == "11") {
@@ -44,13 +45,14 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
     return true;
   }
   if (line.number == 2) {
-    reporter.line(line, Rule::Header11Place, "linha 2 do tipo " + RecordLabel(line.text),
+    reporter.line(line, Rule::Header11Place,
+                  "linha 2 do tipo " + RecordLabelText(line.text),
                   "registro 11 na linha 2", "falta o registro 11 na segunda linha");
     saw11_ = true;
   }
   const int rank = RankOf(type);
   if (rank < 0) {
-    reporter.line(line, Rule::UnknownType, "tipo " + RecordLabel(line.text),
+    reporter.line(line, Rule::UnknownType, "tipo " + RecordLabelText(line.text),
                   "um tipo de registro do leiaute");
     return false;
   }

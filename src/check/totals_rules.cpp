@@ -2,6 +2,7 @@
 
 #include "check/display_text.hpp"
 #include "check/field_values.hpp"
+#include "records/layout/totals_records.hpp"
 #include "records/text_primitives.hpp"
 #include "records/totals_record.hpp"
 
@@ -11,10 +12,6 @@ namespace {
 // More 90 lines than column 126 can count are wrong anyway; keeping a few
 // more than nine is enough to check what they hold.
 constexpr std::size_t kKeptLines = 12;
-constexpr std::uint16_t kFirstPairColumn = 31;
-constexpr std::uint16_t kPairWidth = 10;
-constexpr std::uint16_t kLastPairColumn =
-    kFirstPairColumn + kPairWidth * (kBlocksPerTotalsLine - 1);
 
 std::uint64_t CountOf(std::string_view digits) {
   std::uint64_t value = 0;
@@ -37,15 +34,14 @@ void TotalsRules::keepTotalsLine(const CheckedLine& line) {
   }
 }
 
-void TotalsRules::checkPair(const CheckedLine& line, std::uint16_t column,
-                            bool last, Reporter& reporter) {
-  const std::string_view pair = line.text.substr(column - 1, kPairWidth);
-  const std::string_view code = pair.substr(0, 2);
-  const std::string_view count = pair.substr(2);
+void TotalsRules::checkPair(const CheckedLine& line,
+                            const layout::Field& total, bool last,
+                            Reporter& reporter) {
+  const std::string_view pair = total.of(line.text);
+  const std::string_view code = layout::k90::blockType.of(pair);
+  const std::string_view count = layout::k90::blockCount.of(pair);
   const auto say = [&](Rule rule, std::string expected, std::string message = {}) {
-    reporter.columns(line, rule, "Total do tipo", column,
-                     static_cast<std::uint16_t>(column + kPairWidth - 1),
-                     DisplayText(pair), std::move(expected), std::move(message));
+    reporter.field(line, rule, total, std::move(expected), std::move(message));
   };
   if (!AllDigits(pair)) {
     say(Rule::TotalsLayout, "tipo com 2 dígitos e total com 8 dígitos");
@@ -90,38 +86,33 @@ void TotalsRules::checkLine(const KeptLine& kept, bool last,
                             std::string_view companyKey, Reporter& reporter) {
   const CheckedLine line{kept.text, kept.number, LineBreak::CrLf};
   const std::string_view text = kept.text;
-  if (!companyKey.empty() && text.substr(2, kCompanyKeyWidth) != companyKey) {
-    reporter.columns(line, Rule::TotalsCompany, "CNPJ e Inscrição Estadual", 3, 30,
-                     DisplayText(text.substr(2, kCompanyKeyWidth)),
-                     DisplayText(companyKey));
+  const layout::Field& company = layout::k90::companyKey;
+  if (!companyKey.empty() && company.of(text) != companyKey) {
+    reporter.field(line, Rule::TotalsCompany, company, DisplayText(companyKey));
   }
   bool blankSeen = false;
   bool gapSaid = false;
-  for (std::uint16_t column = kFirstPairColumn; column <= kLastPairColumn;
-       column += kPairWidth) {
-    if (AllBlank(text.substr(column - 1, kPairWidth))) {
+  for (std::size_t index = 0; index < layout::k90::kTotalsPerLine; ++index) {
+    const layout::Field total = layout::k90::TotalAt(index);
+    if (AllBlank(total.of(text))) {
       blankSeen = true;
       continue;
     }
     if (blankSeen && !gapSaid) {
       gapSaid = true;
-      reporter.columns(line, Rule::TotalsLayout, "Total do tipo", column,
-                       static_cast<std::uint16_t>(column + kPairWidth - 1),
-                       DisplayText(text.substr(column - 1, kPairWidth)),
-                       "totais seguidos, sem brancos entre eles");
+      reporter.field(line, Rule::TotalsLayout, total,
+                     "totais seguidos, sem brancos entre eles");
     }
-    checkPair(line, column, last, reporter);
+    checkPair(line, total, last, reporter);
   }
-  const std::uint16_t afterPairs = kLastPairColumn + kPairWidth;
-  if (!AllBlank(text.substr(afterPairs - 1, kRecordWidth - afterPairs))) {
-    reporter.columns(line, Rule::TotalsLayout, "Brancos", afterPairs, 125,
-                     DisplayText(text.substr(afterPairs - 1, kRecordWidth - afterPairs)),
-                     "brancos: no máximo nove totais por linha");
+  if (!AllBlank(layout::k90::blanks.of(text))) {
+    reporter.field(line, Rule::TotalsLayout, layout::k90::blanks,
+                   "brancos: no máximo nove totais por linha");
   }
   const std::string expected = totalsLines_ <= 9 ? std::to_string(totalsLines_) : "de 1 a 9";
-  if (totalsLines_ > 9 || text.substr(125, 1) != expected) {
-    reporter.columns(line, Rule::TotalsLineCount, "Número de Registros 90", 126, 126,
-                     DisplayText(text.substr(125, 1)), expected,
+  const layout::Field& lineCount = layout::k90::lineCount;
+  if (totalsLines_ > 9 || lineCount.of(text) != expected) {
+    reporter.field(line, Rule::TotalsLineCount, lineCount, expected,
                      "a coluna 126 deve ter o número de linhas 90 do arquivo (" +
                          std::to_string(totalsLines_) + ")");
   }

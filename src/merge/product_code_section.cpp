@@ -5,7 +5,7 @@
 namespace calvetor {
 
 // A secondary product line is written only when no origin line describes
-// the same product for the same period (the same first 32 characters).
+// the same product for the same period (the same product key).
 // The origin's keys are gathered while its lines are written, when their
 // number is known from the index.
 void MergeProductCodeSection(MergeContext& context) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/layout/product_records.hpp"
+
 namespace calvetor {
 
 // The product keys of the origin's type-75 lines, kept side by side in one
@@ -14,7 +16,7 @@ namespace calvetor {
 // sorting and successive searches run along the same few cache lines.
 class ProductKeySet {
  public:
-  static constexpr std::size_t kKeyLength = 32;
+  static constexpr std::size_t kKeyLength = layout::kProductKey.width;
 
   explicit ProductKeySet(std::size_t expectedKeys);
 

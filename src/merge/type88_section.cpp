@@ -24,7 +24,7 @@ void MergeOrigin88(MergeContext& context) {
         const bool isFirst = std::exchange(first, false);
         if (isFirst && excluded != kWithoutSemTest && HasSemMark(line)) {
           ++leftOut.type88Sem;
-        } else if (line.substr(0, 5) == excluded) {
+        } else if (layout::k88::typeAndSubtype.of(line) == excluded) {
           ++leftOut.excludedType;
         } else {
           context.write(kSection88, line);

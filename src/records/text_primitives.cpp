@@ -3,7 +3,7 @@
 namespace calvetor {
 
 std::string TypeCodeOf(std::string_view line) {
-  return AssignFixed(line.substr(0, 2), 2);
+  return AssignFixed(layout::kType.of(line), layout::kType.width);
 }
 
 std::string AssignFixed(std::string_view text, std::size_t width) {

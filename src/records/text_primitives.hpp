@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "records/layout/product_records.hpp"
+#include "records/layout/state_records.hpp"
+
 namespace calvetor {
 
 // First two characters of a line, blank-filled: "5" gives "5 ", "" gives "  ".
@@ -19,14 +22,16 @@ std::string CountText(std::uint64_t value);
 // The largest count that fits the eight digits of a totals block.
 inline constexpr std::uint64_t kLargestCount = 99'999'999;
 
-// Characters 1 to 32 of a type-75 line, or the whole line when shorter.
+// The type, validity and code of a type-75 line, or the whole line when
+// it is shorter.
 inline std::string_view ProductKey(std::string_view line) {
-  return line.substr(0, 32);
+  return layout::kProductKey.of(line);
 }
 
-// True when columns 17 to 19 of a type-88 line read "Sem".
+// True when a type-88 line holds "Sem" where the merge looks for it.
 inline bool HasSemMark(std::string_view line) {
-  return line.size() >= 19 && line.substr(16, 3) == "Sem";
+  return layout::k88::semMark.isWhollyIn(line) &&
+         layout::k88::semMark.of(line) == "Sem";
 }
 
 }  // namespace calvetor

@@ -1,14 +1,19 @@
 #include "records/totals_record.hpp"
 
-#include <algorithm>
-
+#include "records/layout/company_records.hpp"
+#include "records/layout/record_key.hpp"
 #include "records/text_primitives.hpp"
 
 namespace calvetor {
 
+// The totals record repeats record 10's key in the same columns.
+static_assert(layout::k90::companyKey.first == layout::k10::cnpj.first);
+static_assert(layout::k90::lineCount.last() == kRecordWidth);
+
 std::string CaptureCompanyKey(std::string_view line) {
-  return AssignFixed(line.substr(std::min<std::size_t>(2, line.size())),
-                     kCompanyKeyWidth);
+  std::string key;
+  layout::AppendKey(key, line, layout::kCompanyKey);
+  return AssignFixed(key, kCompanyKeyWidth);
 }
 
 std::optional<std::vector<std::string>> BuildTotalsRecord(

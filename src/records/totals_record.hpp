@@ -7,16 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "records/layout/totals_records.hpp"
 #include "records/record_types.hpp"
 
 namespace calvetor {
 
-inline constexpr std::size_t kCompanyKeyWidth = 28;
-inline constexpr std::size_t kRecordWidth = 126;
-inline constexpr std::size_t kBlocksPerTotalsLine = 9;
+inline constexpr std::size_t kCompanyKeyWidth = layout::k90::companyKey.width;
+inline constexpr std::size_t kRecordWidth = layout::kRecordWidth;
+inline constexpr std::size_t kBlocksPerTotalsLine = layout::k90::kTotalsPerLine;
 
-// Columns 3 to 30 of a type-10 (or type-90) line: CNPJ and state
-// registration, blank-filled when the line is shorter.
+// The CNPJ and state registration of a type-10 (or type-90) line,
+// blank-filled when the line is shorter.
 std::string CaptureCompanyKey(std::string_view line);
 
 // The type-90 lines that close a file: one ten-character block (type code

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/layout/field.hpp"
+
+namespace calvetor::layout {
+
+// Appends the columns of each field of the line to `key`, in the list's
+// order and with nothing between them, each as `Field::of` gives it: a
+// key compares field by field, so the fields are of fixed width.
+void AppendKey(std::string& key, std::string_view line, FieldList fields);
+
+}  // namespace calvetor::layout
