@@ -9,11 +9,13 @@ add_executable(engine_tests
   records/totals_record_test.cpp
   records/failure_text_test.cpp
   merge/special_sections_test.cpp
+  merge/pair_guard_test.cpp
   merge/record51_removal_test.cpp
   merge/verbatim_copy_test.cpp
   merge/run_control_test.cpp
   windows/output_file_windows_test.cpp
   windows/windows_path_test.cpp
+  check/valid_records.cpp
   support/temp_dir.cpp
 )
 target_include_directories(engine_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

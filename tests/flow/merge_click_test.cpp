@@ -210,7 +210,7 @@ TEST(MergeClick, RefusedNameCanBeCorrected) {
 TEST(MergeClick, RequestCarriesTheChosenTypeAndPaths) {
   std::vector<MergeRequest> requests;
   EngineCalls engine = EngineWithoutCheck();
-  engine.merge = [&](const MergeRequest& request) {
+  engine.steps.merge = [&](const MergeRequest& request) {
     requests.push_back(request);
     return MergeOutcome{};
   };

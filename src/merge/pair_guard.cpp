@@ -1,9 +1,9 @@
-#include "check/pair_guard.hpp"
+#include "merge/pair_guard.hpp"
 
 #include "records/line_reader.hpp"
 #include "records/record_types.hpp"
 
-namespace calvetor::check {
+namespace calvetor {
 namespace {
 
 std::string_view Cols(std::string_view line, std::size_t first, std::size_t last) {
@@ -109,4 +109,4 @@ std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
   return std::nullopt;
 }
 
-}  // namespace calvetor::check
+}  // namespace calvetor
