@@ -18,6 +18,7 @@
 #include "cli/terminal.hpp"
 #include "cli/usage_errors.hpp"
 #include "jobs/jobs.hpp"
+#include "merge/excluded_type.hpp"
 #include "records/interrupt_cleanup.hpp"
 #include "records/native_file.hpp"
 
@@ -47,7 +48,7 @@ calvetor::RunControl ProgressTo(calvetor::cli::ProgressLine& line, bool quiet) {
 }
 
 int Merge(const std::string& origin, const std::string& secondary,
-          const std::string& destination, const std::string& excluded,
+          const std::string& destination, calvetor::ExcludedType excluded,
           bool quiet, bool allowDifferentHeader) {
   calvetor::cli::ProgressLine progress(std::cerr, "Agrupando…");
   const calvetor::jobs::MergeJobRequest request{
@@ -95,7 +96,8 @@ int main(int argc, char** argv) {
   app.allow_windows_style_options(false);
 
   std::string origin, secondary, destination, merged;
-  std::string excluded = calvetor::kNoExcludedType;
+  std::string excluded(
+      calvetor::ExcludedTypeText(calvetor::ExcludedType{}));  // "NENHUM"
   bool quiet = false;
   bool allowDifferentHeader = false;
   constexpr const char* kQuietHelp = "Não mostra o progresso";
@@ -151,7 +153,9 @@ int main(int argc, char** argv) {
   }
 
   if (merge->parsed()) {
-    return Merge(origin, secondary, destination, excluded, quiet,
+    // Its text is one of the choices: the option's check took it.
+    return Merge(origin, secondary, destination,
+                 *calvetor::ParseExcludedType(excluded), quiet,
                  allowDifferentHeader);
   }
   if (checkCommand->parsed()) return calvetor::cli::RunCheck(check);

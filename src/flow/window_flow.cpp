@@ -54,8 +54,8 @@ WindowFlow::~WindowFlow() {
 }
 
 void WindowFlow::Open() {
-  const std::vector<std::string> entries(kExcludedTypeChoices.begin(),
-                                         kExcludedTypeChoices.end());
+  const std::vector<std::string> entries(kWindowExcludedTypes.begin(),
+                                         kWindowExcludedTypes.end());
   view_.SetListEntries(Control::CboExceto, entries, kChoiceOnOpen);
   Enter(WindowState::Ready);
   view_.FocusControl(Control::CmdProcurar1);
@@ -91,7 +91,7 @@ void WindowFlow::Reset() {
   view_.SetBoxText(Control::TxtCaminho2, {});
   view_.SetBoxText(Control::TxtNomeArqDestino, {});
   view_.SetBoxText(Control::CboExceto,
-                   Text(kExcludedTypeChoices[kChoiceAfterReset]));
+                   Text(kWindowExcludedTypes[kChoiceAfterReset]));
   view_.FocusControl(Control::CmdProcurar1);
 }
 
@@ -141,7 +141,10 @@ void WindowFlow::Execute() {
   request.merge.originPath = runState_.originPath;
   request.merge.secondaryPath = runState_.secondaryPath;
   request.merge.destinationPath = runState_.destinationPath;
-  request.merge.excludedType = view_.BoxText(Control::CboExceto);
+  // The list takes no typing: its text is always one of its entries.
+  request.merge.excludedType =
+      ParseExcludedType(view_.BoxText(Control::CboExceto))
+          .value_or(ExcludedType{});
   // The user has been asked about different records 10 by now.
   request.mergeAnyway = true;
   Enter(WindowState::Merging);
