@@ -21,7 +21,8 @@ inline constexpr std::string_view kSecondaryMark = "@@SECUNDARIO@@";
 // bytes, the mark, and the secondary's bytes (empty without a mark).
 // A selector '0'..'9' picks an excluded type from the list users choose
 // from; any other byte makes the next (selector % 8) bytes the excluded
-// text, so odd texts are tried too.
+// text, so odd texts are tried too (a text that is no choice merges as
+// "NENHUM", as no front end lets it through).
 FuzzCase DecodeFuzzCase(const std::uint8_t* data, std::size_t size);
 
 }  // namespace calvetor::fuzz

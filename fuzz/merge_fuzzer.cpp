@@ -104,13 +104,17 @@ void CheckMerge(const FuzzCase& fuzzCase) {
   const auto destination = g_folder / "destino.txt";
   WriteFile(origin, fuzzCase.origin);
   WriteFile(secondary, fuzzCase.secondary);
+  // A text that is no choice cannot reach the merge: the front ends parse
+  // it first. It merges as "NENHUM", and the model is told so.
+  const ExcludedType excluded =
+      ParseExcludedType(fuzzCase.excludedType).value_or(ExcludedType{});
   const MergeOutcome outcome =
-      RunMerge({origin, secondary, destination, fuzzCase.excludedType});
+      RunMerge({origin, secondary, destination, excluded});
   Require(ReadFile(origin) == fuzzCase.origin, "the merge changed the origin");
   Require(ReadFile(secondary) == fuzzCase.secondary, "the merge changed the secondary");
 
   const ExpectedMerge expected =
-      ModelMerge(fuzzCase.origin, fuzzCase.secondary, fuzzCase.excludedType);
+      ModelMerge(fuzzCase.origin, fuzzCase.secondary, ExcludedTypeText(excluded));
   if (expected.refusal) return CheckRefusal(outcome, *expected.refusal);
   Require(outcome.succeeded(), "the merge failed: " +
                                    (outcome.failure ? DescribeFailure(*outcome.failure) : ""));

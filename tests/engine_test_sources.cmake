@@ -1,6 +1,8 @@
 # The engine's tests, for both builds: those that mean something on every
 # system, then those of one system's file calls.
 set(engine_test_sources
+  check/valid_records.cpp
+  merge/pair_guard_test.cpp
   merge/record51_removal_test.cpp
   merge/run_control_test.cpp
   merge/special_sections_test.cpp

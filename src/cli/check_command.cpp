@@ -74,7 +74,7 @@ int RunCheck(const CheckArguments& arguments) {
   for (const std::string& file : arguments.files) {
     check::FindingTally tally;
     if (json) {
-      JsonFindings sink(out, tally, JsonString(file), firstOfArray);
+      JsonFindings sink(out, tally, file, firstOfArray);
       clean = CheckInto(file, sink, out) && tally.errors() == 0 && clean;
       continue;
     }

@@ -1,12 +1,14 @@
 #include "cli/excludable_types.hpp"
 
+#include "merge/excluded_type.hpp"
+
 namespace calvetor::cli {
 
 std::string ExcludableTypesList() {
   std::string list;
-  for (const std::string_view type : kExcludableTypes) {
+  for (const ExcludedTypeChoice& choice : kExcludedTypeChoices) {
     if (!list.empty()) list += ", ";
-    list += type;
+    list += choice.text;
   }
   return list;
 }
@@ -16,10 +18,7 @@ CLI::Validator ExcludableTypeCheck() {
   // completed where usage errors are worded (usage_errors.cpp).
   return CLI::Validator(
       [](std::string& value) -> std::string {
-        if (std::ranges::find(kExcludableTypes, value) !=
-            kExcludableTypes.end()) {
-          return {};
-        }
+        if (ParseExcludedType(value)) return {};
         return "\"" + value + "\". Valores aceitos: " + ExcludableTypesList() +
                ".";
       },

@@ -1,5 +1,9 @@
 #include "cli/finding_output.hpp"
 
+#include <nlohmann/json.hpp>
+
+#include "check/display_text.hpp"
+
 namespace calvetor::cli {
 namespace {
 
@@ -27,48 +31,47 @@ void TextFindings::add(check::Finding finding) {
   out_ << line_;
 }
 
-std::string JsonString(std::string_view text) {
-  // Findings are UTF-8 already (check/display_text.hpp); only quotes,
-  // backslashes and control characters need escaping.
-  std::string json = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': json += "\\\""; break;
-      case '\\': json += "\\\\"; break;
-      case '\n': json += "\\n"; break;
-      case '\r': json += "\\r"; break;
-      case '\t': json += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          json += "\\u00";
-          json += kHex[(c >> 4) & 0xF];
-          json += kHex[c & 0xF];
-        } else {
-          json += c;
-        }
-    }
-  }
-  return json + "\"";
-}
+JsonFindings::JsonFindings(BlockOutput& out, check::FindingTally& tally,
+                           const std::string& file, bool& firstOfArray)
+    : out_(out), tally_(tally), file_(FileNameText(file)),
+      first_(firstOfArray) {}
 
 void JsonFindings::add(check::Finding finding) {
   tally_.count(finding);
   const check::RuleDescription& rule = check::RuleInfo(finding.rule);
   std::string columns;
   if (finding.firstColumn != 0) {
-    columns = std::to_string(finding.firstColumn) + "-" + std::to_string(finding.lastColumn);
+    columns = std::to_string(finding.firstColumn) + "-" +
+              std::to_string(finding.lastColumn);
   }
-  out_ << (first_ ? "\n" : ",\n") << "{\"file\":" << file_
-       << ",\"line\":" << std::to_string(finding.line)
-       << ",\"type\":" << JsonString(finding.recordType)
-       << ",\"field\":" << JsonString(finding.field) << ",\"columns\":" << JsonString(columns)
-       << ",\"rule\":" << JsonString(rule.code)
-       << ",\"severity\":" << JsonString(check::SeverityName(rule.severity))
-       << ",\"message\":" << JsonString(finding.text())
-       << ",\"found\":" << JsonString(finding.found)
-       << ",\"expected\":" << JsonString(finding.expected) << "}";
+  // Ordered: the keys keep the order programs have always read them in.
+  const nlohmann::ordered_json object = {
+      {"file", file_},
+      {"line", finding.line},
+      {"type", finding.recordType},
+      {"field", finding.field},
+      {"columns", columns},
+      {"rule", rule.code},
+      {"severity", check::SeverityName(rule.severity)},
+      {"message", finding.text()},
+      {"found", finding.found},
+      {"expected", finding.expected},
+  };
+  out_ << (first_ ? "\n" : ",\n")
+       << object.dump(-1, ' ', false,
+                      nlohmann::ordered_json::error_handler_t::replace);
   first_ = false;
+}
+
+std::string FileNameText(const std::string& name) {
+  try {
+    static_cast<void>(nlohmann::json(name).dump());
+    return name;
+  } catch (const nlohmann::json::type_error&) {
+    // A name not written in UTF-8 was written, on a Brazilian office's
+    // machines, in Windows-1252.
+    return check::DisplayText(name);
+  }
 }
 
 }  // namespace calvetor::cli

@@ -38,19 +38,19 @@ class TextFindings : public check::FindingSink {
 // Findings for programs: the elements of one JSON array, an object each.
 class JsonFindings : public check::FindingSink {
  public:
-  JsonFindings(BlockOutput& out, check::FindingTally& tally, std::string file,
-               bool& firstOfArray)
-      : out_(out), tally_(tally), file_(std::move(file)), first_(firstOfArray) {}
+  JsonFindings(BlockOutput& out, check::FindingTally& tally,
+               const std::string& file, bool& firstOfArray);
   void add(check::Finding finding) override;
 
  private:
   BlockOutput& out_;
   check::FindingTally& tally_;
-  std::string file_;  // already a JSON string
+  std::string file_;  // UTF-8
   bool& first_;
 };
 
-// `text` as a JSON string, quotes included.
-std::string JsonString(std::string_view text);
+// A file's name as UTF-8, which JSON requires: as given when it is, else
+// read as Windows-1252.
+std::string FileNameText(const std::string& name);
 
 }  // namespace calvetor::cli

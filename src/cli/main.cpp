@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "check/check_summary.hpp"
-#include "check/pair_guard.hpp"
 #include "cli/argument_path.hpp"
 #include "cli/check_command.hpp"
 #include "cli/excludable_types.hpp"
@@ -19,8 +17,8 @@
 #include "cli/summary.hpp"
 #include "cli/terminal.hpp"
 #include "cli/usage_errors.hpp"
-#include "merge/merge_request.hpp"
-#include "merge/record51_removal.hpp"
+#include "jobs/jobs.hpp"
+#include "merge/excluded_type.hpp"
 #include "records/interrupt_cleanup.hpp"
 #include "records/native_file.hpp"
 
@@ -50,35 +48,32 @@ calvetor::RunControl ProgressTo(calvetor::cli::ProgressLine& line, bool quiet) {
 }
 
 int Merge(const std::string& origin, const std::string& secondary,
-          const std::string& destination, const std::string& excluded,
+          const std::string& destination, calvetor::ExcludedType excluded,
           bool quiet, bool allowDifferentHeader) {
-  if (const auto refusal = calvetor::check::MergePairRefusal(
-          ArgumentPath(origin), ArgumentPath(secondary), allowDifferentHeader)) {
-    return ReportFailure(*refusal);
-  }
   calvetor::cli::ProgressLine progress(std::cerr, "Agrupando…");
-  const calvetor::MergeRequest request{
-      ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
-      excluded, ProgressTo(progress, quiet)};
-  const calvetor::MergeOutcome outcome = calvetor::RunMerge(request);
+  const calvetor::jobs::MergeJobRequest request{
+      {ArgumentPath(origin), ArgumentPath(secondary),
+       ArgumentPath(destination), excluded, ProgressTo(progress, quiet)},
+      allowDifferentHeader};
+  const calvetor::jobs::MergeJobOutcome outcome =
+      calvetor::jobs::RunMergeJob(request);
   progress.clear();
-  if (!outcome.succeeded()) return ReportFailure(*outcome.failure);
-  std::cout << calvetor::cli::MergeSummary(request, outcome)
-            << calvetor::check::VerificationText(calvetor::check::VerifyFile(
-                   request.destinationPath, calvetor::FileRole::Destination));
+  if (!outcome.succeeded()) return ReportFailure(*outcome.merge.failure);
+  std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge)
+            << outcome.verification;
   return kSuccess;
 }
 
 int Remove51(const std::string& merged, bool quiet) {
   calvetor::cli::ProgressLine progress(std::cerr,
                                        "Gravando cópia sem registro 51…");
-  const calvetor::RemovalOutcome outcome = calvetor::Record51Removal(
-      ArgumentPath(merged), ProgressTo(progress, quiet));
+  const calvetor::jobs::RemovalJobOutcome outcome =
+      calvetor::jobs::RunRemovalJob(ArgumentPath(merged),
+                                    ProgressTo(progress, quiet));
   progress.clear();
-  if (!outcome.succeeded()) return ReportFailure(*outcome.failure);
-  std::cout << calvetor::cli::RemovalSummary(outcome)
-            << calvetor::check::VerificationText(calvetor::check::VerifyFile(
-                   outcome.copyPath, calvetor::FileRole::Record51Copy));
+  if (!outcome.succeeded()) return ReportFailure(*outcome.removal.failure);
+  std::cout << calvetor::cli::RemovalSummary(outcome.removal)
+            << outcome.verification;
   return kSuccess;
 }
 
@@ -101,7 +96,8 @@ int main(int argc, char** argv) {
   app.allow_windows_style_options(false);
 
   std::string origin, secondary, destination, merged;
-  std::string excluded = calvetor::kNoExcludedType;
+  std::string excluded(
+      calvetor::ExcludedTypeText(calvetor::ExcludedType{}));  // "NENHUM"
   bool quiet = false;
   bool allowDifferentHeader = false;
   constexpr const char* kQuietHelp = "Não mostra o progresso";
@@ -157,7 +153,9 @@ int main(int argc, char** argv) {
   }
 
   if (merge->parsed()) {
-    return Merge(origin, secondary, destination, excluded, quiet,
+    // Its text is one of the choices: the option's check took it.
+    return Merge(origin, secondary, destination,
+                 *calvetor::ParseExcludedType(excluded), quiet,
                  allowDifferentHeader);
   }
   if (checkCommand->parsed()) return calvetor::cli::RunCheck(check);

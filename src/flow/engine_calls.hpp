@@ -3,14 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "check/pair_guard.hpp"
-
-#include "merge/merge_request.hpp"
-#include "merge/record51_removal.hpp"
-#include "merge/run_control.hpp"
+#include "jobs/jobs.hpp"
+#include "merge/pair_guard.hpp"
+#include "records/failure.hpp"
 
 namespace calvetor {
 
@@ -20,22 +17,14 @@ namespace calvetor {
 struct EngineCalls {
   std::function<std::optional<Failure>(const std::filesystem::path&)>
       checkDestinationFree;
-  std::function<MergeOutcome(const MergeRequest&)> merge;
-  std::function<RemovalOutcome(const std::filesystem::path&, const RunControl&)>
-      removeRecord51;
   // What differs between the type-10 records of the origin and the
-  // secondary; only their first lines are read.
-  std::function<std::vector<check::HeaderDifference>(
+  // secondary; only their first lines are read. The window asks about it
+  // before the run.
+  std::function<std::vector<HeaderDifference>(
       const std::filesystem::path&, const std::filesystem::path&)>
       headerDifferences;
-  // Refuses a secondary in which no line is a record of the layout. It may
-  // read the whole file: called on the job's thread.
-  std::function<std::optional<Failure>(const std::filesystem::path&,
-                                       const std::filesystem::path&)>
-      pairRefusal;
-  // The check of a file just written, as one paragraph ("Verificação: ...").
-  std::function<std::string(const std::filesystem::path&, FileRole)>
-      verification;
+  // What the merge and the removal jobs are made of, on the job's thread.
+  jobs::JobSteps steps;
 };
 
 EngineCalls RealEngine();

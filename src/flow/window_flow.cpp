@@ -54,8 +54,8 @@ WindowFlow::~WindowFlow() {
 }
 
 void WindowFlow::Open() {
-  const std::vector<std::string> entries(kExcludedTypeChoices.begin(),
-                                         kExcludedTypeChoices.end());
+  const std::vector<std::string> entries(kWindowExcludedTypes.begin(),
+                                         kWindowExcludedTypes.end());
   view_.SetListEntries(Control::CboExceto, entries, kChoiceOnOpen);
   Enter(WindowState::Ready);
   view_.FocusControl(Control::CmdProcurar1);
@@ -91,7 +91,7 @@ void WindowFlow::Reset() {
   view_.SetBoxText(Control::TxtCaminho2, {});
   view_.SetBoxText(Control::TxtNomeArqDestino, {});
   view_.SetBoxText(Control::CboExceto,
-                   Text(kExcludedTypeChoices[kChoiceAfterReset]));
+                   Text(kWindowExcludedTypes[kChoiceAfterReset]));
   view_.FocusControl(Control::CmdProcurar1);
 }
 
@@ -137,27 +137,25 @@ void WindowFlow::Execute() {
   view_.SetBoxText(Control::TxtNomeArqDestino,
                    PathText(runState_.destinationPath));
 
-  MergeRequest request;
-  request.originPath = runState_.originPath;
-  request.secondaryPath = runState_.secondaryPath;
-  request.destinationPath = runState_.destinationPath;
-  request.excludedType = view_.BoxText(Control::CboExceto);
+  jobs::MergeJobRequest request;
+  request.merge.originPath = runState_.originPath;
+  request.merge.secondaryPath = runState_.secondaryPath;
+  request.merge.destinationPath = runState_.destinationPath;
+  // The list takes no typing: its text is always one of its entries.
+  request.merge.excludedType =
+      ParseExcludedType(view_.BoxText(Control::CboExceto))
+          .value_or(ExcludedType{});
+  // The user has been asked about different records 10 by now.
+  request.mergeAnyway = true;
   Enter(WindowState::Merging);
   StartRun(RunKind::Merge,
            [this, request, typedName](const RunControl& control) mutable {
-             request.control = control;
-             MergeOutcome outcome;
-             outcome.failure = engine_.pairRefusal(request.originPath,
-                                                   request.secondaryPath);
-             if (!outcome.failure) outcome = engine_.merge(request);
-             std::string verification;
-             if (outcome.succeeded())
-               verification = engine_.verification(request.destinationPath,
-                                                   FileRole::Destination);
+             request.merge.control = control;
+             jobs::MergeJobOutcome outcome =
+                 jobs::RunMergeJob(request, engine_.steps);
              return std::function<void()>(
-                 [this, outcome = std::move(outcome), typedName,
-                  verification = std::move(verification)] {
-                   FinishMerge(outcome, typedName, verification);
+                 [this, outcome = std::move(outcome), typedName] {
+                   FinishMerge(outcome, typedName);
                  });
            });
 }
@@ -166,8 +164,7 @@ bool WindowFlow::ConfirmDifferentHeaders() {
   const auto differences =
       engine_.headerDifferences(picked_[kOrigin], picked_[kSecondary]);
   if (differences.empty()) return true;
-  if (view_.AskYesNo(
-          DifferentHeaderQuestion(check::DifferencesText(differences))))
+  if (view_.AskYesNo(DifferentHeaderQuestion(DifferencesText(differences))))
     return true;
   // Most often the wrong secondary file was picked.
   Enter(WindowState::Ready);
@@ -175,17 +172,16 @@ bool WindowFlow::ConfirmDifferentHeaders() {
   return false;
 }
 
-void WindowFlow::FinishMerge(const MergeOutcome& outcome,
-                             const std::string& typedName,
-                             const std::string& verification) {
+void WindowFlow::FinishMerge(const jobs::MergeJobOutcome& outcome,
+                             const std::string& typedName) {
   if (outcome.succeeded()) {
-    view_.ShowMessage(
-        WithVerification(MergeSucceededText(outcome), verification),
-        MessageStyle::Information);
+    view_.ShowMessage(WithVerification(MergeSucceededText(outcome.merge),
+                                       outcome.verification),
+                      MessageStyle::Information);
     Enter(WindowState::Merged);
     return;
   }
-  const Failure& failure = *outcome.failure;
+  const Failure& failure = *outcome.merge.failure;
   if (failure.kind == FailureKind::Cancelled) {
     // Nothing was written: the request may be made again as it was typed.
     view_.SetBoxText(Control::TxtNomeArqDestino, typedName);
@@ -220,32 +216,27 @@ void WindowFlow::RemoveRecord51() {
   Enter(WindowState::Removing);
   StartRun(RunKind::Record51Removal, [this, merged = runState_.destinationPath](
                                          const RunControl& control) {
-    RemovalOutcome outcome = engine_.removeRecord51(merged, control);
-    std::string verification;
-    if (outcome.succeeded())
-      verification =
-          engine_.verification(outcome.copyPath, FileRole::Record51Copy);
-    return std::function<void()>(
-        [this, outcome = std::move(outcome),
-         verification = std::move(verification)] {
-          FinishRemoval(outcome, verification);
-        });
+    jobs::RemovalJobOutcome outcome =
+        jobs::RunRemovalJob(merged, control, engine_.steps);
+    return std::function<void()>([this, outcome = std::move(outcome)] {
+      FinishRemoval(outcome);
+    });
   });
 }
 
-void WindowFlow::FinishRemoval(const RemovalOutcome& outcome,
-                               const std::string& verification) {
+void WindowFlow::FinishRemoval(const jobs::RemovalJobOutcome& outcome) {
+  const std::optional<Failure>& failure = outcome.removal.failure;
   if (outcome.succeeded()) {
     view_.ShowMessage(
-        WithVerification(Text(kRecord51RemovedMessage), verification),
+        WithVerification(Text(kRecord51RemovedMessage), outcome.verification),
         MessageStyle::Information);
-  } else if (outcome.failure->kind == FailureKind::Cancelled) {
+  } else if (failure->kind == FailureKind::Cancelled) {
     view_.ShowMessage(Text(kRunCancelledMessage), MessageStyle::Information);
-  } else if (IsMergedFileMissing(*outcome.failure)) {
+  } else if (IsMergedFileMissing(*failure)) {
     view_.ShowMessage(Text(kMergedFileMissingMessage),
                       MessageStyle::Information);
   } else {
-    view_.ShowMessage(DescribeFailure(*outcome.failure), MessageStyle::Plain);
+    view_.ShowMessage(DescribeFailure(*failure), MessageStyle::Plain);
   }
   Enter(WindowState::Merged);
   // Where the click left it; the run took it away with the button.

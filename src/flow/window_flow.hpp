@@ -76,10 +76,9 @@ class WindowFlow {
   void RefuseDestination(const Failure& refusal);
   // False when the records 10 differ and the user chose not to go on.
   bool ConfirmDifferentHeaders();
-  void FinishMerge(const MergeOutcome& outcome, const std::string& typedName,
-                   const std::string& verification);
-  void FinishRemoval(const RemovalOutcome& outcome,
-                     const std::string& verification);
+  void FinishMerge(const jobs::MergeJobOutcome& outcome,
+                   const std::string& typedName);
+  void FinishRemoval(const jobs::RemovalJobOutcome& outcome);
 
   // What a run does on the job's thread: given the control to pass to the
   // engine, it works and returns what the window's thread is to do with

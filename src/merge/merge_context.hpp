@@ -26,7 +26,7 @@ struct MergeContext {
   }
 
   bool excludes(std::size_t section) const {
-    return request.excludedType == kSectionTypes[section];
+    return request.excludedType.leavesOut(section);
   }
 };
 

@@ -6,21 +6,20 @@
 #include <optional>
 #include <string>
 
+#include "merge/excluded_type.hpp"
 #include "merge/run_control.hpp"
 #include "records/failure.hpp"
 #include "records/record_types.hpp"
 
 namespace calvetor {
 
-inline constexpr const char* kNoExcludedType = "NENHUM";
-
 struct MergeRequest {
   std::filesystem::path originPath;
   std::filesystem::path secondaryPath;
   std::filesystem::path destinationPath;  // used exactly as given
-  // Record type whose secondary lines are left out; compared exactly with
-  // each section's code. "88SME" and "88" have meanings of their own.
-  std::string excludedType = kNoExcludedType;
+  // Record type whose secondary lines are left out. "88SME" and "88" have
+  // meanings of their own in the type-88 section.
+  ExcludedType excludedType;
   // Progress counts both inputs twice: total = 2 x (origin's size +
   // secondary's size), as opened. The first half is the index pass, which
   // reads each file once; the second is the section pass, whose bytes

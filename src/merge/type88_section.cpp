@@ -6,25 +6,26 @@
 namespace calvetor {
 namespace {
 
-constexpr const char* kWithoutSemTest = "88SME";
-constexpr const char* kNoSecondary88 = "88";
-
 bool IsType88(std::string_view line) {
   const LineRoute route = RouteOf(line);
   return route.lineClass == LineClass::Section && route.section == kSection88;
 }
 
 void MergeOrigin88(MergeContext& context) {
-  const std::string& excluded = context.request.excludedType;
+  const ExcludedType excluded = context.request.excludedType;
+  // Compared with the first five characters of each line: "88SME" leaves
+  // out the lines that begin so, "88" a line of those two characters alone.
+  const std::string_view excludedText = ExcludedTypeText(excluded);
   LeftOutTally& leftOut = context.outcome.originLeftOut;
   bool first = true;
   ForEachLineOfSection(
       context.origin, context.originIndex.body.spans[kSection88], kSection88,
       [&](std::string_view line) {
         const bool isFirst = std::exchange(first, false);
-        if (isFirst && excluded != kWithoutSemTest && HasSemMark(line)) {
+        if (isFirst && excluded.kind != ExcludedType::Kind::Type88Sme &&
+            HasSemMark(line)) {
           ++leftOut.type88Sem;
-        } else if (layout::k88::typeAndSubtype.of(line) == excluded) {
+        } else if (layout::k88::typeAndSubtype.of(line) == excludedText) {
           ++leftOut.excludedType;
         } else {
           context.write(kSection88, line);
@@ -55,7 +56,7 @@ void MergeSecondary88(MergeContext& context) {
 
 void MergeType88Section(MergeContext& context) {
   MergeOrigin88(context);
-  if (context.request.excludedType == kNoSecondary88) {
+  if (context.excludes(kSection88)) {
     context.outcome.secondaryLeftOut.excludedType +=
         context.secondaryIndex.lineCounts[kSection88];
     return;

@@ -2,6 +2,8 @@
 // writes, seen from the command line.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <string>
 
@@ -61,6 +63,19 @@ TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
                 "\"rule\":\"N01\",\"severity\":\"erro\",\"message\":\"CNPJ ou CPF com dígitos "
                 "verificadores inválidos\",\"found\":\"11222333000182\",\"expected\":\"dígitos "
                 "verificadores válidos\"}\n]\n");
+}
+
+// Names made on Windows reach Linux shares in Windows-1252; JSON takes
+// UTF-8 alone.
+TEST_F(CheckCommand, JsonNamesAFileNotInUtf8AsTheUserSeesIt) {
+  const std::filesystem::path march = dir / std::string("Mar\xE7o.txt");
+  WriteBytes(march, Changed("55", 3, "11222333000182"));
+  const ProgramResult result = Cli({"check", "--format", "json", march.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  const nlohmann::json findings = nlohmann::json::parse(result.out);
+  ASSERT_EQ(findings.size(), 1u) << result.out;
+  EXPECT_EQ(findings[0]["file"], (dir / "Março.txt").string());
+  EXPECT_EQ(findings[0]["rule"], "N01");
 }
 
 TEST_F(CheckCommand, UnknownFormatIsAUsageError) {

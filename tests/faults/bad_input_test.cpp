@@ -163,7 +163,7 @@ TEST(SameBytesTwice, MergesWithItsCopy) {
   WriteBytes(dir / "mesmo.txt", file);
   WriteBytes(dir / "copia.txt", file);
   const MergeOutcome outcome =
-      RunMerge({dir / "mesmo.txt", dir / "copia.txt", dir / "destino.txt", "NENHUM"});
+      RunMerge({dir / "mesmo.txt", dir / "copia.txt", dir / "destino.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "destino.txt"))),
             (Lines{Header10(), Header11(), Rec("50a"), Rec("50a"), Rec("54a"),

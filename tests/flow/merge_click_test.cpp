@@ -210,7 +210,7 @@ TEST(MergeClick, RefusedNameCanBeCorrected) {
 TEST(MergeClick, RequestCarriesTheChosenTypeAndPaths) {
   std::vector<MergeRequest> requests;
   EngineCalls engine = EngineWithoutCheck();
-  engine.merge = [&](const MergeRequest& request) {
+  engine.steps.merge = [&](const MergeRequest& request) {
     requests.push_back(request);
     return MergeOutcome{};
   };
@@ -231,7 +231,7 @@ TEST(MergeClick, RequestCarriesTheChosenTypeAndPaths) {
 
   ASSERT_EQ(requests.size(), entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    EXPECT_EQ(requests[i].excludedType, entries[i]);
+    EXPECT_EQ(ExcludedTypeText(requests[i].excludedType), entries[i]);
     EXPECT_EQ(requests[i].originPath, harness.origin);
     EXPECT_EQ(requests[i].secondaryPath, harness.secondary);
     EXPECT_EQ(requests[i].destinationPath, harness.dir / "Agrupado.txt");

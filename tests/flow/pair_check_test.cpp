@@ -81,7 +81,8 @@ TEST(PairCheckSecondary, ASecondaryWithoutRecordsIsRefusedAndNothingWritten) {
 TEST(PairCheckAfter, EachSuccessEndsWithTheCheckOfTheFileWritten) {
   std::vector<std::pair<std::filesystem::path, FileRole>> checked;
   EngineCalls engine = RealEngine();
-  engine.verification = [&](const std::filesystem::path& file, FileRole role) {
+  engine.steps.verification = [&](const std::filesystem::path& file,
+                                  FileRole role) {
     checked.emplace_back(file, role);
     return std::string(kVerified);
   };

@@ -19,14 +19,14 @@ struct ScriptedRuns {
 
   EngineCalls Engine() {
     EngineCalls engine = EngineWithoutCheck();
-    engine.merge = [this](const MergeRequest& request) {
+    engine.steps.merge = [this](const MergeRequest& request) {
       during(request.control);
       MergeOutcome outcome;
       outcome.failure = ending;
       return outcome;
     };
-    engine.removeRecord51 = [this](const std::filesystem::path&,
-                                   const RunControl& control) {
+    engine.steps.removeRecord51 = [this](const std::filesystem::path&,
+                                         const RunControl& control) {
       during(control);
       RemovalOutcome outcome;
       outcome.failure = ending;

@@ -18,12 +18,12 @@ namespace {
 TEST(WorkerThread, EngineWorksOffTheWindowsThread) {
   std::atomic<std::thread::id> engineThread;
   EngineCalls engine = EngineWithoutCheck();
-  engine.merge = [&](const MergeRequest& request) {
+  engine.steps.merge = [&](const MergeRequest& request) {
     engineThread = std::this_thread::get_id();
     return RunMerge(request);
   };
-  engine.removeRecord51 = [&](const std::filesystem::path& merged,
-                              const RunControl& control) {
+  engine.steps.removeRecord51 = [&](const std::filesystem::path& merged,
+                                    const RunControl& control) {
     engineThread = std::this_thread::get_id();
     return Record51Removal(merged, control);
   };

@@ -57,7 +57,7 @@ TEST(InputRewrittenInPlace, MergeIsRefusedAndWritesNothing) {
     const fs::path changed = dir / (role == FileRole::Origin ? "o.txt" : "s.txt");
     const RewriteAt rewrite(hooks::RunPoint::InputsIndexed, changed);
     const MergeOutcome outcome =
-        RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", "NENHUM"});
+        RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
     ASSERT_FALSE(outcome.succeeded()) << RoleName(role);
     EXPECT_EQ(outcome.failure->kind, FailureKind::InputChanged);
     EXPECT_EQ(outcome.failure->role, role);
@@ -87,7 +87,7 @@ TEST(InputRewrittenInPlace, UntouchedInputsStillMerge) {
   // Reading the files again, as another program might, changes nothing.
   hooks::SetActionForTesting([&](hooks::RunPoint) { (void)ReadBytes(dir / "s.txt"); });
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", "NENHUM"});
+      RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
   hooks::SetActionForTesting({});
   EXPECT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
 }

@@ -42,7 +42,7 @@ TEST_P(Refusals, NameTheFileAndLeaveNothingBehind) {
   Place(dir, "secundario.txt", c.secondary);
   const auto before = dir.entries();
   const MergeOutcome outcome = RunMerge(
-      {dir / "origem.txt", dir / "secundario.txt", dir / "destino.txt", "NENHUM"});
+      {dir / "origem.txt", dir / "secundario.txt", dir / "destino.txt", ExcludedType{}});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, c.kind) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(outcome.failure->role, c.role);
@@ -90,7 +90,7 @@ TEST(MergeDestination, ExistingEntryIsRefusedAndLeftUntouched) {
       WriteBytes(dir / c.name, "keep me");
     }
     const MergeOutcome outcome =
-        RunMerge({dir / "o.txt", dir / "s.txt", dir / c.name, "NENHUM"});
+        RunMerge({dir / "o.txt", dir / "s.txt", dir / c.name, ExcludedType{}});
     ASSERT_FALSE(outcome.succeeded()) << c.name;
     EXPECT_EQ(outcome.failure->kind, c.kind) << c.name;
     EXPECT_EQ(outcome.failure->role, FileRole::Destination);
@@ -105,7 +105,7 @@ TEST(MergeDestination, DestinationNamedLikeAnInputIsRefused) {
   TempDir dir;
   WriteBytes(dir / "o.txt", kGoodOrigin);
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "o.txt", dir / "o.txt", "NENHUM"});
+      RunMerge({dir / "o.txt", dir / "o.txt", dir / "o.txt", ExcludedType{}});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::AlreadyExists);
   EXPECT_EQ(ReadBytes(dir / "o.txt"), kGoodOrigin);
@@ -119,7 +119,7 @@ TEST(MergeDestination, FolderThatCannotHoldTheFileIsReported) {
   for (const auto& destination :
        {dir / "falta" / "d.txt", dir / "arquivo" / "d.txt"}) {
     const MergeOutcome outcome =
-        RunMerge({dir / "o.txt", dir / "s.txt", destination, "NENHUM"});
+        RunMerge({dir / "o.txt", dir / "s.txt", destination, ExcludedType{}});
     ASSERT_FALSE(outcome.succeeded()) << destination;
     EXPECT_EQ(outcome.failure->kind, FailureKind::PathNotFound) << destination;
     EXPECT_EQ(outcome.failure->path, destination);
@@ -135,7 +135,7 @@ TEST(MergeDestination, ReadOnlyFolderIsPermissionDenied) {
   std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_read |
                                                std::filesystem::perms::owner_exec);
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "s.txt", dir / "ro" / "d.txt", "NENHUM"});
+      RunMerge({dir / "o.txt", dir / "s.txt", dir / "ro" / "d.txt", ExcludedType{}});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::PermissionDenied);
 }

@@ -165,8 +165,15 @@ INSTANTIATE_TEST_SUITE_P(Types, ExcludedGeneralType,
                                            "61", "70", "71", "74", "86"));
 
 TEST(RunMerge, ExcludedTypeMustMatchExactly) {
+  for (const std::string_view text : {"5", "54 ", " 54", "540", "nenhum", ""})
+    EXPECT_FALSE(ParseExcludedType(text)) << '"' << text << '"';
+  for (const ExcludedTypeChoice& choice : kExcludedTypeChoices) {
+    ASSERT_EQ(ParseExcludedType(choice.text), choice.type) << choice.text;
+    EXPECT_EQ(ExcludedTypeText(choice.type), choice.text);
+  }
+  // Neither leaves anything out.
   TempDir dir;
-  for (const std::string excluded : {"NENHUM", "90", "5", "54 ", "540"}) {
+  for (const std::string excluded : {"NENHUM", "90"}) {
     const MergeResult result = MergeBytes(
         dir, CrLf({H10, H11, Rec("54o")}), CrLf({Rec("54s")}), excluded);
     ASSERT_TRUE(result.outcome.succeeded());
@@ -201,7 +208,7 @@ TEST(RunMerge, OneFileAsBothInputsIsRefusedACopyIsMerged) {
        {dir / "o.txt", dir / "sub" / ".." / "o.txt", dir / "." / "o.txt",
         dir / "atalho.txt", dir / "sub" / "vinculo.txt"}) {
     const MergeOutcome outcome =
-        RunMerge({dir / "o.txt", secondary, dir / "d.txt", "NENHUM"});
+        RunMerge({dir / "o.txt", secondary, dir / "d.txt", ExcludedType{}});
     ASSERT_FALSE(outcome.succeeded()) << secondary;
     EXPECT_EQ(outcome.failure->kind, FailureKind::SameFile) << secondary;
     EXPECT_EQ(outcome.failure->path, dir / "o.txt");
@@ -211,7 +218,7 @@ TEST(RunMerge, OneFileAsBothInputsIsRefusedACopyIsMerged) {
 
   std::filesystem::copy_file(dir / "o.txt", dir / "copia.txt");
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "copia.txt", dir / "d.txt", "NENHUM"});
+      RunMerge({dir / "o.txt", dir / "copia.txt", dir / "d.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "d.txt"))),
             (Lines{H10, H11, Rec("50a"), Rec("50a"), Rec("75a")}));

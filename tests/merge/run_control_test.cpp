@@ -87,7 +87,8 @@ TEST_P(MergeProgress, MovesForwardAndEndsAtTwiceTheInputs) {
   WriteBytes(dir / "o.txt", c.origin);
   WriteBytes(dir / "s.txt", c.secondary);
   std::vector<Report> reports;
-  MergeRequest request{dir / "o.txt", dir / "s.txt", dir / "d.txt", c.excluded};
+  MergeRequest request{dir / "o.txt", dir / "s.txt", dir / "d.txt",
+                       ParseExcludedType(c.excluded).value()};
   request.control = Recording(reports);
   const MergeOutcome outcome = RunMerge(request);
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
@@ -188,7 +189,7 @@ TEST_P(StoppedRun, MergeFailsAsCancelledAndLeavesTheFolderAsItWas) {
   WriteBytes(dir / "s.txt", secondary);
   const auto before = dir.entries();
   Stopper stopper(GetParam().moment);
-  MergeRequest request{dir / "o.txt", dir / "s.txt", dir / "d.txt", "NENHUM"};
+  MergeRequest request{dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}};
   request.control = stopper.control();
   const MergeOutcome outcome = RunMerge(request);
   ASSERT_FALSE(outcome.succeeded());

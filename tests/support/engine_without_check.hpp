@@ -11,7 +11,7 @@ namespace calvetor::testing {
 // tests of what a window does, which compare the fixed texts. The check's
 // paragraph has tests of its own.
 inline EngineCalls EngineWithoutCheck(EngineCalls engine = RealEngine()) {
-  engine.verification = [](const std::filesystem::path&, FileRole) {
+  engine.steps.verification = [](const std::filesystem::path&, FileRole) {
     return std::string();
   };
   return engine;

@@ -54,7 +54,7 @@ inline MergeResult MergeBytes(const TempDir& dir, std::string_view origin,
   WriteBytes(dir / "origem.txt", origin);
   WriteBytes(dir / "secundario.txt", secondary);
   MergeRequest request{dir / "origem.txt", dir / "secundario.txt",
-                       dir / "destino.txt", excluded};
+                       dir / "destino.txt", ParseExcludedType(excluded).value()};
   MergeResult result{RunMerge(request), {}};
   if (result.outcome.succeeded()) {
     result.lines = SplitCrLf(ReadBytes(dir / "destino.txt"));

@@ -83,8 +83,8 @@ TEST(Win32WindowEndOfSession, AWorkingRunIsStoppedBeforeWindowsEndsTheProgram) {
   TempDir dir;
   std::atomic<bool> stopped = false;
   RunSetup setup = MergeWaitingToBeCancelled();
-  setup.engine.merge = [&, merge = setup.engine.merge](
-                           const MergeRequest& request) {
+  setup.engine.steps.merge = [&, merge = setup.engine.steps.merge](
+                                 const MergeRequest& request) {
     MergeOutcome outcome = merge(request);
     stopped = true;
     return outcome;

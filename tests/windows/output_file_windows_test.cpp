@@ -43,7 +43,7 @@ TEST(WindowsOutput, DestinationThatAppearsMeanwhileIsKeptAndNothingElseStays) {
     during = dir.entries();
     WriteBytes(dir / "d.txt", "de outro programa");
   });
-  const MergeOutcome outcome = RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", "NENHUM"});
+  const MergeOutcome outcome = RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::AlreadyExists);
   EXPECT_EQ(outcome.failure->path, dir / "d.txt");
@@ -74,7 +74,7 @@ TEST(WindowsOutput, FolderCannotBeRenamedWhileTheRunWrites) {
     renamed = MoveFileW((dir / "D").c_str(), (dir / "D2").c_str()) != 0;
   });
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "s.txt", dir / "D" / "d.txt", "NENHUM"});
+      RunMerge({dir / "o.txt", dir / "s.txt", dir / "D" / "d.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_FALSE(renamed);
   EXPECT_EQ(fs::directory_iterator(dir / "D")->path().filename(), "d.txt");
@@ -87,7 +87,7 @@ TEST(WindowsOutput, InputBeingWrittenByAnotherProgramIsRefused) {
   const HANDLE writer = CreateFileW((dir / "s.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  const MergeOutcome outcome = RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", "NENHUM"});
+  const MergeOutcome outcome = RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
   CloseHandle(writer);
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::InUse);

@@ -24,7 +24,8 @@ std::string ReferenceMerge(std::string_view origin, std::string_view secondary,
   WriteBytes(dir / "o.txt", origin);
   WriteBytes(dir / "s.txt", secondary);
   const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", excludedType});
+      RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt",
+                ParseExcludedType(excludedType).value()});
   if (!outcome.succeeded()) return "<refused: " + DescribeFailure(*outcome.failure) + ">";
   return ReadBytes(dir / "d.txt");
 }

@@ -1,10 +1,10 @@
-#include "check/pair_guard.hpp"
+#include "merge/pair_guard.hpp"
 
 #include "records/layout/company_records.hpp"
 #include "records/line_reader.hpp"
 #include "records/record_types.hpp"
 
-namespace calvetor::check {
+namespace calvetor {
 namespace {
 
 namespace k10 = layout::k10;
@@ -110,4 +110,4 @@ std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
   return std::nullopt;
 }
 
-}  // namespace calvetor::check
+}  // namespace calvetor

@@ -8,7 +8,7 @@
 
 #include "records/failure.hpp"
 
-namespace calvetor::check {
+namespace calvetor {
 
 // A value of record 10 that is not the same in the two files of a merge.
 struct HeaderDifference {
@@ -36,11 +36,11 @@ std::string DifferencesText(const std::vector<HeaderDifference>& differences);
 // empty, which the merge reports itself.
 bool HasRecordLines(const std::filesystem::path& file);
 
-// The refusal the command line gives before a merge: the type-10 records
+// The refusal a merge job gives before it merges: the type-10 records
 // differ (unless `allowDifferentHeader`), or the secondary has no record
 // line. Empty when the pair may be merged.
 std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
                                         const std::filesystem::path& secondary,
                                         bool allowDifferentHeader);
 
-}  // namespace calvetor::check
+}  // namespace calvetor

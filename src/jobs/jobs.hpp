@@ -1,0 +1,68 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "merge/merge_request.hpp"
+#include "merge/record51_removal.hpp"
+#include "merge/run_control.hpp"
+#include "records/failure.hpp"
+
+namespace calvetor::jobs {
+
+// The steps a job is made of. The front ends use the real ones; the
+// window's tests put in their place a run that stops at a chosen point or
+// ends in a chosen way.
+struct JobSteps {
+  // Refuses a pair of files not to be merged (records 10 that differ,
+  // unless the user allowed them, or a secondary without any record). It
+  // may read the whole secondary.
+  std::function<std::optional<Failure>(const std::filesystem::path& origin,
+                                       const std::filesystem::path& secondary,
+                                       bool allowDifferentHeader)>
+      pairRefusal;
+  std::function<MergeOutcome(const MergeRequest&)> merge;
+  std::function<RemovalOutcome(const std::filesystem::path&, const RunControl&)>
+      removeRecord51;
+  // The check of a file just written, as one paragraph ("Verificação: ...").
+  std::function<std::string(const std::filesystem::path&, FileRole)>
+      verification;
+};
+
+JobSteps RealSteps();
+
+struct MergeJobRequest {
+  MergeRequest merge;
+  // The user agreed to merge files whose records 10 differ.
+  bool mergeAnyway = false;
+};
+
+struct MergeJobOutcome {
+  // Its failure is the pair's refusal or the merge's own.
+  MergeOutcome merge;
+  // The check of the destination; empty unless the merge succeeded.
+  std::string verification;
+
+  bool succeeded() const { return merge.succeeded(); }
+};
+
+struct RemovalJobOutcome {
+  RemovalOutcome removal;
+  // The check of the copy; empty unless the copy was written.
+  std::string verification;
+
+  bool succeeded() const { return removal.succeeded(); }
+};
+
+// Guards the pair, merges it, and checks the file written.
+MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
+                            const JobSteps& steps = RealSteps());
+
+// Writes the merged file's copy without its type-51 records, and checks it.
+RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
+                                const RunControl& control,
+                                const JobSteps& steps = RealSteps());
+
+}  // namespace calvetor::jobs

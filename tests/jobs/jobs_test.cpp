@@ -1,0 +1,134 @@
+// The order of a job's steps, whatever front end runs it: the pair is
+// guarded unless the user allowed different records 10, nothing is merged
+// after a refusal, and only a file written is checked.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "jobs/jobs.hpp"
+
+namespace calvetor::jobs {
+namespace {
+
+// Steps that record what the job asked of them and end as the case says.
+struct RecordedSteps {
+  bool refuse = false;
+  bool mergeFails = false;
+  bool removalFails = false;
+  std::vector<std::string> calls;
+
+  JobSteps Steps() {
+    return {
+        [this](const std::filesystem::path&, const std::filesystem::path&,
+               bool allowDifferentHeader) {
+          calls.push_back(allowDifferentHeader ? "guard, different allowed"
+                                               : "guard");
+          return refuse ? std::optional(Failure(FailureKind::NotRecordFile,
+                                                FileRole::Secondary, "s.txt"))
+                        : std::nullopt;
+        },
+        [this](const MergeRequest&) {
+          calls.push_back("merge");
+          MergeOutcome outcome;
+          if (mergeFails)
+            outcome.failure = Failure(FailureKind::Cancelled,
+                                      FileRole::Destination, "d.txt");
+          return outcome;
+        },
+        [this](const std::filesystem::path&, const RunControl&) {
+          calls.push_back("removal");
+          RemovalOutcome outcome;
+          outcome.copyPath = "d Sem Registro 51.txt";
+          if (removalFails)
+            outcome.failure =
+                Failure(FailureKind::Cancelled, FileRole::Record51Copy, "");
+          return outcome;
+        },
+        [this](const std::filesystem::path& file, FileRole) {
+          calls.push_back("check " + file.string());
+          return std::string("Verificação: nenhum erro\n");
+        },
+    };
+  }
+};
+
+struct MergeCase {
+  const char* name;
+  bool mergeAnyway;
+  bool refuse;
+  bool mergeFails;
+  std::vector<std::string> calls;
+  FailureKind failure;  // when the job does not succeed
+};
+
+class MergeJob : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeJob, GuardsMergesAndChecksInThatOrder) {
+  const MergeCase& c = GetParam();
+  RecordedSteps recorded;
+  recorded.refuse = c.refuse;
+  recorded.mergeFails = c.mergeFails;
+  MergeJobRequest request;
+  request.merge.destinationPath = "d.txt";
+  request.mergeAnyway = c.mergeAnyway;
+
+  const MergeJobOutcome outcome = RunMergeJob(request, recorded.Steps());
+
+  EXPECT_EQ(recorded.calls, c.calls);
+  const bool succeeds = !c.refuse && !c.mergeFails;
+  ASSERT_EQ(outcome.succeeded(), succeeds);
+  EXPECT_EQ(outcome.verification,
+            succeeds ? "Verificação: nenhum erro\n" : "");
+  if (!succeeds) {
+    EXPECT_EQ(outcome.merge.failure->kind, c.failure);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MergeJob,
+    ::testing::Values(
+        MergeCase{"merged",
+                  false,
+                  false,
+                  false,
+                  {"guard", "merge", "check d.txt"},
+                  {}},
+        MergeCase{"mergedAnyway",
+                  true,
+                  false,
+                  false,
+                  {"guard, different allowed", "merge", "check d.txt"},
+                  {}},
+        MergeCase{"refused",
+                  true,
+                  true,
+                  false,
+                  {"guard, different allowed"},
+                  FailureKind::NotRecordFile},
+        MergeCase{"failed",
+                  false,
+                  false,
+                  true,
+                  {"guard", "merge"},
+                  FailureKind::Cancelled}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RemovalJob, ChecksTheCopyOnlyWhenItWasWritten) {
+  for (const bool fails : {false, true}) {
+    RecordedSteps recorded;
+    recorded.removalFails = fails;
+    const RemovalJobOutcome outcome =
+        RunRemovalJob("d.txt", {}, recorded.Steps());
+    EXPECT_EQ(outcome.succeeded(), !fails);
+    const std::vector<std::string> calls =
+        fails ? std::vector<std::string>{"removal"}
+              : std::vector<std::string>{"removal",
+                                         "check d Sem Registro 51.txt"};
+    EXPECT_EQ(recorded.calls, calls);
+    EXPECT_EQ(outcome.verification.empty(), fails);
+  }
+}
+
+}  // namespace
+}  // namespace calvetor::jobs
