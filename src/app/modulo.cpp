@@ -9,12 +9,8 @@
 namespace calvetor {
 
 QString DefaultInstanceLockPath() {
-#ifdef Q_OS_WIN
-  const auto location = QStandardPaths::TempLocation;
-#else
-  const auto location = QStandardPaths::RuntimeLocation;
-#endif
-  return QDir(QStandardPaths::writableLocation(location))
+  return QDir(QStandardPaths::writableLocation(
+                  QStandardPaths::RuntimeLocation))
       .filePath(QStringLiteral("calvetor.lock"));
 }
 

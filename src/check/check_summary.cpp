@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "check/file_checker.hpp"
+#include "records/counted_text.hpp"
 
 namespace calvetor::check {
 namespace {
@@ -20,10 +21,6 @@ class FirstFindings : public FindingSink {
  private:
   Verification& verification_;
 };
-
-std::string Counted(std::uint64_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
 
 }  // namespace
 

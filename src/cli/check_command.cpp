@@ -6,6 +6,7 @@
 #include "check/file_checker.hpp"
 #include "cli/argument_path.hpp"
 #include "cli/finding_output.hpp"
+#include "records/counted_text.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -22,10 +23,6 @@ CLI::Validator FormatCheck() {
         return "\"" + value + "\". Valores aceitos: texto, json.";
       },
       "");
-}
-
-std::string Counted(std::uint64_t count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
 std::string ResultText(const check::FindingTally& tally) {

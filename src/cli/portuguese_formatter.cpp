@@ -3,20 +3,9 @@
 #include <memory>
 #include <sstream>
 
+#include "cli/text_columns.hpp"
+
 namespace calvetor::cli {
-namespace {
-
-// Columns taken by UTF-8 text on a terminal: one per character, every
-// character here being a single-width letter.
-std::size_t Columns(const std::string& text) {
-  std::size_t columns = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
-  }
-  return columns;
-}
-
-}  // namespace
 
 PortugueseFormatter::PortugueseFormatter() {
   // Every word CLI11's formatter looks up by label; the type name TEXT is

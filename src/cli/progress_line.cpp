@@ -3,29 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "cli/text_columns.hpp"
+#include "merge/progress_percent.hpp"
 #include "records/interrupt_cleanup.hpp"
 
 namespace calvetor::cli {
 namespace {
 
 constexpr auto kQuietStart = std::chrono::seconds(1);
-
-// Columns taken by UTF-8 text: one per character, as every character of
-// these lines is a single-width letter or sign.
-std::size_t Columns(const std::string& text) {
-  std::size_t columns = 0;
-  for (const char c : text) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
-  }
-  return columns;
-}
-
-int Percent(std::uint64_t done, std::uint64_t total) {
-  if (total == 0 || done >= total) return 100;
-  // Floating point: done * 100 might not fit 64 bits.
-  return static_cast<int>(static_cast<long double>(done) * 100 /
-                          static_cast<long double>(total));
-}
 
 }  // namespace
 
@@ -38,7 +23,7 @@ ProgressLine::ProgressLine(std::ostream& out, std::string label, Clock clock)
 ProgressLine::~ProgressLine() { clear(); }
 
 void ProgressLine::show(std::uint64_t done, std::uint64_t total) {
-  const int percent = Percent(done, total);
+  const int percent = ProgressPercent(done, total);
   if (percent == shownPercent_) return;
   if (shownPercent_ < 0 && clock_() - start_ <= kQuietStart) return;
   std::string text = label_ + " " + std::to_string(percent) + "%";

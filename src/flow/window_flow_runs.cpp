@@ -6,14 +6,15 @@
 #include <utility>
 
 #include "flow/window_flow.hpp"
+#include "merge/progress_percent.hpp"
 
 namespace calvetor {
 
 namespace {
 
+// Nothing counted yet shows as none of the run done.
 int Percent(std::uint64_t done, std::uint64_t total) {
-  if (total == 0) return 0;
-  return static_cast<int>(std::min<std::uint64_t>(done, total) * 100 / total);
+  return total == 0 ? 0 : ProgressPercent(done, total);
 }
 
 }  // namespace

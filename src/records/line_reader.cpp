@@ -107,7 +107,7 @@ bool LineReader::next(std::string_view& line) {
         stop = cr;
         breakLength = cr[1] == '\n' ? 2 : 1;
       } else if (!refill()) {
-        stop = cr;  // a CR that ends the file
+        // A CR that ends the file; the refill may have moved the bytes.
         breakLength = 1;
         first = buffer_.data() + begin_;
         stop = buffer_.data() + (end_ - 1);

@@ -12,9 +12,12 @@ struct FileStamp {
   std::uint64_t device = 0;
   std::uint64_t identity = 0;
   std::uint64_t size = 0;
-  std::int64_t modifiedSeconds = 0;
+  // Each time in the system's own count, only ever compared for equality:
+  // on POSIX whole seconds with the nanoseconds past them apart; on
+  // Windows 100-nanosecond ticks, whose nanoseconds field stays 0.
+  std::int64_t modifiedTime = 0;
   std::int64_t modifiedNanoseconds = 0;
-  std::int64_t changedSeconds = 0;
+  std::int64_t changedTime = 0;
   std::int64_t changedNanoseconds = 0;
 
   bool sameFileAs(const FileStamp& other) const {
@@ -58,8 +61,6 @@ class NativeFile {
   int seek(std::uint64_t offset);
   // Forces written data to the disk.
   int sync();
-  // The size of the open file, asked of the file itself, not its path.
-  int size(std::uint64_t& size) const;
   // The open file's stamp, asked of the file itself, not its path.
   int stamp(FileStamp& stamp) const;
   int close();

@@ -17,12 +17,19 @@ constexpr std::size_t kChunkLimit = std::size_t{1} << 30;
 
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 
+// Calls `call` again for as long as a signal cuts it short; its result is
+// the last call's, with errno telling why where it failed.
+template <typename Call>
+auto RetryOnInterrupt(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
 int OpenAt(int folder, const char* path, int flags, mode_t mode) {
-  int fd;
-  do {
-    fd = ::openat(folder, path, flags | O_CLOEXEC, mode);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
+  return RetryOnInterrupt(
+      [&] { return ::openat(folder, path, flags | O_CLOEXEC, mode); });
 }
 
 bool Unsupported(int error) {
@@ -58,24 +65,19 @@ int NativeFile::createNew(const std::filesystem::path& path) {
 int NativeFile::read(char* buffer, std::size_t capacity, std::size_t& got) {
   got = 0;
   const std::size_t ask = capacity < kChunkLimit ? capacity : kChunkLimit;
-  for (;;) {
-    const ssize_t n = ::read(Fd(handle_), buffer, ask);
-    if (n >= 0) {
-      got = static_cast<std::size_t>(n);
-      return 0;
-    }
-    if (errno != EINTR) return errno;
-  }
+  const ssize_t n =
+      RetryOnInterrupt([&] { return ::read(Fd(handle_), buffer, ask); });
+  if (n < 0) return errno;
+  got = static_cast<std::size_t>(n);
+  return 0;
 }
 
 int NativeFile::writeAll(const char* data, std::size_t size) {
   while (size > 0) {
     const std::size_t ask = size < kChunkLimit ? size : kChunkLimit;
-    const ssize_t n = ::write(Fd(handle_), data, ask);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
+    const ssize_t n =
+        RetryOnInterrupt([&] { return ::write(Fd(handle_), data, ask); });
+    if (n < 0) return errno;
     if (n == 0) return ENOSPC;
     data += n;
     size -= static_cast<std::size_t>(n);
@@ -87,15 +89,12 @@ int NativeFile::readAt(std::uint64_t offset, char* buffer,
                        std::size_t capacity, std::size_t& got) {
   got = 0;
   const std::size_t ask = capacity < kChunkLimit ? capacity : kChunkLimit;
-  for (;;) {
-    const ssize_t n =
-        ::pread(Fd(handle_), buffer, ask, static_cast<off_t>(offset));
-    if (n >= 0) {
-      got = static_cast<std::size_t>(n);
-      return 0;
-    }
-    if (errno != EINTR) return errno;
-  }
+  const ssize_t n = RetryOnInterrupt([&] {
+    return ::pread(Fd(handle_), buffer, ask, static_cast<off_t>(offset));
+  });
+  if (n < 0) return errno;
+  got = static_cast<std::size_t>(n);
+  return 0;
 }
 
 int NativeFile::appendInKernel(NativeFile& source, std::uint64_t offset,
@@ -105,15 +104,15 @@ int NativeFile::appendInKernel(NativeFile& source, std::uint64_t offset,
   auto from = static_cast<loff_t>(offset);
   while (copied < length) {
     const std::uint64_t left = length - copied;
-    const ssize_t n = ::copy_file_range(
-        Fd(source.handle_), &from, Fd(handle_), nullptr,
-        static_cast<std::size_t>(left < kChunkLimit ? left : kChunkLimit), 0);
-    if (n > 0) {
-      copied += static_cast<std::uint64_t>(n);
-      continue;
-    }
+    const ssize_t n = RetryOnInterrupt([&] {
+      return ::copy_file_range(
+          Fd(source.handle_), &from, Fd(handle_), nullptr,
+          static_cast<std::size_t>(left < kChunkLimit ? left : kChunkLimit),
+          0);
+    });
+    if (n < 0) return errno;
     if (n == 0) return 0;  // the end of `source`
-    if (errno != EINTR) return errno;
+    copied += static_cast<std::uint64_t>(n);
   }
   return 0;
 #else
@@ -129,22 +128,15 @@ int NativeFile::seek(std::uint64_t offset) {
                                                                          : 0;
 }
 
-int NativeFile::size(std::uint64_t& size) const {
-  struct stat info;
-  if (::fstat(Fd(handle_), &info) != 0) return errno;
-  size = static_cast<std::uint64_t>(info.st_size);
-  return 0;
-}
-
 int NativeFile::stamp(FileStamp& stamp) const {
   struct stat info;
   if (::fstat(Fd(handle_), &info) != 0) return errno;
   stamp.device = static_cast<std::uint64_t>(info.st_dev);
   stamp.identity = static_cast<std::uint64_t>(info.st_ino);
   stamp.size = static_cast<std::uint64_t>(info.st_size);
-  stamp.modifiedSeconds = info.st_mtim.tv_sec;
+  stamp.modifiedTime = info.st_mtim.tv_sec;
   stamp.modifiedNanoseconds = info.st_mtim.tv_nsec;
-  stamp.changedSeconds = info.st_ctim.tv_sec;
+  stamp.changedTime = info.st_ctim.tv_sec;
   stamp.changedNanoseconds = info.st_ctim.tv_nsec;
   return 0;
 }
@@ -192,11 +184,10 @@ int NativeFolder::linkUnnamed(const NativeFile& file,
                               const std::filesystem::path& name) {
   char link[64];
   std::snprintf(link, sizeof link, "/proc/self/fd/%d", Fd(file.handle_));
-  int result;
-  do {
-    result = ::linkat(AT_FDCWD, link, Fd(handle_), name.c_str(),
-                      AT_SYMLINK_FOLLOW);
-  } while (result != 0 && errno == EINTR);
+  const int result = RetryOnInterrupt([&] {
+    return ::linkat(AT_FDCWD, link, Fd(handle_), name.c_str(),
+                    AT_SYMLINK_FOLLOW);
+  });
   return result == 0 ? 0 : errno;
 }
 

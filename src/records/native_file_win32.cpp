@@ -137,15 +137,6 @@ int NativeFile::seek(std::uint64_t offset) {
              : ErrnoOfWindowsError(GetLastError());
 }
 
-int NativeFile::size(std::uint64_t& size) const {
-  LARGE_INTEGER value{};
-  if (!GetFileSizeEx(Handle(handle_), &value)) {
-    return ErrnoOfWindowsError(GetLastError());
-  }
-  size = static_cast<std::uint64_t>(value.QuadPart);
-  return 0;
-}
-
 int NativeFile::stamp(FileStamp& stamp) const {
   BY_HANDLE_FILE_INFORMATION info;
   FILE_BASIC_INFO times;
@@ -159,9 +150,9 @@ int NativeFile::stamp(FileStamp& stamp) const {
       (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
   stamp.size = (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
   // Windows counts times in 100-nanosecond ticks; they are kept whole.
-  stamp.modifiedSeconds = Ticks(times.LastWriteTime);
+  stamp.modifiedTime = Ticks(times.LastWriteTime);
   stamp.modifiedNanoseconds = 0;
-  stamp.changedSeconds = Ticks(times.ChangeTime);
+  stamp.changedTime = Ticks(times.ChangeTime);
   stamp.changedNanoseconds = 0;
   return 0;
 }

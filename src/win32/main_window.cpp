@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "flow/form_layout.hpp"
+#include "records/wide_text.hpp"
 #include "win32/control_ids.hpp"
 #include "win32/window_keys.hpp"
 #include "win32/window_texts_win32.hpp"
@@ -10,12 +12,12 @@ namespace calvetor {
 
 namespace {
 
-void RegisterWindowClass() {
-  static const bool registered = [] {
+void RegisterWindowClass(WNDPROC procedure) {
+  static const bool registered = [procedure] {
     const HINSTANCE program = GetModuleHandleW(nullptr);
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
-    type.lpfnWndProc = DefWindowProcW;  // replaced per window on creation
+    type.lpfnWndProc = procedure;
     type.hInstance = program;
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -43,15 +45,12 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
       progress_([this] {
         if (flow_) flow_->CancelRun();
       }) {
-  RegisterWindowClass();
+  RegisterWindowClass(&MainWindow::Procedure);
   // No minimise or maximise box, no resizing border; the close box stays.
-  window_ = CreateWindowExW(0, kMainWindowClass, kWindowCaption,
-                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                            CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
-                            nullptr, GetModuleHandleW(nullptr), nullptr);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(window_, GWLP_WNDPROC,
-                    reinterpret_cast<LONG_PTR>(&MainWindow::Procedure));
+  CreateWindowExW(0, kMainWindowClass, Widen(kFormCaption).c_str(),
+                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
+                  CW_USEDEFAULT, 0, 0, nullptr, nullptr,
+                  GetModuleHandleW(nullptr), this);
   CreateControls();
   LayOut(GetDpiForWindow(window_));
   flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
@@ -60,7 +59,6 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
 MainWindow::~MainWindow() {
   flow_.reset();
   if (window_) DestroyWindow(window_);
-  if (banner_) DeleteObject(banner_);
 }
 
 void MainWindow::Show() {
@@ -92,9 +90,20 @@ bool MainWindow::TranslateKeys(MSG& message) {
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message,
                                        WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    // The window's first message that carries the creator's `this`.
+    auto* self = static_cast<MainWindow*>(
+        reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
   auto* self =
       reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(window, message, wParam, lParam);
+  if (!self || message == WM_NCDESTROY) {
+    // The last message: the handle goes, and `this` with it.
+    if (self) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
   return self->Handle(message, wParam, lParam);
 }
 

@@ -14,6 +14,7 @@
 #include "win32/file_dialogs.hpp"
 #include "win32/message_boxes.hpp"
 #include "win32/progress_box.hpp"
+#include "win32/scoped_gdi.hpp"
 #include "win32/window_fonts.hpp"
 
 namespace calvetor {
@@ -88,7 +89,7 @@ class MainWindow final : public WindowView {
   FileDialogs& dialogs_;
   std::filesystem::path dialogFolder_;
   HWND window_ = nullptr;
-  HBITMAP banner_ = nullptr;
+  ScopedBitmap banner_;
   WindowFonts fonts_;
   ProgressBox progress_;
   HWND focusBeforeDeactivation_ = nullptr;

@@ -1,100 +1,110 @@
-// Builds the window's controls: names, captions, places, fonts, tab order;
-// and places them again when the window moves to a monitor of another DPI.
+// Builds the window's controls from the form: names, captions, places,
+// fonts, tab order; and places them again when the window moves to a
+// monitor of another DPI.
 
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "flow/form_layout.hpp"
+#include "records/wide_text.hpp"
 #include "win32/control_ids.hpp"
 #include "win32/control_text.hpp"
 #include "win32/main_window.hpp"
 #include "win32/resource_ids.h"
+#include "win32/scoped_gdi.hpp"
 #include "win32/window_keys.hpp"
 
 namespace calvetor {
 
 namespace {
 
-// The layout is kept in twips, the unit it was drawn in: 1440 to the inch,
-// so 15 to a pixel at 96 DPI.
+// At `dpi` dots per inch, from the twips the form is drawn in.
 int FromTwips(int twips, UINT dpi) {
   return MulDiv(twips, static_cast<int>(dpi), 1440);
 }
 
-constexpr SIZE kInnerSize{10755, 7530};
-
-struct Place {
-  int left, top, width, height;
-};
-
-// The three frames' places, from which their controls are placed.
-constexpr Place kFrame1{0, 1680, 10695, 975};
-constexpr Place kFrame2{0, 2880, 10695, 1335};
-constexpr Place kFrame3{0, 4440, 10695, 975};
-constexpr Place kWindow{0, 0, 0, 0};
-// The list's place, closed.
-constexpr Place kListPlace{9120, 840, 1335, 360};
-
-struct ChildLayout {
-  int id;
+struct ChildClass {
   const wchar_t* type;
-  const wchar_t* caption;
   DWORD style;
   DWORD extendedStyle;
-  Place in;     // the frame it stands in, or the window
-  Place place;  // in twips, within `in`
 };
 
 constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kBox = WS_TABSTOP | ES_AUTOHSCROLL;
 
-// In creation order, which is the tab order. The frames come last, lowest
-// of all, and are clipped by the controls that stand in them.
-constexpr ChildLayout kChildren[] = {
-    {IdOf(Control::CmdProcurar1), WC_BUTTONW, L"Procurar", kButton, 0,
-     kFrame1, {120, 360, 1215, 375}},
-    {IdOf(Control::CmdProcurar2), WC_BUTTONW, L"Procurar", kButton, 0,
-     kFrame2, {120, 360, 1215, 375}},
-    {IdOf(Control::CboExceto), WC_COMBOBOXW, L"",
-     WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, kFrame2, kListPlace},
-    {IdOf(Control::TxtNomeArqDestino), WC_EDITW, L"", kBox, WS_EX_CLIENTEDGE,
-     kFrame3, {120, 360, 10335, 375}},
-    {IdOf(Control::CmdExecutar), WC_BUTTONW, L"&Executar", kButton, 0,
-     kWindow, {6600, 6720, 1215, 735}},
-    {IdOf(Control::CmdNovo), WC_BUTTONW, L"&Novo", kButton, 0, kWindow,
-     {8040, 6720, 1215, 735}},
-    {IdOf(Control::CmdFechar), WC_BUTTONW, L"&Fechar", kButton, 0, kWindow,
-     {9480, 6720, 1215, 735}},
-    // Filled by the open-file dialog only, yet they still take the focus.
-    {IdOf(Control::TxtCaminho1), WC_EDITW, L"", kBox | ES_READONLY,
-     WS_EX_CLIENTEDGE, kFrame1, {1560, 360, 8895, 375}},
-    {IdOf(Control::TxtCaminho2), WC_EDITW, L"", kBox | ES_READONLY,
-     WS_EX_CLIENTEDGE, kFrame2, {1560, 360, 8895, 375}},
-    // Its caption is wider than the button and takes two lines.
-    {IdOf(Control::CmdExcluir), WC_BUTTONW, L"Excluir Registro 51",
-     kButton | BS_MULTILINE, 0, kWindow, {120, 6720, 1215, 735}},
-    {kLabel1Id, WC_STATICW, L"Agrupar todos registros, com exceção do Registro :",
-     SS_LEFT | SS_NOPREFIX, 0, kFrame2, {4080, 960, 4860, 240}},
-    {kLabel2Id, WC_STATICW, L"Atualizado em 05/11/2020", SS_LEFT | SS_NOPREFIX,
-     0, kWindow, {3720, 7080, 2610, 270}},
-    {kImage1Id, WC_STATICW, L"", SS_BITMAP | SS_REALSIZECONTROL, 0, kWindow,
-     {0, 0, 10800, 1155}},
-    {kFrame1Id, WC_BUTTONW, L"1 - Arquivo Origem:",
-     BS_GROUPBOX | WS_CLIPSIBLINGS, 0, kWindow, kFrame1},
-    {kFrame2Id, WC_BUTTONW, L"2 - Arquivo Secundário:",
-     BS_GROUPBOX | WS_CLIPSIBLINGS, 0, kWindow, kFrame2},
-    {kFrame3Id, WC_BUTTONW, L"3 - Arquivo Destino:",
-     BS_GROUPBOX | WS_CLIPSIBLINGS, 0, kWindow, kFrame3},
-};
+ChildClass ClassOf(const FormItem& item) {
+  switch (item.kind) {
+    case FormItemKind::Picture:
+      return {WC_STATICW, SS_BITMAP | SS_REALSIZECONTROL, 0};
+    case FormItemKind::Frame:
+      // Clipped by the controls that stand in it.
+      return {WC_BUTTONW, BS_GROUPBOX | WS_CLIPSIBLINGS, 0};
+    case FormItemKind::Button:
+      return {WC_BUTTONW,
+              kButton | (item.wrapsCaption ? DWORD{BS_MULTILINE} : 0), 0};
+    case FormItemKind::TextBox:
+      return {WC_EDITW, kBox | (item.readOnly ? DWORD{ES_READONLY} : 0),
+              WS_EX_CLIENTEDGE};
+    case FormItemKind::List:
+      return {WC_COMBOBOXW, WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+    case FormItemKind::Label:
+      return {WC_STATICW, SS_LEFT | SS_NOPREFIX, 0};
+  }
+  return {};
+}
+
+int ChildIdOf(const FormItem& item) {
+  for (std::size_t i = 0; i < kControlNames.size(); ++i) {
+    if (kControlNames[i] == item.name) return IdOf(static_cast<Control>(i));
+  }
+  constexpr std::pair<std::string_view, int> kOthers[] = {
+      {"Image1", kImage1Id}, {"Frame1", kFrame1Id}, {"Frame2", kFrame2Id},
+      {"Frame3", kFrame3Id}, {"Label1", kLabel1Id}, {"Label2", kLabel2Id}};
+  for (const auto& [name, id] : kOthers) {
+    if (name == item.name) return id;
+  }
+  return 0;
+}
+
+// Creation order is the tab order, then the labels and the banner; the
+// frames come last, lowest of all, beneath the controls standing in them.
+int CreationRank(const FormItem& item) {
+  if (item.tabIndex != kNoTabStop) return item.tabIndex;
+  switch (item.kind) {
+    case FormItemKind::Label:
+      return 100;
+    case FormItemKind::Frame:
+      return 300;
+    default:
+      return 200;
+  }
+}
+
+std::vector<const FormItem*> InCreationOrder() {
+  std::vector<const FormItem*> items;
+  for (const FormItem& item : kFormItems) items.push_back(&item);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const FormItem* a, const FormItem* b) {
+                     return CreationRank(*a) < CreationRank(*b);
+                   });
+  return items;
+}
 
 // Room for the ten entries when the list drops down.
 constexpr int kDroppedListTwips = 10 * 240 + 120;
 
-RECT PixelsOf(const ChildLayout& child, UINT dpi) {
-  const int left = FromTwips(child.in.left + child.place.left, dpi);
-  const int top = FromTwips(child.in.top + child.place.top, dpi);
-  return {left, top, left + FromTwips(child.place.width, dpi),
-          top + FromTwips(child.place.height, dpi)};
+RECT PixelsOf(const FormItem& item, UINT dpi) {
+  const TwipRect twips = PlaceInForm(item);
+  const int left = FromTwips(twips.left, dpi);
+  const int top = FromTwips(twips.top, dpi);
+  return {left, top, left + FromTwips(twips.width, dpi),
+          top + FromTwips(twips.height, dpi)};
 }
 
 // A drop-down list's height is set through its entries': the closed list
@@ -116,12 +126,11 @@ void SetClosedListHeight(HWND list, int height) {
 
 SIZE TextExtent(HWND control, HFONT font) {
   const std::wstring text = ControlText(control);
-  const HDC dc = GetDC(control);
-  const HGDIOBJ old = SelectObject(dc, font);
+  const ScopedWindowDc dc(control);
+  const ScopedSelection selected(dc.Get(), font);
   SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(control, dc);
+  GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()),
+                        &size);
   return size;
 }
 
@@ -129,65 +138,72 @@ SIZE TextExtent(HWND control, HFONT font) {
 
 void MainWindow::CreateControls() {
   const HINSTANCE program = GetModuleHandleW(nullptr);
-  for (const ChildLayout& child : kChildren) {
-    CreateWindowExW(child.extendedStyle, child.type, child.caption,
-                    WS_CHILD | WS_VISIBLE | child.style, 0, 0, 0, 0, window_,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(child.id)),
+  for (const FormItem* item : InCreationOrder()) {
+    const ChildClass type = ClassOf(*item);
+    CreateWindowExW(type.extendedStyle, type.type, Widen(item->caption).c_str(),
+                    WS_CHILD | WS_VISIBLE | type.style, 0, 0, 0, 0, window_,
+                    reinterpret_cast<HMENU>(
+                        static_cast<INT_PTR>(ChildIdOf(*item))),
                     program, nullptr);
   }
-  banner_ = static_cast<HBITMAP>(LoadImageW(
-      program, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP, 0, 0, 0));
+  banner_.Reset(static_cast<HBITMAP>(LoadImageW(
+      program, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP, 0, 0, 0)));
   SendMessageW(Child(kImage1Id), STM_SETIMAGE, IMAGE_BITMAP,
-               reinterpret_cast<LPARAM>(banner_));
+               reinterpret_cast<LPARAM>(banner_.Get()));
   SelectAllOnFocus(Control(Control::TxtNomeArqDestino));
 }
 
 void MainWindow::LayOut(UINT dpi) {
   fonts_.MakeFor(dpi);
-  RECT frame{0, 0, FromTwips(kInnerSize.cx, dpi), FromTwips(kInnerSize.cy, dpi)};
+  RECT frame{0, 0, FromTwips(kFormWidthTwips, dpi),
+             FromTwips(kFormHeightTwips, dpi)};
   AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
                            GetWindowLongW(window_, GWL_EXSTYLE), dpi);
   frameSize_ = {frame.right - frame.left, frame.bottom - frame.top};
   SetWindowPos(window_, nullptr, 0, 0, frameSize_.cx, frameSize_.cy,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-  for (const ChildLayout& child : kChildren) {
-    const HWND control = Child(child.id);
-    RECT place = PixelsOf(child, dpi);
-    if (child.id == IdOf(Control::CboExceto))
+  for (const FormItem* item : InCreationOrder()) {
+    const HWND control = Child(ChildIdOf(*item));
+    RECT place = PixelsOf(*item, dpi);
+    if (item->kind == FormItemKind::List)
       place.bottom += FromTwips(kDroppedListTwips, dpi);
     SetWindowPos(control, nullptr, place.left, place.top,
                  place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    const HFONT font =
-        child.id == kLabel2Id ? fonts_.RedLabel() : fonts_.Controls();
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(control, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(fonts_.Of(item->font)), TRUE);
   }
+  const FormItem& list = FormItemOf(Control::CboExceto);
   SetClosedListHeight(Control(Control::CboExceto),
-                      FromTwips(kListPlace.height, dpi));
+                      FromTwips(list.place.height, dpi));
   FitLabelsToText();
 }
 
 void MainWindow::FitLabelsToText() {
-  // Label1 keeps its right end beside the list, Label2 its left end.
-  for (const int id : {kLabel1Id, kLabel2Id}) {
-    const HWND label = Child(id);
-    const SIZE text = TextExtent(
-        label, id == kLabel2Id ? fonts_.RedLabel() : fonts_.Controls());
+  for (const FormItem& item : kFormItems) {
+    if (item.fit == LabelFit::None) continue;
+    const HWND label = Child(ChildIdOf(item));
+    const SIZE text = TextExtent(label, fonts_.Of(item.font));
     RECT place{};
     GetWindowRect(label, &place);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
-    const int left = id == kLabel1Id ? place.right - text.cx : place.left;
+    const int left =
+        item.fit == LabelFit::KeepRight ? place.right - text.cx : place.left;
     SetWindowPos(label, nullptr, left, place.top, text.cx, text.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
 HBRUSH MainWindow::LabelColours(HDC dc, HWND label) {
-  if (label != Child(kLabel2Id)) return nullptr;
-  SetTextColor(dc, RGB(255, 0, 0));
-  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-  return GetSysColorBrush(COLOR_BTNFACE);
+  for (const FormItem& item : kFormItems) {
+    if (item.colour != ColourRole::Red || label != Child(ChildIdOf(item)))
+      continue;
+    SetTextColor(dc, RGB(255, 0, 0));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+  }
+  return nullptr;
 }
 
 }  // namespace calvetor

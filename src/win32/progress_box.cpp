@@ -31,11 +31,11 @@ HWND MakeChild(HWND parent, const wchar_t* className, const wchar_t* text,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
 }
 
-void RegisterBoxClass() {
-  static const bool registered = [] {
+void RegisterBoxClass(WNDPROC procedure) {
+  static const bool registered = [procedure] {
     WNDCLASSEXW type{};
     type.cbSize = sizeof type;
-    type.lpfnWndProc = DefWindowProcW;  // replaced per box on creation
+    type.lpfnWndProc = procedure;
     type.hInstance = GetModuleHandleW(nullptr);
     type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
@@ -55,7 +55,7 @@ ProgressBox::~ProgressBox() {
 }
 
 void ProgressBox::Create(HWND owner, HFONT font, UINT dpi) {
-  RegisterBoxClass();
+  RegisterBoxClass(&ProgressBox::Procedure);
   owner_ = owner;
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   RECT frame{0, 0, Scaled(kInner.cx, dpi), Scaled(kInner.cy, dpi)};
@@ -63,10 +63,7 @@ void ProgressBox::Create(HWND owner, HFONT font, UINT dpi) {
   box_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kProgressBoxClass, kProgramTitle,
                          style, 0, 0, frame.right - frame.left,
                          frame.bottom - frame.top, owner, nullptr, nullptr,
-                         nullptr);
-  SetWindowLongPtrW(box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  SetWindowLongPtrW(box_, GWLP_WNDPROC,
-                    reinterpret_cast<LONG_PTR>(&ProgressBox::Procedure));
+                         this);
   text_ = MakeChild(box_, L"STATIC", L"", SS_LEFT, kTextPlace, kTextId, dpi);
   bar_ = MakeChild(box_, PROGRESS_CLASSW, L"", 0, kBarPlace, kBarId, dpi);
   SendMessageW(bar_, PBM_SETRANGE32, 0, 100);
@@ -109,6 +106,13 @@ void ProgressBox::Hide() {
 
 LRESULT CALLBACK ProgressBox::Procedure(HWND box, UINT message, WPARAM wParam,
                                         LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    // The box's first message that carries the creator's `this`.
+    SetWindowLongPtrW(
+        box, GWLP_USERDATA,
+        reinterpret_cast<LONG_PTR>(
+            reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams));
+  }
   auto* self =
       reinterpret_cast<ProgressBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
   const bool cancelled =

@@ -17,21 +17,9 @@ int FontHeight(int hundredthsOfPoint, UINT dpi) {
   return -MulDiv(hundredthsOfPoint, static_cast<int>(dpi), 7200);
 }
 
-WindowFonts::~WindowFonts() { Release(); }
-
 void WindowFonts::MakeFor(UINT dpi) {
-  const HFONT oldControls = controls_;
-  const HFONT oldRedLabel = redLabel_;
-  controls_ = BoldArial(975, dpi);
-  redLabel_ = BoldArial(1125, dpi);
-  if (oldControls) DeleteObject(oldControls);
-  if (oldRedLabel) DeleteObject(oldRedLabel);
-}
-
-void WindowFonts::Release() {
-  if (controls_) DeleteObject(controls_);
-  if (redLabel_) DeleteObject(redLabel_);
-  controls_ = redLabel_ = nullptr;
+  controls_.Reset(BoldArial(975, dpi));
+  notice_.Reset(BoldArial(1125, dpi));
 }
 
 }  // namespace calvetor

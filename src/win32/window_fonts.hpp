@@ -2,29 +2,27 @@
 
 #include <windows.h>
 
+#include "flow/form_layout.hpp"
+#include "win32/scoped_gdi.hpp"
+
 namespace calvetor {
 
 // The window's two fonts at one DPI: "Arial" 9.75 points bold for the
-// controls, 11.25 points bold for the red label.
+// controls, 11.25 points bold for the notice under them.
 class WindowFonts {
  public:
-  WindowFonts() = default;
-  ~WindowFonts();
-  WindowFonts(const WindowFonts&) = delete;
-  WindowFonts& operator=(const WindowFonts&) = delete;
-
   // Made again for a new DPI. The old ones are deleted at once: the caller
   // hands the new ones to every control before anything is painted.
   void MakeFor(UINT dpi);
 
-  HFONT Controls() const { return controls_; }
-  HFONT RedLabel() const { return redLabel_; }
+  HFONT Controls() const { return controls_.Get(); }
+  HFONT Of(FontRole role) const {
+    return role == FontRole::Notice ? notice_.Get() : controls_.Get();
+  }
 
  private:
-  void Release();
-
-  HFONT controls_ = nullptr;
-  HFONT redLabel_ = nullptr;
+  ScopedFont controls_;
+  ScopedFont notice_;
 };
 
 // Hundredths of a point at `dpi`, as the negative height CreateFont takes

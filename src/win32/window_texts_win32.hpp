@@ -4,8 +4,6 @@ namespace calvetor {
 
 // The title of every message box and of the progress box.
 inline constexpr const wchar_t* kProgramTitle = L"Calvetor";
-inline constexpr const wchar_t* kWindowCaption =
-    L" MENU PRINCIPAL - Varnelo - 2020";
 inline constexpr const wchar_t* kCancelCaption = L"Cancelar";
 
 // The window classes, by which tests and a second start find the windows.

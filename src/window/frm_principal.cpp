@@ -1,9 +1,9 @@
 #include "window/frm_principal.hpp"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "window/select_all_on_focus.hpp"
 
@@ -22,7 +22,8 @@ FrmPrincipal::FrmPrincipal(MessageSink& messages, FilePicker& picker,
     Q_ASSERT(controls_[i]);
   }
   SetUpKeyboard();
-  new SelectAllOnFocus(TxtNomeArqDestino);
+  new SelectAllOnFocus(
+      static_cast<QLineEdit*>(Widget(Control::TxtNomeArqDestino)));
   flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
   ConnectHandlers();
   flow_->Open();
@@ -32,16 +33,18 @@ FrmPrincipal::~FrmPrincipal() { flow_.reset(); }
 
 void FrmPrincipal::ConnectHandlers() {
   WindowFlow* flow = flow_.get();
-  connect(CmdProcurar1, &QPushButton::clicked, this,
+  connect(Button(Control::CmdProcurar1), &QAbstractButton::clicked, this,
           [flow] { flow->PickOrigin(); });
-  connect(CmdProcurar2, &QPushButton::clicked, this,
+  connect(Button(Control::CmdProcurar2), &QAbstractButton::clicked, this,
           [flow] { flow->PickSecondary(); });
-  connect(CmdExecutar, &QPushButton::clicked, this,
+  connect(Button(Control::CmdExecutar), &QAbstractButton::clicked, this,
           [flow] { flow->Execute(); });
-  connect(CmdExcluir, &QPushButton::clicked, this,
+  connect(Button(Control::CmdExcluir), &QAbstractButton::clicked, this,
           [flow] { flow->RemoveRecord51(); });
-  connect(CmdNovo, &QPushButton::clicked, this, [flow] { flow->Reset(); });
-  connect(CmdFechar, &QPushButton::clicked, this, &QWidget::close);
+  connect(Button(Control::CmdNovo), &QAbstractButton::clicked, this,
+          [flow] { flow->Reset(); });
+  connect(Button(Control::CmdFechar), &QAbstractButton::clicked, this,
+          &QWidget::close);
 }
 
 bool FrmPrincipal::eventFilter(QObject* watched, QEvent* event) {
@@ -66,6 +69,10 @@ void FrmPrincipal::closeEvent(QCloseEvent* event) {
 
 QWidget* FrmPrincipal::Widget(Control control) const {
   return controls_[static_cast<std::size_t>(control)];
+}
+
+QAbstractButton* FrmPrincipal::Button(Control button) const {
+  return static_cast<QAbstractButton*>(Widget(button));
 }
 
 }  // namespace calvetor

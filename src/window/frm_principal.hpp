@@ -10,11 +10,7 @@
 #include "window/file_picker.hpp"
 #include "window/message_sink.hpp"
 
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
+class QAbstractButton;
 
 namespace calvetor {
 
@@ -70,27 +66,12 @@ class FrmPrincipal : public QWidget, public WindowView {
   void CentreOnScreen();
   void ConnectHandlers();
   QWidget* Widget(Control control) const;
+  QAbstractButton* Button(Control button) const;
 
   MessageSink& messages_;
   FilePicker& picker_;
   QString dialogFolder_;
 
-  QLabel* Image1 = nullptr;
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  QPushButton* CmdProcurar1 = nullptr;
-  QPushButton* CmdProcurar2 = nullptr;
-  QLineEdit* TxtCaminho1 = nullptr;
-  QLineEdit* TxtCaminho2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QComboBox* CboExceto = nullptr;
-  QLineEdit* TxtNomeArqDestino = nullptr;
-  QPushButton* CmdExcluir = nullptr;
-  QLabel* Label2 = nullptr;
-  QPushButton* CmdExecutar = nullptr;
-  QPushButton* CmdNovo = nullptr;
-  QPushButton* CmdFechar = nullptr;
   // The flow's controls, in the order of Control.
   std::array<QWidget*, kControlNames.size()> controls_{};
   ProgressBox* progress_ = nullptr;  // made on the first long run
