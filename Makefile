@@ -166,8 +166,8 @@ FORMATTED = $(shell git ls-files '*.cpp' '*.hpp' '*.h')
 
 format:
 	$(call install_missing,clang-format)
-	clang-format -i $(FORMATTED)
+	@clang-format -i $(FORMATTED)
 
 format-check:
 	$(call install_missing,clang-format)
-	clang-format --dry-run --Werror $(FORMATTED)
+	@clang-format --dry-run --Werror $(FORMATTED) && echo "format-check: $(words $(FORMATTED)) files in the house style"
