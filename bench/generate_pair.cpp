@@ -30,15 +30,14 @@ struct Block {
 std::vector<Block> PlanBlocks(std::uint64_t totalLines,
                               std::uint64_t productLines) {
   constexpr std::uint64_t kFixedLines = 3;  // 10, 11 and 90
-  const std::uint64_t body =
-      totalLines > kFixedLines + productLines
-          ? totalLines - kFixedLines - productLines
-          : 0;
+  const std::uint64_t body = totalLines > kFixedLines + productLines
+                                 ? totalLines - kFixedLines - productLines
+                                 : 0;
   const auto perThousand = [&](std::uint64_t share) {
     return body * share / 1000;
   };
   std::vector<Block> blocks = {
-      {"50", perThousand(20)}, {"51", perThousand(10)}, {"54", 0},
+      {"50", perThousand(20)},  {"51", perThousand(10)}, {"54", 0},
       {"60", perThousand(320)}, {"70", perThousand(10)}, {"75", productLines},
       {"88", perThousand(2)}};
   std::uint64_t others = 0;

@@ -16,9 +16,9 @@ constexpr std::uint64_t kFirstDay = 20240301;
 constexpr std::uint64_t kLastDay = 20240331;
 
 constexpr std::array<std::string_view, 6> kStates = {"SP", "MG", "RJ",
-                                                    "PR", "SC", "BA"};
-constexpr std::array<std::string_view, 4> kSaleCfops = {"5102", "5405",
-                                                       "6102", "1102"};
+                                                     "PR", "SC", "BA"};
+constexpr std::array<std::string_view, 4> kSaleCfops = {"5102", "5405", "6102",
+                                                        "1102"};
 constexpr std::array<std::string_view, 5> kProductWords = {
     "PARAFUSO SEXTAVADO", "CABO FLEXIVEL 2,5MM", "TINTA ACRILICA BRANCA",
     "LUVA DE PROTE\xC7\xC3O", "FITA ISOLANTE 20M"};
@@ -26,15 +26,18 @@ constexpr std::array<std::string_view, 5> kProductWords = {
 // The CNPJ of a base of twelve digits with its two check digits.
 std::uint64_t WithCheckDigits(std::uint64_t base) {
   int digits[14];
-  for (int i = 11; i >= 0; --i, base /= 10) digits[i] = static_cast<int>(base % 10);
+  for (int i = 11; i >= 0; --i, base /= 10)
+    digits[i] = static_cast<int>(base % 10);
   static constexpr int kWeights[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
   for (int length = 12; length <= 13; ++length) {
     int sum = 0;
-    for (int i = 0; i < length; ++i) sum += digits[i] * kWeights[i + 13 - length];
+    for (int i = 0; i < length; ++i)
+      sum += digits[i] * kWeights[i + 13 - length];
     digits[length] = sum % 11 < 2 ? 0 : 11 - sum % 11;
   }
   std::uint64_t cnpj = 0;
-  for (const int digit : digits) cnpj = cnpj * 10 + static_cast<std::uint64_t>(digit);
+  for (const int digit : digits)
+    cnpj = cnpj * 10 + static_cast<std::uint64_t>(digit);
   return cnpj;
 }
 
@@ -57,10 +60,11 @@ std::uint64_t RecordMaker::partnerCnpj() {
 const RecordMaker::Invoice& RecordMaker::nextItemInvoice() {
   if (itemOrder_.empty()) {
     for (std::size_t i = 0; i < invoices_.size(); ++i) itemOrder_.push_back(i);
-    std::sort(itemOrder_.begin(), itemOrder_.end(), [this](std::size_t a, std::size_t b) {
-      return std::tie(invoices_[a].cnpj, invoices_[a].number) <
-             std::tie(invoices_[b].cnpj, invoices_[b].number);
-    });
+    std::sort(itemOrder_.begin(), itemOrder_.end(),
+              [this](std::size_t a, std::size_t b) {
+                return std::tie(invoices_[a].cnpj, invoices_[a].number) <
+                       std::tie(invoices_[b].cnpj, invoices_[b].number);
+              });
   }
   const std::uint64_t perInvoice = blockLines_ / itemOrder_.size() + 1;
   if (itemNumber_ == perInvoice) {
@@ -102,8 +106,11 @@ std::string RecordMaker::header11() const {
 // Every other invoice is of model 01, which a type-51 record can follow.
 std::string RecordMaker::invoice50() {
   const std::uint64_t total = money(5'000'000);
-  const Invoice invoice{partnerCnpj(), dayOfMonth(), kStates[below(kStates.size())],
-                        invoices_.size() % 2 == 0 ? "01" : "55", ++invoiceNumber_,
+  const Invoice invoice{partnerCnpj(),
+                        dayOfMonth(),
+                        kStates[below(kStates.size())],
+                        invoices_.size() % 2 == 0 ? "01" : "55",
+                        ++invoiceNumber_,
                         kSaleCfops[below(kSaleCfops.size())]};
   invoices_.push_back(invoice);
   return FixedWidthLine("50")
@@ -130,7 +137,8 @@ std::string RecordMaker::invoice50() {
 // invoices that the file does not have.
 std::string RecordMaker::invoiceIpi51() {
   const std::uint64_t total = money(5'000'000);
-  Invoice invoice{partnerCnpj(), dayOfMonth(), "SP", "01", ++invoiceNumber_, "5102"};
+  Invoice invoice{partnerCnpj(), dayOfMonth(),     "SP",
+                  "01",          ++invoiceNumber_, "5102"};
   if (ipiInvoice_ < invoices_.size()) {
     invoice = invoices_[ipiInvoice_];
     ipiInvoice_ += 2;

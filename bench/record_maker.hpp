@@ -15,7 +15,8 @@ class RecordMaker {
  public:
   // `firstProduct` and `products`: the product numbers of the file's
   // type-75 lines, the only codes its items use.
-  RecordMaker(std::uint64_t seed, std::uint64_t firstProduct, std::uint64_t products)
+  RecordMaker(std::uint64_t seed, std::uint64_t firstProduct,
+              std::uint64_t products)
       : random_(seed), firstProduct_(firstProduct), products_(products) {}
 
   // The next `lines` lines are one type's: their dates ascend through the
@@ -46,7 +47,9 @@ class RecordMaker {
   std::uint64_t below(std::uint64_t limit) { return random_() % limit; }
   std::uint64_t dayOfMonth();
   std::uint64_t partnerCnpj();
-  std::uint64_t money(std::uint64_t largestCents) { return below(largestCents); }
+  std::uint64_t money(std::uint64_t largestCents) {
+    return below(largestCents);
+  }
   const Invoice& nextItemInvoice();
 
   std::mt19937_64 random_;

@@ -37,11 +37,15 @@ std::uint64_t CountLines(std::string_view bytes) {
 bool IsUtf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3
-                               : lead >= 0xC2 ? 2 : 0;
+    const std::size_t length = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC2 ? 2
+                                              : 0;
     if (length == 0 || at + length > text.size()) return false;
     for (std::size_t i = 1; i < length; ++i) {
-      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+      if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+        return false;
     }
     at += length;
   }
@@ -52,8 +56,10 @@ class CheckedFindings : public check::FindingSink {
  public:
   explicit CheckedFindings(std::uint64_t lines) : lines_(lines) {}
 
-  [[noreturn]] void Broken(const check::Finding& finding, const char* what) const {
-    Require(false, std::string(what) + ": line " + std::to_string(finding.line) + " of " +
+  [[noreturn]] void Broken(const check::Finding& finding,
+                           const char* what) const {
+    Require(false, std::string(what) + ": line " +
+                       std::to_string(finding.line) + " of " +
                        std::to_string(lines_) + ", rule " +
                        std::string(check::RuleInfo(finding.rule).code));
     std::abort();
@@ -61,10 +67,13 @@ class CheckedFindings : public check::FindingSink {
   // The message is made only when something is wrong: most inputs give
   // dozens of findings, and making it each time would halve the speed.
   void add(check::Finding finding) override {
-    const bool lineExists =
-        lines_ == 0 ? finding.line == 0 : finding.line >= 1 && finding.line <= lines_;
-    if (!lineExists) Broken(finding, "a finding names a line that does not exist");
-    if (finding.firstColumn > finding.lastColumn) Broken(finding, "columns out of order");
+    const bool lineExists = lines_ == 0
+                                ? finding.line == 0
+                                : finding.line >= 1 && finding.line <= lines_;
+    if (!lineExists)
+      Broken(finding, "a finding names a line that does not exist");
+    if (finding.firstColumn > finding.lastColumn)
+      Broken(finding, "columns out of order");
     if (finding.text().empty()) Broken(finding, "a finding without a message");
     for (const std::string_view text :
          {std::string_view(finding.recordType), finding.field,
@@ -81,7 +90,8 @@ class CheckedFindings : public check::FindingSink {
 }  // namespace
 }  // namespace calvetor::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::uint64_t lines = calvetor::fuzz::CountLines(bytes);
   calvetor::fuzz::CheckedFindings sink(lines);

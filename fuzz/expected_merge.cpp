@@ -24,7 +24,8 @@ ExpectedMerge Refuse(FailureKind kind, FileRole role, std::uint64_t line) {
   return merge;
 }
 
-std::optional<std::uint64_t> FirstTooLong(const Lines& lines, std::size_t from) {
+std::optional<std::uint64_t> FirstTooLong(const Lines& lines,
+                                          std::size_t from) {
   for (std::size_t i = from; i < lines.size(); ++i) {
     if (lines[i].size() > kLongestLine) return i + 1;
   }
@@ -104,7 +105,8 @@ ExpectedMerge ModelMerge(std::string_view originBytes,
                          std::string_view excluded) {
   const Lines origin = SplitLines(originBytes);
   const Lines secondary = SplitLines(secondaryBytes);
-  if (origin.empty()) return Refuse(FailureKind::EmptyFile, FileRole::Origin, 0);
+  if (origin.empty())
+    return Refuse(FailureKind::EmptyFile, FileRole::Origin, 0);
   if (origin[0].size() > kLongestLine) {
     return Refuse(FailureKind::LineTooLong, FileRole::Origin, 1);
   }
@@ -139,7 +141,8 @@ ExpectedMerge ModelMerge(std::string_view originBytes,
                    origin.end());
   // A product is known to the origin when any of its lines starts alike.
   std::set<std::string_view> originKeys;
-  for (const std::string_view line : origin) originKeys.insert(line.substr(0, 32));
+  for (const std::string_view line : origin)
+    originKeys.insert(line.substr(0, 32));
   for (const std::string_view code : kSectionOrder) {
     AddSection(code, body, secondary, originKeys, excluded, merge.lines);
   }

@@ -21,7 +21,8 @@ FuzzCase DecodeFuzzCase(const std::uint8_t* data, std::size_t size) {
   const char selector = rest.front();
   rest.remove_prefix(1);
   if (selector >= '0' && selector <= '9') {
-    fuzzCase.excludedType = kListedTypes[static_cast<std::size_t>(selector - '0')];
+    fuzzCase.excludedType =
+        kListedTypes[static_cast<std::size_t>(selector - '0')];
   } else {
     const std::size_t length = std::min<std::size_t>(
         static_cast<unsigned char>(selector) % 8, rest.size());

@@ -52,8 +52,8 @@ std::vector<std::string_view> WrittenLines(const std::string& bytes) {
 }
 
 std::size_t EntriesInFolder() {
-  return static_cast<std::size_t>(std::distance(
-      std::filesystem::directory_iterator(g_folder), {}));
+  return static_cast<std::size_t>(
+      std::distance(std::filesystem::directory_iterator(g_folder), {}));
 }
 
 void CheckRefusal(const MergeOutcome& outcome, const ExpectedRefusal& refusal) {
@@ -69,8 +69,9 @@ void CheckCopyWithout51(const std::filesystem::path& merged,
                         const std::vector<std::string_view>& mergedBody,
                         const std::string& companyKey) {
   const RemovalOutcome removal = Record51Removal(merged);
-  Require(removal.succeeded(), "the removal failed: " +
-                                   (removal.failure ? DescribeFailure(*removal.failure) : ""));
+  Require(removal.succeeded(),
+          "the removal failed: " +
+              (removal.failure ? DescribeFailure(*removal.failure) : ""));
   std::vector<std::string_view> body;
   for (const std::string_view line : mergedBody) {
     if (!IsOfType(line, "51")) body.push_back(line);
@@ -79,7 +80,8 @@ void CheckCopyWithout51(const std::filesystem::path& merged,
   const std::vector<std::string_view> copy = WrittenLines(bytes);
   const std::string fault = TotalsFault(copy, body, companyKey);
   Require(fault.empty(), "copy without type 51: " + fault);
-  Require(removal.written.totalLines == copy.size(), "removal miscounts its lines");
+  Require(removal.written.totalLines == copy.size(),
+          "removal miscounts its lines");
   Require(EntriesInFolder() == 4, "the removal left an extra file");
   std::filesystem::remove(removal.copyPath);
 }
@@ -91,9 +93,10 @@ class StructureFindings : public check::FindingSink {
   void add(check::Finding finding) override {
     const std::string_view code = check::RuleInfo(finding.rule).code;
     const bool structure = code == "E01" || code == "E03" || code == "E04" ||
-                           code == "E05" || code == "L05" || code.starts_with("T");
-    Require(!structure, "the merged file breaks rule " + std::string(code) + " at line " +
-                            std::to_string(finding.line) + ": " +
+                           code == "E05" || code == "L05" ||
+                           code.starts_with("T");
+    Require(!structure, "the merged file breaks rule " + std::string(code) +
+                            " at line " + std::to_string(finding.line) + ": " +
                             std::string(finding.text()));
   }
 };
@@ -111,44 +114,52 @@ void CheckMerge(const FuzzCase& fuzzCase) {
   const MergeOutcome outcome =
       RunMerge({origin, secondary, destination, excluded});
   Require(ReadFile(origin) == fuzzCase.origin, "the merge changed the origin");
-  Require(ReadFile(secondary) == fuzzCase.secondary, "the merge changed the secondary");
+  Require(ReadFile(secondary) == fuzzCase.secondary,
+          "the merge changed the secondary");
 
-  const ExpectedMerge expected =
-      ModelMerge(fuzzCase.origin, fuzzCase.secondary, ExcludedTypeText(excluded));
+  const ExpectedMerge expected = ModelMerge(fuzzCase.origin, fuzzCase.secondary,
+                                            ExcludedTypeText(excluded));
   if (expected.refusal) return CheckRefusal(outcome, *expected.refusal);
-  Require(outcome.succeeded(), "the merge failed: " +
-                                   (outcome.failure ? DescribeFailure(*outcome.failure) : ""));
+  Require(outcome.succeeded(),
+          "the merge failed: " +
+              (outcome.failure ? DescribeFailure(*outcome.failure) : ""));
   Require(EntriesInFolder() == 3, "the merge left an extra file");
 
   const std::string bytes = ReadFile(destination);
   const std::vector<std::string_view> merged = WrittenLines(bytes);
-  const std::string fault = TotalsFault(merged, expected.lines, expected.companyKey);
+  const std::string fault =
+      TotalsFault(merged, expected.lines, expected.companyKey);
   Require(fault.empty(), "merged file: " + fault);
-  Require(outcome.written.totalLines == merged.size(), "merge miscounts its lines");
+  Require(outcome.written.totalLines == merged.size(),
+          "merge miscounts its lines");
   StructureFindings structure;
   check::CheckBytes(bytes, structure);
-  const std::size_t linesRead =
-      SplitLines(fuzzCase.origin).size() + SplitLines(fuzzCase.secondary).size();
+  const std::size_t linesRead = SplitLines(fuzzCase.origin).size() +
+                                SplitLines(fuzzCase.secondary).size();
   Require(merged.size() - outcome.written.totalsLines +
-                  outcome.originLeftOut.total() + outcome.secondaryLeftOut.total() ==
+                  outcome.originLeftOut.total() +
+                  outcome.secondaryLeftOut.total() ==
               linesRead,
           "a line was neither written nor reported as left out");
 
   CheckCopyWithout51(destination, expected.lines, expected.companyKey);
-  Require(ReadFile(destination) == bytes, "the removal changed the merged file");
+  Require(ReadFile(destination) == bytes,
+          "the removal changed the merged file");
   std::filesystem::remove(destination);
 }
 
 }  // namespace
 }  // namespace calvetor::fuzz
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   namespace fs = std::filesystem;
   // A folder of its own for each input, removed afterwards: libFuzzer ends
   // without running exit handlers, and a failing input keeps its folder as
   // evidence. Memory-backed when possible, as every written file is synced.
-  const fs::path base =
-      fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  const fs::path base = fs::is_directory("/dev/shm")
+                            ? fs::path("/dev/shm")
+                            : fs::temp_directory_path();
   std::string pattern = (base / "calvetor-fuzz-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) {
     std::perror("mkdtemp");

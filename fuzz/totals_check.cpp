@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <map>
 
-
 namespace calvetor::fuzz {
 namespace {
 
@@ -26,7 +25,8 @@ std::vector<std::string> ExpectedTotals(
   for (const std::string_view line : lines) ++perType[line.substr(0, 2)];
   std::vector<std::string> blocks;
   for (const std::string_view code : kSectionOrder) {
-    if (perType[code] > 0) blocks.push_back(std::string(code) + EightDigits(perType[code]));
+    if (perType[code] > 0)
+      blocks.push_back(std::string(code) + EightDigits(perType[code]));
   }
   const std::size_t totalsLines = (blocks.size() + 1 + 8) / 9;
   blocks.push_back("99" + EightDigits(lines.size() + totalsLines));
@@ -52,9 +52,9 @@ std::string TotalsFault(const std::vector<std::string_view>& file,
   }
   const std::vector<std::string> totals = ExpectedTotals(body, companyKey);
   if (file.size() != body.size() + totals.size()) {
-    return "expected " + std::to_string(totals.size()) + " type-90 lines after " +
-           std::to_string(body.size()) + " lines, the file has " +
-           std::to_string(file.size()) + " lines";
+    return "expected " + std::to_string(totals.size()) +
+           " type-90 lines after " + std::to_string(body.size()) +
+           " lines, the file has " + std::to_string(file.size()) + " lines";
   }
   for (std::size_t i = 0; i < totals.size(); ++i) {
     const std::string_view line = file[body.size() + i];

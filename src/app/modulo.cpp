@@ -9,8 +9,7 @@
 namespace calvetor {
 
 QString DefaultInstanceLockPath() {
-  return QDir(QStandardPaths::writableLocation(
-                  QStandardPaths::RuntimeLocation))
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
       .filePath(QStringLiteral("calvetor.lock"));
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 class FirstFindings : public FindingSink {
  public:
-  explicit FirstFindings(Verification& verification) : verification_(verification) {}
+  explicit FirstFindings(Verification& verification)
+      : verification_(verification) {}
   void add(Finding finding) override {
     verification_.tally.count(finding);
     if (verification_.first.size() < kShownFindings) {
@@ -41,10 +42,12 @@ void AppendFindingText(std::string& text, const Finding& finding) {
   };
   text += "linha ";
   number(finding.line);
-  if (!finding.recordType.empty()) (text += ", registro ") += finding.recordType;
+  if (!finding.recordType.empty())
+    (text += ", registro ") += finding.recordType;
   if (!finding.field.empty()) (text += ", campo ") += finding.field;
   if (finding.firstColumn != 0) {
-    text += finding.firstColumn == finding.lastColumn ? " (coluna " : " (colunas ";
+    text +=
+        finding.firstColumn == finding.lastColumn ? " (coluna " : " (colunas ";
     number(finding.firstColumn);
     if (finding.firstColumn != finding.lastColumn) {
       text += '-';
@@ -53,7 +56,8 @@ void AppendFindingText(std::string& text, const Finding& finding) {
     text += ')';
   }
   const RuleDescription& rule = RuleInfo(finding.rule);
-  ((((text += ": ") += SeverityName(rule.severity)) += ' ') += rule.code) += ", ";
+  ((((text += ": ") += SeverityName(rule.severity)) += ' ') += rule.code) +=
+      ", ";
   text += finding.text();
   if (!finding.found.empty()) (text += "; encontrado: ") += finding.found;
   if (!finding.expected.empty()) (text += "; esperado: ") += finding.expected;
@@ -95,9 +99,11 @@ std::string VerificationText(const Verification& verification) {
            DescribeFailure(*verification.failure) + "\n";
   }
   const FindingTally& tally = verification.tally;
-  if (tally.errors() == 0 && tally.warnings() == 0) return "Verificação: nenhum erro\n";
-  std::string text = "Verificação: " + Counted(tally.errors(), "erro", "erros") + " e " +
-                     Counted(tally.warnings(), "aviso", "avisos");
+  if (tally.errors() == 0 && tally.warnings() == 0)
+    return "Verificação: nenhum erro\n";
+  std::string text =
+      "Verificação: " + Counted(tally.errors(), "erro", "erros") + " e " +
+      Counted(tally.warnings(), "aviso", "avisos");
   text += verification.first.size() < tally.errors() + tally.warnings()
               ? "; os primeiros:\n"
               : ":\n";

@@ -18,7 +18,9 @@ class FindingTally {
   void count(const Finding& finding);
   std::uint64_t errors() const { return errors_; }
   std::uint64_t warnings() const { return warnings_; }
-  std::uint64_t of(Rule rule) const { return perRule_[static_cast<std::size_t>(rule)]; }
+  std::uint64_t of(Rule rule) const {
+    return perRule_[static_cast<std::size_t>(rule)];
+  }
 
  private:
   std::array<std::uint64_t, kRuleCount> perRule_{};
@@ -40,7 +42,7 @@ std::string RuleSummaryText(const FindingTally& tally);
 struct Verification {
   std::optional<Failure> failure;  // the file could not be read
   FindingTally tally;
-  std::vector<Finding> first;      // the first findings, at most kShownFindings
+  std::vector<Finding> first;  // the first findings, at most kShownFindings
 };
 inline constexpr std::size_t kShownFindings = 5;
 

@@ -51,7 +51,8 @@ Verdict DocumentNumber(std::string_view value, bool zerosAllowed,
     if (zerosAllowed) return {};
     return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante");
   }
-  if (!valid(value)) return Broken(Rule::BadCnpjCpf, "dígitos verificadores válidos");
+  if (!valid(value))
+    return Broken(Rule::BadCnpjCpf, "dígitos verificadores válidos");
   return {};
 }
 
@@ -67,7 +68,8 @@ Verdict StateCode(std::string_view value, bool exAllowed, bool blankAllowed) {
 
 Verdict Registration(std::string_view value, std::string_view alsoAllowed) {
   if (IsStateRegistration(value)) return {};
-  const std::string_view trimmed = value.substr(0, value.find_last_not_of(' ') + 1);
+  const std::string_view trimmed =
+      value.substr(0, value.find_last_not_of(' ') + 1);
   if (trimmed == "ISENTO" || (!alsoAllowed.empty() && trimmed == alsoAllowed)) {
     return {};
   }
@@ -89,26 +91,38 @@ Verdict Judge(const Field& field, std::string_view value) {
     case FieldKind::Digits:
       if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
       return {};
-    case FieldKind::Date: return DateValue(value, false, false);
-    case FieldKind::DateOrZero: return DateValue(value, true, false);
-    case FieldKind::MonthYear: return DateValue(value, false, true);
-    case FieldKind::Text: return {};
+    case FieldKind::Date:
+      return DateValue(value, false, false);
+    case FieldKind::DateOrZero:
+      return DateValue(value, true, false);
+    case FieldKind::MonthYear:
+      return DateValue(value, false, true);
+    case FieldKind::Text:
+      return {};
     case FieldKind::Required:
       if (AllBlank(value)) return Broken(Rule::MissingText, "campo preenchido");
       return {};
     case FieldKind::Blank:
       if (!AllBlank(value)) return Broken(Rule::FillerNotBlank, "brancos");
       return {};
-    case FieldKind::Cnpj: return DocumentNumber(value, true, IsValidCnpj);
-    case FieldKind::CnpjOrCpf: return DocumentNumber(value, true, IsValidCnpjOrCpf);
-    case FieldKind::CompanyCnpj: return DocumentNumber(value, false, IsValidCnpjOrCpf);
-    case FieldKind::Ie: return Registration(value, {});
+    case FieldKind::Cnpj:
+      return DocumentNumber(value, true, IsValidCnpj);
+    case FieldKind::CnpjOrCpf:
+      return DocumentNumber(value, true, IsValidCnpjOrCpf);
+    case FieldKind::CompanyCnpj:
+      return DocumentNumber(value, false, IsValidCnpjOrCpf);
+    case FieldKind::Ie:
+      return Registration(value, {});
     case FieldKind::IeOrBlank:
       return AllBlank(value) ? Verdict{} : Registration(value, {});
-    case FieldKind::IeOrInexistente: return Registration(value, "INEXISTENTE");
-    case FieldKind::Uf: return StateCode(value, false, false);
-    case FieldKind::UfOrEx: return StateCode(value, true, false);
-    case FieldKind::UfOrExOrBlank: return StateCode(value, true, true);
+    case FieldKind::IeOrInexistente:
+      return Registration(value, "INEXISTENTE");
+    case FieldKind::Uf:
+      return StateCode(value, false, false);
+    case FieldKind::UfOrEx:
+      return StateCode(value, true, false);
+    case FieldKind::UfOrExOrBlank:
+      return StateCode(value, true, true);
     case FieldKind::Cfop:
       if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
       if (std::string_view("123567").find(value[0]) == std::string_view::npos) {
@@ -116,7 +130,8 @@ Verdict Judge(const Field& field, std::string_view value) {
       }
       return {};
     case FieldKind::Codes:
-      if (!IsOneOf(value, field.codes)) return Broken(Rule::BadCode, CodeList(field.codes));
+      if (!IsOneOf(value, field.codes))
+        return Broken(Rule::BadCode, CodeList(field.codes));
       return {};
   }
   return {};
@@ -154,8 +169,7 @@ void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
       reporter.field(line, verdict.rule, *field, std::move(verdict.expected));
     }
   }
-  if (record.label == "54" &&
-      layout::k54::productCode.isWhollyIn(line.text)) {
+  if (record.label == "54" && layout::k54::productCode.isWhollyIn(line.text)) {
     CheckItemNumber(line, reporter);
   }
 }

@@ -25,9 +25,9 @@ int CheckDigit(std::string_view digits, const std::array<int, N>& weights) {
 }
 
 constexpr std::array<std::string_view, 27> kStates = {
-    "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA",
-    "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR", "RJ", "RN",
-    "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+    "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+    "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+    "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
 }  // namespace
 
@@ -45,7 +45,8 @@ bool AllZeros(std::string_view text) {
 }
 
 int LastDayOfMonth(int year, int month) {
-  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30,
+                                  31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
@@ -66,8 +67,10 @@ bool IsMonthYear(std::string_view text) {
 }
 
 bool IsValidCnpj(std::string_view digits) {
-  static constexpr std::array<int, 12> kFirst = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr std::array<int, 13> kSecond = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  static constexpr std::array<int, 12> kFirst = {5, 4, 3, 2, 9, 8,
+                                                 7, 6, 5, 4, 3, 2};
+  static constexpr std::array<int, 13> kSecond = {6, 5, 4, 3, 2, 9, 8,
+                                                  7, 6, 5, 4, 3, 2};
   return digits.size() == 14 && AllDigits(digits) &&
          CheckDigit(digits, kFirst) == Digit(digits[12]) &&
          CheckDigit(digits, kSecond) == Digit(digits[13]);
@@ -75,7 +78,8 @@ bool IsValidCnpj(std::string_view digits) {
 
 bool IsValidCpf(std::string_view digits) {
   static constexpr std::array<int, 9> kFirst = {10, 9, 8, 7, 6, 5, 4, 3, 2};
-  static constexpr std::array<int, 10> kSecond = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+  static constexpr std::array<int, 10> kSecond = {11, 10, 9, 8, 7,
+                                                  6,  5,  4, 3, 2};
   return digits.size() == 11 && AllDigits(digits) &&
          CheckDigit(digits, kFirst) == Digit(digits[9]) &&
          CheckDigit(digits, kSecond) == Digit(digits[10]);

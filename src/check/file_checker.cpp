@@ -93,7 +93,8 @@ void FileChecker::Rules::finish() {
   movement.finish(reporter);
 }
 
-FileChecker::FileChecker(FindingSink& sink) : rules_(std::make_unique<Rules>(sink)) {}
+FileChecker::FileChecker(FindingSink& sink)
+    : rules_(std::make_unique<Rules>(sink)) {}
 FileChecker::~FileChecker() = default;
 
 void FileChecker::addLine(std::string_view text, LineBreak lineBreak) {
@@ -113,7 +114,8 @@ std::optional<Failure> CheckFile(const std::filesystem::path& path,
         FileChecker checker(sink);
         std::string_view line;
         while (reader.next(line)) {
-          const std::uint64_t breakLength = reader.lineEnd() - reader.lineStart() - line.size();
+          const std::uint64_t breakLength =
+              reader.lineEnd() - reader.lineStart() - line.size();
           checker.addLine(line, breakLength == 2   ? LineBreak::CrLf
                                 : breakLength == 1 ? LineBreak::Other
                                                    : LineBreak::None);
@@ -131,8 +133,10 @@ std::uint64_t CheckBytes(std::string_view bytes, FindingSink& sink) {
       checker.addLine(bytes, LineBreak::None);
       break;
     }
-    const bool crLf = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-    checker.addLine(bytes.substr(0, end), crLf ? LineBreak::CrLf : LineBreak::Other);
+    const bool crLf =
+        bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
+    checker.addLine(bytes.substr(0, end),
+                    crLf ? LineBreak::CrLf : LineBreak::Other);
     bytes.remove_prefix(end + (crLf ? 2 : 1));
   }
   checker.finish();

@@ -11,9 +11,9 @@ namespace calvetor::check {
 // One problem of a checked file, self-contained: the line it names is gone
 // once read, so every text the finding shows is copied into it.
 struct Finding {
-  std::uint64_t line = 0;      // 1-based; 0 only for a file without lines
-  std::string recordType;      // "54", "60M", "61R", "88SME"; empty when unknown
-  std::string_view field;      // the field's name; empty when the whole line
+  std::uint64_t line = 0;  // 1-based; 0 only for a file without lines
+  std::string recordType;  // "54", "60M", "61R", "88SME"; empty when unknown
+  std::string_view field;  // the field's name; empty when the whole line
   std::uint16_t firstColumn = 0;  // 0 when no single field is at fault
   std::uint16_t lastColumn = 0;
   Rule rule = Rule::LineLength;

@@ -27,11 +27,13 @@ KeyText& KeyText::add(std::string_view part) {
 
 void KeyIndex::add(std::uint64_t key) {
   recent_.insert(key);
-  if (recent_.size() >= std::max(kSmallestMerge, sorted_.size() / 8)) mergeRecent();
+  if (recent_.size() >= std::max(kSmallestMerge, sorted_.size() / 8))
+    mergeRecent();
 }
 
 bool KeyIndex::contains(std::uint64_t key) const {
-  return recent_.count(key) > 0 || std::binary_search(sorted_.begin(), sorted_.end(), key);
+  return recent_.count(key) > 0 ||
+         std::binary_search(sorted_.begin(), sorted_.end(), key);
 }
 
 void KeyIndex::mergeRecent() {

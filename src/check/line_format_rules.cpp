@@ -61,7 +61,8 @@ char Windows1252Byte(std::uint32_t code) {
 }
 
 bool LooksUtf16(std::string_view line) {
-  return line.starts_with(kUtf16LittleMark) || line.starts_with(kUtf16BigMark) ||
+  return line.starts_with(kUtf16LittleMark) ||
+         line.starts_with(kUtf16BigMark) ||
          line.find('\0') != std::string_view::npos;
 }
 
@@ -135,12 +136,14 @@ void LineFormatRules::finish(Reporter& reporter) {
   if (otherBreaks_ == 0) return;
   std::string message = "quebra de linha diferente de CR LF";
   if (otherBreaks_ > 1) {
-    message += " nesta e em mais " + std::to_string(otherBreaks_ - 1) + " linha(s)";
+    message +=
+        " nesta e em mais " + std::to_string(otherBreaks_ - 1) + " linha(s)";
   }
   if (lastLineUnended_) message += "; a última linha não termina com CR LF";
-  reporter.earlier(firstOtherBreak_, "", Rule::LineBreak,
-                   {}, otherBreaks_ == 1 && lastLineUnended_ ? "fim do arquivo sem CR LF"
-                                                              : "LF ou CR sozinho",
+  reporter.earlier(firstOtherBreak_, "", Rule::LineBreak, {},
+                   otherBreaks_ == 1 && lastLineUnended_
+                       ? "fim do arquivo sem CR LF"
+                       : "LF ou CR sozinho",
                    "CR LF", message);
 }
 

@@ -43,10 +43,11 @@ void MovementRules::checkLine(const CheckedLine& line) {
 
 void MovementRules::finish(Reporter& reporter) {
   if (noEntriesLine_ != 0 && entries_) {
-    reporter.earlier(noEntriesLine_, "88SME", Rule::NoMovementBesideMovement, {},
-                     "\"sem movimento de entradas\"", "nenhuma entrada no arquivo",
-                     "o registro 88SME declara o mês sem entradas, mas o arquivo "
-                     "tem documentos de entrada");
+    reporter.earlier(
+        noEntriesLine_, "88SME", Rule::NoMovementBesideMovement, {},
+        "\"sem movimento de entradas\"", "nenhuma entrada no arquivo",
+        "o registro 88SME declara o mês sem entradas, mas o arquivo "
+        "tem documentos de entrada");
   }
   if (noExitsLine_ != 0 && exits_) {
     reporter.earlier(noExitsLine_, "88SMS", Rule::NoMovementBesideMovement, {},

@@ -13,12 +13,12 @@ constexpr std::array kByDate50 = {&layout::k50::issueDate};
 constexpr std::array kByDate51 = {&layout::k51::issueDate};
 constexpr std::array kByDate53 = {&layout::k53::issueDate};
 constexpr std::array kByDate55 = {&layout::k55::paymentDate};
-constexpr std::array kByItem54 = {
-    &layout::k54::cnpj, &layout::k54::series, &layout::k54::number,
-    &layout::k54::itemNumber};
-constexpr std::array kByItem56 = {
-    &layout::k56::cnpj, &layout::k56::series, &layout::k56::number,
-    &layout::k56::itemNumber};
+constexpr std::array kByItem54 = {&layout::k54::cnpj, &layout::k54::series,
+                                  &layout::k54::number,
+                                  &layout::k54::itemNumber};
+constexpr std::array kByItem56 = {&layout::k56::cnpj, &layout::k56::series,
+                                  &layout::k56::number,
+                                  &layout::k56::itemNumber};
 constexpr std::array kByDate61 = {&layout::k61::issueDate};
 constexpr std::array kByProduct61R = {&layout::k61R::productCode};
 constexpr std::array kByPrinterDay60 = {&layout::k60::issueDate,

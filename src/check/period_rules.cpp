@@ -44,7 +44,8 @@ int Number(std::string_view digits) {
 }
 
 std::string LastDayOf(std::string_view date) {
-  const int last = LastDayOfMonth(Number(date.substr(0, 4)), Number(date.substr(4, 2)));
+  const int last =
+      LastDayOfMonth(Number(date.substr(0, 4)), Number(date.substr(4, 2)));
   return std::string(date.substr(0, 6)) + std::to_string(last);
 }
 

@@ -37,7 +37,8 @@ constexpr std::array<CodePlace, 11> kPlaces = {{
     {"88EAN", &layout::k88Ean::productCode},
 }};
 constexpr std::uint8_t kProductPlace = 0;
-constexpr std::string_view kUsers = "54, 57, 60D, 60I, 60R, 61R, 74, 77, 86 ou 88EAN";
+constexpr std::string_view kUsers =
+    "54, 57, 60D, 60I, 60R, 61R, 74, 77, 86 ou 88EAN";
 
 // The place of the code in this line, or kPlaces.size() when it has none.
 std::size_t PlaceOf(std::string_view line) {
@@ -84,7 +85,8 @@ void ProductRules::remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
   // blank-filled, as it would stand in a 75.
   CodeEntry entry{0, line, {}, kind};
   entry.code.fill(' ');
-  std::memcpy(entry.code.data(), code.data(), std::min(code.size(), kCodeWidth));
+  std::memcpy(entry.code.data(), code.data(),
+              std::min(code.size(), kCodeWidth));
   entry.hash = KeyHash({entry.code.data(), kCodeWidth});
   if (seen.contains(entry.hash)) return;
   seen.add(entry.hash);
@@ -92,8 +94,9 @@ void ProductRules::remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
 }
 
 void ProductRules::sortByHash(std::vector<CodeEntry>& entries) {
-  std::sort(entries.begin(), entries.end(),
-            [](const CodeEntry& a, const CodeEntry& b) { return a.hash < b.hash; });
+  std::sort(
+      entries.begin(), entries.end(),
+      [](const CodeEntry& a, const CodeEntry& b) { return a.hash < b.hash; });
 }
 
 Finding ProductRules::codeFinding(const CodeEntry& entry, Rule rule,
@@ -121,7 +124,8 @@ void ProductRules::finish(Reporter& reporter) {
   auto use = uses_.begin();
   auto product = products_.begin();
   while (use != uses_.end() || product != products_.end()) {
-    if (product == products_.end() || (use != uses_.end() && use->hash < product->hash)) {
+    if (product == products_.end() ||
+        (use != uses_.end() && use->hash < product->hash)) {
       unmatched.push_back(&*use++);
     } else if (use == uses_.end() || product->hash < use->hash) {
       unmatched.push_back(&*product++);
@@ -130,17 +134,20 @@ void ProductRules::finish(Reporter& reporter) {
       ++product;
     }
   }
-  std::sort(unmatched.begin(), unmatched.end(),
-            [](const CodeEntry* a, const CodeEntry* b) { return a->line < b->line; });
+  std::sort(
+      unmatched.begin(), unmatched.end(),
+      [](const CodeEntry* a, const CodeEntry* b) { return a->line < b->line; });
   for (const CodeEntry* entry : unmatched) {
     if (entry->kind == kProductPlace) {
-      reporter.add(codeFinding(
-          *entry, Rule::Unused75, "código usado em " + std::string(kUsers),
-          "registro tipo 75 sem registro correspondente em pelo menos um dos tipos " +
-              std::string(kUsers)));
+      reporter.add(codeFinding(*entry, Rule::Unused75,
+                               "código usado em " + std::string(kUsers),
+                               "registro tipo 75 sem registro correspondente "
+                               "em pelo menos um dos tipos " +
+                                   std::string(kUsers)));
     } else {
       reporter.add(codeFinding(
-          *entry, Rule::ProductWithout75, "um registro 75 com o código " + CodeText(entry->code),
+          *entry, Rule::ProductWithout75,
+          "um registro 75 com o código " + CodeText(entry->code),
           "registro tipo " + std::string(kPlaces[entry->kind].label) +
               " sem registro tipo 75 correspondente"));
     }

@@ -28,7 +28,8 @@ class ProductRules {
   };
   // Keeps the first line of each code; the later ones add nothing.
   static void remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
-                       std::string_view code, std::uint64_t line, std::uint8_t kind);
+                       std::string_view code, std::uint64_t line,
+                       std::uint8_t kind);
   static void sortByHash(std::vector<CodeEntry>& entries);
   static Finding codeFinding(const CodeEntry& entry, Rule rule,
                              std::string expected, std::string message);

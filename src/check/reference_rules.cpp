@@ -34,13 +34,16 @@ constexpr KeyPart kItemKeyOf54[] = {
 };
 
 // A 51 has no model: the validator takes it for model 01.
-constexpr std::array kIpiKeyOf50 = {&k50::uf,     &k50::cnpj,   &k50::issueDate,
-                                    &k50::series, &k50::number, &k50::cfop,
-                                    &k50::situation};
+constexpr std::array kIpiKeyOf50 = {
+    &k50::uf,     &k50::cnpj, &k50::issueDate, &k50::series,
+    &k50::number, &k50::cfop, &k50::situation};
 constexpr KeyPart kIpiKeyOf51[] = {
-    {"UF", &k51::uf},         {"CNPJ", &k51::cnpj},
-    {"data", &k51::issueDate}, {"série", &k51::series},
-    {"número", &k51::number}, {"CFOP", &k51::cfop},
+    {"UF", &k51::uf},
+    {"CNPJ", &k51::cnpj},
+    {"data", &k51::issueDate},
+    {"série", &k51::series},
+    {"número", &k51::number},
+    {"CFOP", &k51::cfop},
     {"situação", &k51::situation},
 };
 
@@ -50,9 +53,9 @@ constexpr std::array kStKeyOf50 = {&k50::issueDate, &k50::uf,     &k50::model,
                                    &k50::series,    &k50::number, &k50::cfop,
                                    &k50::issuer};
 constexpr KeyPart kStKeyOf53[] = {
-    {"data", &k53::issueDate}, {"UF", &k53::uf},
-    {"modelo", &k53::model},  {"série", &k53::series},
-    {"número", &k53::number}, {"CFOP", &k53::cfop},
+    {"data", &k53::issueDate},  {"UF", &k53::uf},
+    {"modelo", &k53::model},    {"série", &k53::series},
+    {"número", &k53::number},   {"CFOP", &k53::cfop},
     {"emitente", &k53::issuer},
 };
 
@@ -62,13 +65,16 @@ constexpr Field kSeries70 = layout::Joined(
     "Série e Subsérie", std::array{&k70::series, &k70::subseries});
 constexpr Field kSeries71 = layout::Joined(
     "Série e Subsérie", std::array{&k71::series, &k71::subseries});
-constexpr std::array kTransportKeyOf70 = {&k70::cnpj,  &k70::issueDate,
-                                          &k70::uf,    &k70::model,
-                                          &kSeries70,  &k70::number};
+constexpr std::array kTransportKeyOf70 = {&k70::cnpj, &k70::issueDate,
+                                          &k70::uf,   &k70::model,
+                                          &kSeries70, &k70::number};
 constexpr KeyPart kTransportKeyOf71[] = {
-    {"CNPJ", &k71::cnpj},     {"data", &k71::issueDate},
-    {"UF", &k71::uf},         {"modelo", &k71::model},
-    {"série e subsérie", &kSeries71}, {"número", &k71::number},
+    {"CNPJ", &k71::cnpj},
+    {"data", &k71::issueDate},
+    {"UF", &k71::uf},
+    {"modelo", &k71::model},
+    {"série e subsérie", &kSeries71},
+    {"número", &k71::number},
 };
 
 std::uint64_t KeyOf(std::string_view text, layout::FieldList fields) {
@@ -104,12 +110,12 @@ void ReferenceRules::addDocument50(std::string_view t) {
   stKeys_.add(KeyOf(t, kStKeyOf50));
 }
 
-void ReferenceRules::missing(const CheckedLine& line, Rule rule, std::string found,
-                             std::string_view target) {
-  reporter_->line(line, rule, std::move(found),
-                  "um registro " + std::string(target) + " com os mesmos campos",
-                  "não existe registro tipo " + std::string(target) +
-                      " correspondente");
+void ReferenceRules::missing(const CheckedLine& line, Rule rule,
+                             std::string found, std::string_view target) {
+  reporter_->line(
+      line, rule, std::move(found),
+      "um registro " + std::string(target) + " com os mesmos campos",
+      "não existe registro tipo " + std::string(target) + " correspondente");
 }
 
 void ReferenceRules::checkLine(const CheckedLine& line, Reporter& reporter) {

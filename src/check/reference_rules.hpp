@@ -18,9 +18,9 @@ class ReferenceRules {
   void missing(const CheckedLine& line, Rule rule, std::string found,
                std::string_view target);
 
-  KeyIndex itemKeys_;  // 50 as 54 sees it
-  KeyIndex ipiKeys_;   // 50 of model 01 as 51 sees it
-  KeyIndex stKeys_;    // 50 as 53 sees it
+  KeyIndex itemKeys_;       // 50 as 54 sees it
+  KeyIndex ipiKeys_;        // 50 of model 01 as 51 sees it
+  KeyIndex stKeys_;         // 50 as 53 sees it
   KeyIndex transportKeys_;  // 70 as 71 sees it
   Reporter* reporter_ = nullptr;
 };

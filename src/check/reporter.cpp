@@ -29,8 +29,8 @@ std::string RecordLabelText(std::string_view line) {
 }
 
 void Reporter::field(const CheckedLine& line, Rule rule,
-                     const layout::Field& field,
-                     std::string expected, std::string message) {
+                     const layout::Field& field, std::string expected,
+                     std::string message) {
   columns(line, rule, field.name, field.first, field.last(),
           DisplayText(field.of(line.text)), std::move(expected),
           std::move(message));
@@ -40,9 +40,9 @@ void Reporter::columns(const CheckedLine& line, Rule rule,
                        std::string_view name, std::uint16_t first,
                        std::uint16_t last, std::string found,
                        std::string expected, std::string message) {
-  Finding finding = Made(line.number, RecordLabelText(line.text), rule, name,
-                         std::move(found), std::move(expected),
-                         std::move(message));
+  Finding finding =
+      Made(line.number, RecordLabelText(line.text), rule, name,
+           std::move(found), std::move(expected), std::move(message));
   finding.firstColumn = first;
   finding.lastColumn = last;
   sink_.add(std::move(finding));
@@ -57,8 +57,8 @@ void Reporter::line(const CheckedLine& line, Rule rule, std::string found,
 void Reporter::earlier(std::uint64_t lineNumber, std::string recordType,
                        Rule rule, std::string_view field, std::string found,
                        std::string expected, std::string message) {
-  sink_.add(Made(lineNumber, std::move(recordType), rule, field, std::move(found),
-                 std::move(expected), std::move(message)));
+  sink_.add(Made(lineNumber, std::move(recordType), rule, field,
+                 std::move(found), std::move(expected), std::move(message)));
 }
 
 }  // namespace calvetor::check

@@ -40,8 +40,8 @@ class Reporter {
             std::string expected, std::string message = {});
   // A problem found once the file is read, about a line gone by.
   void earlier(std::uint64_t lineNumber, std::string recordType, Rule rule,
-               std::string_view field, std::string found,
-               std::string expected, std::string message = {});
+               std::string_view field, std::string found, std::string expected,
+               std::string message = {});
 
   void add(Finding finding) { sink_.add(std::move(finding)); }
 

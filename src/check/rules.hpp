@@ -13,26 +13,52 @@ enum class Severity : std::uint8_t { Error, Warning };
 // Every rule of the checker. The codes shown to users (RuleInfo) are
 // stable: programs that read `check --format json` depend on them.
 enum class Rule : std::uint8_t {
-  LineLength, LineBreak, LongType88, Encoding, AfterTotals,
-  Header10Place, Header11Place, TypeOrder, UnknownType, MissingTotals,
-  TotalsCompany, TotalsCount, TotalsForbiddenPair, TotalsGrandTotal,
-  TotalsLayout, TotalsLineCount,
-  NotDigits, BadDate, BadCode, MissingText, BadCfop, ItemNumber,
-  CstAboveItem990, FillerNotBlank,
-  BadCnpjCpf, BadUf, BadIeFormat,
-  PeriodNotMonth, DateOutsidePeriod,
-  ItemWithoutDocument, IpiWithoutDocument, StWithoutDocument,
-  CargoWithoutTransport, ProductWithout75, Unused75,
-  OrderInsideType, NoMovementBesideMovement,
+  LineLength,
+  LineBreak,
+  LongType88,
+  Encoding,
+  AfterTotals,
+  Header10Place,
+  Header11Place,
+  TypeOrder,
+  UnknownType,
+  MissingTotals,
+  TotalsCompany,
+  TotalsCount,
+  TotalsForbiddenPair,
+  TotalsGrandTotal,
+  TotalsLayout,
+  TotalsLineCount,
+  NotDigits,
+  BadDate,
+  BadCode,
+  MissingText,
+  BadCfop,
+  ItemNumber,
+  CstAboveItem990,
+  FillerNotBlank,
+  BadCnpjCpf,
+  BadUf,
+  BadIeFormat,
+  PeriodNotMonth,
+  DateOutsidePeriod,
+  ItemWithoutDocument,
+  IpiWithoutDocument,
+  StWithoutDocument,
+  CargoWithoutTransport,
+  ProductWithout75,
+  Unused75,
+  OrderInsideType,
+  NoMovementBesideMovement,
 };
 inline constexpr std::size_t kRuleCount =
     static_cast<std::size_t>(Rule::NoMovementBesideMovement) + 1;
 
 struct RuleDescription {
-  std::string_view code;     // "L01"
+  std::string_view code;  // "L01"
   Severity severity;
-  bool certain;              // stated by an official text, not only reported
-  std::string_view title;    // Portuguese, for summaries and the README
+  bool certain;            // stated by an official text, not only reported
+  std::string_view title;  // Portuguese, for summaries and the README
 };
 
 const RuleDescription& RuleInfo(Rule rule);

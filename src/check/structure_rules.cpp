@@ -16,8 +16,9 @@ int RankOf(std::string_view type) {
 }
 
 std::string TypeOfRank(int rank) {
-  return rank == static_cast<int>(kSectionCount) ? "90"
-                                                  : std::string(kSectionTypes[rank]);
+  return rank == static_cast<int>(kSectionCount)
+             ? "90"
+             : std::string(kSectionTypes[rank]);
 }
 
 }  // namespace
@@ -26,20 +27,23 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   const std::string_view type = line.type();
   if (type == "10") {
     if (line.number != 1) {
-      reporter.line(line, Rule::Header10Place, "registro 10 na linha " +
-                    std::to_string(line.number), "um só registro 10, na linha 1");
+      reporter.line(line, Rule::Header10Place,
+                    "registro 10 na linha " + std::to_string(line.number),
+                    "um só registro 10, na linha 1");
     }
     return true;
   }
   if (line.number == 1) {
     reporter.line(line, Rule::Header10Place,
                   "linha 1 do tipo " + RecordLabelText(line.text),
-                  "registro 10 na linha 1", "o arquivo não começa pelo registro 10");
+                  "registro 10 na linha 1",
+                  "o arquivo não começa pelo registro 10");
   }
   if (type == "11") {
     if (line.number != 2) {
-      reporter.line(line, Rule::Header11Place, "registro 11 na linha " +
-                    std::to_string(line.number), "um só registro 11, na linha 2");
+      reporter.line(line, Rule::Header11Place,
+                    "registro 11 na linha " + std::to_string(line.number),
+                    "um só registro 11, na linha 2");
     }
     saw11_ = true;
     return true;
@@ -47,7 +51,8 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   if (line.number == 2) {
     reporter.line(line, Rule::Header11Place,
                   "linha 2 do tipo " + RecordLabelText(line.text),
-                  "registro 11 na linha 2", "falta o registro 11 na segunda linha");
+                  "registro 11 na linha 2",
+                  "falta o registro 11 na segunda linha");
     saw11_ = true;
   }
   const int rank = RankOf(type);
@@ -58,8 +63,9 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   }
   if (rank < highestRank_) {
     if (rank != lastOutOfOrderRank_) {
-      reporter.line(line, Rule::TypeOrder, "tipo " + std::string(type) +
-                    " depois do tipo " + TypeOfRank(highestRank_),
+      reporter.line(line, Rule::TypeOrder,
+                    "tipo " + std::string(type) + " depois do tipo " +
+                        TypeOfRank(highestRank_),
                     "tipos em ordem crescente");
     }
     lastOutOfOrderRank_ = rank;

@@ -15,7 +15,8 @@ constexpr std::size_t kKeptLines = 12;
 
 std::uint64_t CountOf(std::string_view digits) {
   std::uint64_t value = 0;
-  for (const char c : digits) value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  for (const char c : digits)
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
   return value;
 }
 
@@ -34,13 +35,13 @@ void TotalsRules::keepTotalsLine(const CheckedLine& line) {
   }
 }
 
-void TotalsRules::checkPair(const CheckedLine& line,
-                            const layout::Field& total, bool last,
-                            Reporter& reporter) {
+void TotalsRules::checkPair(const CheckedLine& line, const layout::Field& total,
+                            bool last, Reporter& reporter) {
   const std::string_view pair = total.of(line.text);
   const std::string_view code = layout::k90::blockType.of(pair);
   const std::string_view count = layout::k90::blockCount.of(pair);
-  const auto say = [&](Rule rule, std::string expected, std::string message = {}) {
+  const auto say = [&](Rule rule, std::string expected,
+                       std::string message = {}) {
     reporter.field(line, rule, total, std::move(expected), std::move(message));
   };
   if (!AllDigits(pair)) {
@@ -109,12 +110,13 @@ void TotalsRules::checkLine(const KeptLine& kept, bool last,
     reporter.field(line, Rule::TotalsLayout, layout::k90::blanks,
                    "brancos: no máximo nove totais por linha");
   }
-  const std::string expected = totalsLines_ <= 9 ? std::to_string(totalsLines_) : "de 1 a 9";
+  const std::string expected =
+      totalsLines_ <= 9 ? std::to_string(totalsLines_) : "de 1 a 9";
   const layout::Field& lineCount = layout::k90::lineCount;
   if (totalsLines_ > 9 || lineCount.of(text) != expected) {
     reporter.field(line, Rule::TotalsLineCount, lineCount, expected,
-                     "a coluna 126 deve ter o número de linhas 90 do arquivo (" +
-                         std::to_string(totalsLines_) + ")");
+                   "a coluna 126 deve ter o número de linhas 90 do arquivo (" +
+                       std::to_string(totalsLines_) + ")");
   }
 }
 
@@ -134,8 +136,9 @@ void TotalsRules::finish(std::string_view companyKey, Reporter& reporter) {
                          std::to_string(counts_[section]) + " linha(s)");
   }
   if (!grandTotalSeen_) {
-    reporter.earlier(lastTotalsLine_, "90", Rule::TotalsGrandTotal, "Total do tipo",
-                     "nenhum total 99", "99" + CountText(lastTotalsLine_));
+    reporter.earlier(lastTotalsLine_, "90", Rule::TotalsGrandTotal,
+                     "Total do tipo", "nenhum total 99",
+                     "99" + CountText(lastTotalsLine_));
   }
 }
 

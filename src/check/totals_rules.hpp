@@ -31,8 +31,8 @@ class TotalsRules {
   };
   void checkLine(const KeptLine& kept, bool last, std::string_view companyKey,
                  Reporter& reporter);
-  void checkPair(const CheckedLine& line, const layout::Field& total,
-                 bool last, Reporter& reporter);
+  void checkPair(const CheckedLine& line, const layout::Field& total, bool last,
+                 Reporter& reporter);
 
   std::array<std::uint64_t, kSectionCount> counts_{};
   std::array<bool, kSectionCount> counted_{};  // a count was given in a 90 line

@@ -30,13 +30,14 @@ std::string ResultText(const check::FindingTally& tally) {
     return "Resultado: nenhum problema encontrado.\n";
   }
   return "Resultado: " + Counted(tally.errors(), "erro", "erros") + " e " +
-         Counted(tally.warnings(), "aviso", "avisos") + ".\nResumo por regra:\n" +
-         check::RuleSummaryText(tally);
+         Counted(tally.warnings(), "aviso", "avisos") +
+         ".\nResumo por regra:\n" + check::RuleSummaryText(tally);
 }
 
 // Checks one file into `sink`; false when it cannot be read, which is said
 // on standard error.
-bool CheckInto(const std::string& file, check::FindingSink& sink, BlockOutput& out) {
+bool CheckInto(const std::string& file, check::FindingSink& sink,
+               BlockOutput& out) {
   const std::optional<Failure> failure =
       check::CheckFile(ArgumentPath(file), sink, FileRole::Checked);
   if (!failure) return true;
@@ -48,14 +49,17 @@ bool CheckInto(const std::string& file, check::FindingSink& sink, BlockOutput& o
 }  // namespace
 
 CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments) {
-  CLI::App* command = program.add_subcommand(
-      "check",
-      "Verifica cada ARQUIVO como o validador do SINTEGRA: linha, registro, campo "
-      "e regra de cada problema.");
-  command->add_option("ARQUIVO", arguments.files, "arquivo SINTEGRA a verificar")
+  CLI::App* command =
+      program.add_subcommand("check",
+                             "Verifica cada ARQUIVO como o validador do "
+                             "SINTEGRA: linha, registro, campo "
+                             "e regra de cada problema.");
+  command
+      ->add_option("ARQUIVO", arguments.files, "arquivo SINTEGRA a verificar")
       ->required();
-  command->add_option("--format", arguments.format,
-                      "texto, para pessoas, ou json, um objeto por problema")
+  command
+      ->add_option("--format", arguments.format,
+                   "texto, para pessoas, ou json, um objeto por problema")
       ->type_name("FORMATO")
       ->check(FormatCheck())
       ->capture_default_str();

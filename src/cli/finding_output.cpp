@@ -33,7 +33,9 @@ void TextFindings::add(check::Finding finding) {
 
 JsonFindings::JsonFindings(BlockOutput& out, check::FindingTally& tally,
                            const std::string& file, bool& firstOfArray)
-    : out_(out), tally_(tally), file_(FileNameText(file)),
+    : out_(out),
+      tally_(tally),
+      file_(FileNameText(file)),
       first_(firstOfArray) {}
 
 void JsonFindings::add(check::Finding finding) {

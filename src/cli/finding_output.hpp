@@ -26,7 +26,8 @@ class BlockOutput {
 // Findings for people: one Portuguese line each, counted by rule.
 class TextFindings : public check::FindingSink {
  public:
-  TextFindings(BlockOutput& out, check::FindingTally& tally) : out_(out), tally_(tally) {}
+  TextFindings(BlockOutput& out, check::FindingTally& tally)
+      : out_(out), tally_(tally) {}
   void add(check::Finding finding) override;
 
  private:

@@ -52,8 +52,8 @@ int Merge(const std::string& origin, const std::string& secondary,
           bool quiet, bool allowDifferentHeader) {
   calvetor::cli::ProgressLine progress(std::cerr, "Agrupando…");
   const calvetor::jobs::MergeJobRequest request{
-      {ArgumentPath(origin), ArgumentPath(secondary),
-       ArgumentPath(destination), excluded, ProgressTo(progress, quiet)},
+      {ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
+       excluded, ProgressTo(progress, quiet)},
       allowDifferentHeader};
   const calvetor::jobs::MergeJobOutcome outcome =
       calvetor::jobs::RunMergeJob(request);
@@ -103,14 +103,17 @@ int main(int argc, char** argv) {
   constexpr const char* kQuietHelp = "Não mostra o progresso";
   CLI::App* merge = app.add_subcommand(
       "merge", "Agrupa ORIGEM e SECUNDÁRIO em DESTINO (um arquivo novo).");
-  merge->add_option("ORIGEM", origin,
-                    "arquivo que dá os registros da empresa (10 e 11)")
+  merge
+      ->add_option("ORIGEM", origin,
+                   "arquivo que dá os registros da empresa (10 e 11)")
       ->required();
-  merge->add_option("SECUNDÁRIO", secondary,
-                    "arquivo cujos registros se juntam aos da ORIGEM")
+  merge
+      ->add_option("SECUNDÁRIO", secondary,
+                   "arquivo cujos registros se juntam aos da ORIGEM")
       ->required();
-  merge->add_option("DESTINO", destination,
-                    "arquivo agrupado, que não pode existir")
+  merge
+      ->add_option("DESTINO", destination,
+                   "arquivo agrupado, que não pode existir")
       ->required();
   merge
       ->add_option("--exclude", excluded,

@@ -15,9 +15,9 @@ class PortugueseFormatter : public CLI::Formatter {
   // CLI11 prints option group titles as they are; here they are looked up
   // as labels, which covers the "Options" group subcommands give their
   // help flag whatever the program's defaults.
-  std::string make_group(std::string group, bool is_positional,
-                         std::vector<const CLI::Option*> options)
-      const override;
+  std::string make_group(
+      std::string group, bool is_positional,
+      std::vector<const CLI::Option*> options) const override;
 
   // Every argument is a required file path, so "TEXTO OBRIGATÓRIO" beside
   // each would add nothing; and CLI11 pads names by bytes, which puts the

@@ -44,16 +44,17 @@ std::string MergeSummary(const MergeRequest& request,
   std::string text = "Arquivo agrupado: " + PathText(request.destinationPath) +
                      "\nLinhas gravadas por tipo de registro:\n";
   text += WrittenRows(outcome.written, "registros 10 e 11");
-  const std::string leftOut = LeftOutRows("ORIGEM", outcome.originLeftOut) +
-                              LeftOutRows("SECUNDÁRIO", outcome.secondaryLeftOut);
+  const std::string leftOut =
+      LeftOutRows("ORIGEM", outcome.originLeftOut) +
+      LeftOutRows("SECUNDÁRIO", outcome.secondaryLeftOut);
   text += leftOut.empty() ? "Nenhuma linha deixada de fora.\n"
                           : "Linhas deixadas de fora:\n" + leftOut;
   return text;
 }
 
 std::string RemovalSummary(const RemovalOutcome& outcome) {
-  std::string text = PathText(outcome.copyPath) +
-                     "\nLinhas gravadas por tipo de registro:\n";
+  std::string text =
+      PathText(outcome.copyPath) + "\nLinhas gravadas por tipo de registro:\n";
   text += WrittenRows(outcome.written, "outras linhas");
   text += "Linhas retiradas:\n";
   text += Row("registro 51", outcome.removed51Lines);

@@ -21,11 +21,11 @@ struct TwipRect {
 };
 
 enum class FormItemKind {
-  Picture,   // the banner
-  Frame,     // a captioned group of controls
+  Picture,  // the banner
+  Frame,    // a captioned group of controls
   Button,
   TextBox,
-  List,      // a drop-down list to choose from, not to type in
+  List,  // a drop-down list to choose from, not to type in
   Label,
 };
 
@@ -59,8 +59,8 @@ struct FormItem {
   FontRole font = FontRole::Controls;
   ColourRole colour = ColourRole::Plain;
   LabelFit fit = LabelFit::None;
-  bool readOnly = false;       // a text box filled by the program only
-  bool wrapsCaption = false;   // a button whose caption takes two lines
+  bool readOnly = false;      // a text box filled by the program only
+  bool wrapsCaption = false;  // a button whose caption takes two lines
 };
 
 inline constexpr std::string_view kFormCaption =
@@ -75,14 +75,20 @@ inline constexpr TwipRect kBrowsePlace{120, 360, 1215, 375};
 // From top to bottom, a frame before the controls standing in it.
 inline constexpr std::array<FormItem, 16> kFormItems = {{
     {"Image1", FormItemKind::Picture, "", "", {0, 0, 10800, 1155}},
-    {"Frame1", FormItemKind::Frame, "1 - Arquivo Origem:", "",
+    {"Frame1",
+     FormItemKind::Frame,
+     "1 - Arquivo Origem:",
+     "",
      {0, 1680, 10695, 975}},
     {"CmdProcurar1", FormItemKind::Button, "Procurar", "Frame1", kBrowsePlace,
      0},
     // Filled by the open-file dialog only, yet it still takes the focus.
     {"TxtCaminho1", FormItemKind::TextBox, "", "Frame1", kPathBoxPlace, 7,
      FontRole::Controls, ColourRole::Plain, LabelFit::None, true},
-    {"Frame2", FormItemKind::Frame, "2 - Arquivo Secundário:", "",
+    {"Frame2",
+     FormItemKind::Frame,
+     "2 - Arquivo Secundário:",
+     "",
      {0, 2880, 10695, 1335}},
     {"CmdProcurar2", FormItemKind::Button, "Procurar", "Frame2", kBrowsePlace,
      1},
@@ -90,26 +96,60 @@ inline constexpr std::array<FormItem, 16> kFormItems = {{
      FontRole::Controls, ColourRole::Plain, LabelFit::None, true},
     {"CboExceto", FormItemKind::List, "", "Frame2", {9120, 840, 1335, 360}, 2},
     // Its right end stays beside the list.
-    {"Label1", FormItemKind::Label,
-     "Agrupar todos registros, com exceção do Registro :", "Frame2",
-     {4080, 960, 4860, 240}, kNoTabStop, FontRole::Controls,
-     ColourRole::Plain, LabelFit::KeepRight},
-    {"Frame3", FormItemKind::Frame, "3 - Arquivo Destino:", "",
+    {"Label1",
+     FormItemKind::Label,
+     "Agrupar todos registros, com exceção do Registro :",
+     "Frame2",
+     {4080, 960, 4860, 240},
+     kNoTabStop,
+     FontRole::Controls,
+     ColourRole::Plain,
+     LabelFit::KeepRight},
+    {"Frame3",
+     FormItemKind::Frame,
+     "3 - Arquivo Destino:",
+     "",
      {0, 4440, 10695, 975}},
-    {"TxtNomeArqDestino", FormItemKind::TextBox, "", "Frame3",
-     {120, 360, 10335, 375}, 3},
+    {"TxtNomeArqDestino",
+     FormItemKind::TextBox,
+     "",
+     "Frame3",
+     {120, 360, 10335, 375},
+     3},
     // Its caption is wider than the button.
-    {"CmdExcluir", FormItemKind::Button, "Excluir Registro 51", "",
-     {120, 6720, 1215, 735}, 9, FontRole::Controls, ColourRole::Plain,
-     LabelFit::None, false, true},
-    {"Label2", FormItemKind::Label, "Atualizado em 05/11/2020", "",
-     {3720, 7080, 2610, 270}, kNoTabStop, FontRole::Notice, ColourRole::Red,
+    {"CmdExcluir",
+     FormItemKind::Button,
+     "Excluir Registro 51",
+     "",
+     {120, 6720, 1215, 735},
+     9,
+     FontRole::Controls,
+     ColourRole::Plain,
+     LabelFit::None,
+     false,
+     true},
+    {"Label2",
+     FormItemKind::Label,
+     "Atualizado em 05/11/2020",
+     "",
+     {3720, 7080, 2610, 270},
+     kNoTabStop,
+     FontRole::Notice,
+     ColourRole::Red,
      LabelFit::KeepLeft},
-    {"CmdExecutar", FormItemKind::Button, "&Executar", "",
-     {6600, 6720, 1215, 735}, 4},
+    {"CmdExecutar",
+     FormItemKind::Button,
+     "&Executar",
+     "",
+     {6600, 6720, 1215, 735},
+     4},
     {"CmdNovo", FormItemKind::Button, "&Novo", "", {8040, 6720, 1215, 735}, 5},
-    {"CmdFechar", FormItemKind::Button, "&Fechar", "",
-     {9480, 6720, 1215, 735}, 6},
+    {"CmdFechar",
+     FormItemKind::Button,
+     "&Fechar",
+     "",
+     {9480, 6720, 1215, 735},
+     6},
 }};
 
 // The item of that name; nothing when the form has none.

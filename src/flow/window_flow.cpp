@@ -148,16 +148,15 @@ void WindowFlow::Execute() {
   // The user has been asked about different records 10 by now.
   request.mergeAnyway = true;
   Enter(WindowState::Merging);
-  StartRun(RunKind::Merge,
-           [this, request, typedName](const RunControl& control) mutable {
-             request.merge.control = control;
-             jobs::MergeJobOutcome outcome =
-                 jobs::RunMergeJob(request, engine_.steps);
-             return std::function<void()>(
-                 [this, outcome = std::move(outcome), typedName] {
-                   FinishMerge(outcome, typedName);
-                 });
-           });
+  StartRun(RunKind::Merge, [this, request,
+                            typedName](const RunControl& control) mutable {
+    request.merge.control = control;
+    jobs::MergeJobOutcome outcome = jobs::RunMergeJob(request, engine_.steps);
+    return std::function<void()>(
+        [this, outcome = std::move(outcome), typedName] {
+          FinishMerge(outcome, typedName);
+        });
+  });
 }
 
 bool WindowFlow::ConfirmDifferentHeaders() {
@@ -218,9 +217,8 @@ void WindowFlow::RemoveRecord51() {
                                          const RunControl& control) {
     jobs::RemovalJobOutcome outcome =
         jobs::RunRemovalJob(merged, control, engine_.steps);
-    return std::function<void()>([this, outcome = std::move(outcome)] {
-      FinishRemoval(outcome);
-    });
+    return std::function<void()>(
+        [this, outcome = std::move(outcome)] { FinishRemoval(outcome); });
   });
 }
 

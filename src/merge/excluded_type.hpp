@@ -65,8 +65,7 @@ inline constexpr auto kExcludedTypeChoices = [] {
 
 // The choice written exactly as `text`: no blanks, other case or leading
 // zeros.
-constexpr std::optional<ExcludedType> ParseExcludedType(
-    std::string_view text) {
+constexpr std::optional<ExcludedType> ParseExcludedType(std::string_view text) {
   for (const ExcludedTypeChoice& choice : kExcludedTypeChoices) {
     if (choice.text == text) return choice.type;
   }

@@ -5,8 +5,8 @@
 namespace calvetor {
 namespace {
 
-void NoteLine(FileIndex& index, const LineReader& reader,
-              std::string_view line, const LineRoute& route) {
+void NoteLine(FileIndex& index, const LineReader& reader, std::string_view line,
+              const LineRoute& route) {
   switch (route.lineClass) {
     case LineClass::Section: {
       TypeSpan& span = index.spans[route.section];
@@ -49,8 +49,7 @@ OriginIndex IndexOrigin(LineReader& origin) {
       index.droppedProductKey = std::string(ProductKey(line));
     }
     ++index.body.leftOut.notMerged;
-    if (!origin.next(line) ||
-        RouteOf(line).lineClass != LineClass::Header10) {
+    if (!origin.next(line) || RouteOf(line).lineClass != LineClass::Header10) {
       Fail(FailureKind::MissingHeader, origin.role(), origin.path());
     }
   }

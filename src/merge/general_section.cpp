@@ -19,8 +19,7 @@ void WriteSectionLines(MergeContext& context, LineReader& reader,
 }
 
 void MergeGeneralSection(MergeContext& context, std::size_t section) {
-  WriteSectionLines(context, context.origin, context.originIndex.body,
-                    section);
+  WriteSectionLines(context, context.origin, context.originIndex.body, section);
   if (context.excludes(section)) {
     context.outcome.secondaryLeftOut.excludedType +=
         context.secondaryIndex.lineCounts[section];

@@ -30,11 +30,12 @@ struct MergeRequest {
 
 // Lines of one input file that did not reach the destination, by reason.
 struct LeftOutTally {
-  std::uint64_t unknownType = 0;    // not a record type of the layout
-  std::uint64_t notMerged = 0;      // 10, 11 and 90 lines no section takes, empty lines
-  std::uint64_t excludedType = 0;   // left out by the excluded type
+  std::uint64_t unknownType = 0;  // not a record type of the layout
+  std::uint64_t notMerged =
+      0;  // 10, 11 and 90 lines no section takes, empty lines
+  std::uint64_t excludedType = 0;          // left out by the excluded type
   std::uint64_t duplicateProductCode = 0;  // type 75 already in the origin
-  std::uint64_t type88Sem = 0;      // type 88 marked "Sem"
+  std::uint64_t type88Sem = 0;             // type 88 marked "Sem"
 
   std::uint64_t total() const {
     return unknownType + notMerged + excludedType + duplicateProductCode +

@@ -19,8 +19,7 @@ void CopyHeaderRecords(MergeContext& context) {
 void WriteTotalsRecord(MergeContext& context) {
   const auto lines = BuildTotalsRecord(
       CaptureCompanyKey(context.originIndex.header10),
-      context.outcome.written.sectionLines,
-      context.destination.linesWritten());
+      context.outcome.written.sectionLines, context.destination.linesWritten());
   if (!lines) {
     Fail(FailureKind::CountTooLarge, FileRole::Destination,
          context.request.destinationPath);
@@ -34,7 +33,8 @@ std::optional<Failure> CheckDestinationFree(
     const std::filesystem::path& destination) {
   const std::filesystem::path name = destination.filename();
   if (!name.empty() && CheckFileName(name) != 0) {
-    return Failure{FailureKind::BadFileName, FileRole::Destination, destination};
+    return Failure{FailureKind::BadFileName, FileRole::Destination,
+                   destination};
   }
   std::error_code error;
   const auto status = std::filesystem::symlink_status(destination, error);
@@ -46,9 +46,10 @@ std::optional<Failure> CheckDestinationFree(
     return Failure{KindOfWriteError(error.value()), FileRole::Destination,
                    destination, 0, error.value()};
   }
-  const FailureKind kind = status.type() == std::filesystem::file_type::directory
-                               ? FailureKind::IsDirectory
-                               : FailureKind::AlreadyExists;
+  const FailureKind kind =
+      status.type() == std::filesystem::file_type::directory
+          ? FailureKind::IsDirectory
+          : FailureKind::AlreadyExists;
   return Failure{kind, FileRole::Destination, destination, 0, 0};
 }
 
@@ -105,9 +106,8 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   OutputFile destination(FileRole::Destination, request.destinationPath,
                          OutputFile::Placement::NeverReplace);
   destination.create();
-  MergeContext context{request,   origin,
-                       originIndex, secondary,
-                       secondaryIndex, destination.writer(),
+  MergeContext context{request,   origin,         originIndex,
+                       secondary, secondaryIndex, destination.writer(),
                        outcome};
   progress.startPass(SectionPassBytes(context), inputBytes);
   CopyHeaderRecords(context);

@@ -11,14 +11,15 @@ namespace k10 = layout::k10;
 
 std::string Trimmed(std::string_view text) {
   const std::size_t end = text.find_last_not_of(' ');
-  return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+  return std::string(
+      text.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 // AAAAMMDD as DD/MM/AAAA; anything else as it stands.
 std::string DateText(std::string_view date) {
   if (date.size() != 8) return std::string(date);
-  return std::string(date.substr(6, 2)) + "/" + std::string(date.substr(4, 2)) + "/" +
-         std::string(date.substr(0, 4));
+  return std::string(date.substr(6, 2)) + "/" + std::string(date.substr(4, 2)) +
+         "/" + std::string(date.substr(0, 4));
 }
 
 std::string PeriodText(std::string_view line) {
@@ -45,8 +46,10 @@ std::string FirstLine(const std::filesystem::path& file, FileRole role) {
 std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
                                              std::string_view secondary10) {
   std::vector<HeaderDifference> differences;
-  if (!origin10.starts_with("10") || !secondary10.starts_with("10")) return differences;
-  const auto compare = [&](std::string_view what, std::string origin, std::string secondary) {
+  if (!origin10.starts_with("10") || !secondary10.starts_with("10"))
+    return differences;
+  const auto compare = [&](std::string_view what, std::string origin,
+                           std::string secondary) {
     if (origin != secondary) differences.push_back({what, origin, secondary});
   };
   compare("CNPJ", Trimmed(k10::cnpj.of(origin10)),
@@ -57,8 +60,9 @@ std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
   return differences;
 }
 
-std::vector<HeaderDifference> HeaderDifferences(const std::filesystem::path& origin,
-                                                const std::filesystem::path& secondary) {
+std::vector<HeaderDifference> HeaderDifferences(
+    const std::filesystem::path& origin,
+    const std::filesystem::path& secondary) {
   return CompareHeaders(FirstLine(origin, FileRole::Origin),
                         FirstLine(secondary, FileRole::Secondary));
 }
@@ -67,8 +71,8 @@ std::string DifferencesText(const std::vector<HeaderDifference>& differences) {
   std::string text;
   for (const HeaderDifference& difference : differences) {
     if (!text.empty()) text += "; ";
-    text += std::string(difference.what) + " " + difference.origin + " na ORIGEM e " +
-            difference.secondary + " no SECUNDÁRIO";
+    text += std::string(difference.what) + " " + difference.origin +
+            " na ORIGEM e " + difference.secondary + " no SECUNDÁRIO";
   }
   return text;
 }
@@ -84,7 +88,8 @@ bool HasRecordLines(const std::filesystem::path& file) {
         while (!recordLine && reader.next(line)) {
           anyLine = true;
           const LineClass lineClass = RouteOf(line).lineClass;
-          recordLine = lineClass != LineClass::Unknown && lineClass != LineClass::Empty;
+          recordLine =
+              lineClass != LineClass::Unknown && lineClass != LineClass::Empty;
         }
       },
       FileRole::Secondary, file);
@@ -95,7 +100,8 @@ std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
                                         const std::filesystem::path& secondary,
                                         bool allowDifferentHeader) {
   if (!allowDifferentHeader) {
-    const std::vector<HeaderDifference> differences = HeaderDifferences(origin, secondary);
+    const std::vector<HeaderDifference> differences =
+        HeaderDifferences(origin, secondary);
     if (!differences.empty()) {
       Failure failure(FailureKind::DifferentCompany, FileRole::Origin, origin);
       failure.otherRole = FileRole::Secondary;

@@ -25,7 +25,8 @@ std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
 // The same for the first lines of two files. Empty too when a file cannot
 // be read: the merge reports that itself, in its own words.
 std::vector<HeaderDifference> HeaderDifferences(
-    const std::filesystem::path& origin, const std::filesystem::path& secondary);
+    const std::filesystem::path& origin,
+    const std::filesystem::path& secondary);
 
 // "CNPJ 12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO; ..."
 std::string DifferencesText(const std::vector<HeaderDifference>& differences);

@@ -31,7 +31,7 @@ enum class FailureKind {
   InUse,
   NetworkLost,
   OutOfMemory,
-  Cancelled,  // the caller asked the run to stop
+  Cancelled,         // the caller asked the run to stop
   NotRecordFile,     // no line is of a record type of the layout
   DifferentCompany,  // the two files' type-10 records differ
 };
@@ -50,7 +50,10 @@ struct Failure {
   Failure() = default;
   Failure(FailureKind kind, FileRole role, std::filesystem::path path,
           std::uint64_t line = 0, int systemError = 0)
-      : kind(kind), role(role), path(std::move(path)), line(line),
+      : kind(kind),
+        role(role),
+        path(std::move(path)),
+        line(line),
         systemError(systemError) {}
 
   FailureKind kind = FailureKind::ReadFailed;

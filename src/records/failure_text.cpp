@@ -22,11 +22,11 @@ std::string Reason(const Failure& failure) {
     case FailureKind::DiskFull:
       return "disco cheio";
     case FailureKind::ReadFailed:
-      return "erro de leitura (código " +
-             std::to_string(failure.systemError) + ")";
+      return "erro de leitura (código " + std::to_string(failure.systemError) +
+             ")";
     case FailureKind::WriteFailed:
-      return "erro de gravação (código " +
-             std::to_string(failure.systemError) + ")";
+      return "erro de gravação (código " + std::to_string(failure.systemError) +
+             ")";
     case FailureKind::AlreadyExists:
       return "o arquivo já existe e não será substituído";
     case FailureKind::EmptyFile:

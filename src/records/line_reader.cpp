@@ -56,8 +56,8 @@ void LineReader::startRange(std::uint64_t begin, std::uint64_t end,
 }
 
 void LineReader::fail(FailureKind kind, int systemError) const {
-  Fail(kind, role_, path_, kind == FailureKind::LineTooLong ? lineNumber_ + 1 : 0,
-       systemError);
+  Fail(kind, role_, path_,
+       kind == FailureKind::LineTooLong ? lineNumber_ + 1 : 0, systemError);
 }
 
 bool LineReader::refill() {

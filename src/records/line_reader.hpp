@@ -77,8 +77,8 @@ class LineReader {
   std::filesystem::path path_;
   NativeFile file_;
   std::vector<char> buffer_;
-  std::size_t begin_ = 0;  // first unread byte in buffer_
-  std::size_t end_ = 0;    // one past the last buffered byte
+  std::size_t begin_ = 0;           // first unread byte in buffer_
+  std::size_t end_ = 0;             // one past the last buffered byte
   std::uint64_t bufferOffset_ = 0;  // file offset of buffer_[0]
   std::uint64_t rangeEnd_ = kToEnd;
   std::uint64_t lineNumber_ = 0;

@@ -59,11 +59,11 @@ void LineWriter::copyBytes(const ByteSource& source, std::uint64_t offset,
   (void)file_.appendInKernel(source.file, offset, length, done);
   while (done < length) {
     std::size_t got = 0;
-    const int readError = source.file.readAt(
-        offset + done, buffer_.get(),
-        static_cast<std::size_t>(
-            std::min<std::uint64_t>(length - done, capacity_)),
-        got);
+    const int readError =
+        source.file.readAt(offset + done, buffer_.get(),
+                           static_cast<std::size_t>(std::min<std::uint64_t>(
+                               length - done, capacity_)),
+                           got);
     if (readError != 0) {
       Fail(FailureKind::ReadFailed, source.role, source.path, 0, readError);
     }

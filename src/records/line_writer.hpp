@@ -28,8 +28,7 @@ class LineWriter {
  public:
   // `file` must stay open while the writer is used. Failures name `role`
   // and `shownPath`, the path the user knows, not a temporary one.
-  LineWriter(NativeFile& file, FileRole role,
-             std::filesystem::path shownPath);
+  LineWriter(NativeFile& file, FileRole role, std::filesystem::path shownPath);
 
   void writeLine(std::string_view line);
 

@@ -85,8 +85,8 @@ int NativeFile::writeAll(const char* data, std::size_t size) {
   return 0;
 }
 
-int NativeFile::readAt(std::uint64_t offset, char* buffer,
-                       std::size_t capacity, std::size_t& got) {
+int NativeFile::readAt(std::uint64_t offset, char* buffer, std::size_t capacity,
+                       std::size_t& got) {
   got = 0;
   const std::size_t ask = capacity < kChunkLimit ? capacity : kChunkLimit;
   const ssize_t n = RetryOnInterrupt([&] {
@@ -107,8 +107,7 @@ int NativeFile::appendInKernel(NativeFile& source, std::uint64_t offset,
     const ssize_t n = RetryOnInterrupt([&] {
       return ::copy_file_range(
           Fd(source.handle_), &from, Fd(handle_), nullptr,
-          static_cast<std::size_t>(left < kChunkLimit ? left : kChunkLimit),
-          0);
+          static_cast<std::size_t>(left < kChunkLimit ? left : kChunkLimit), 0);
     });
     if (n < 0) return errno;
     if (n == 0) return 0;  // the end of `source`
@@ -125,7 +124,7 @@ int NativeFile::appendInKernel(NativeFile& source, std::uint64_t offset,
 
 int NativeFile::seek(std::uint64_t offset) {
   return ::lseek(Fd(handle_), static_cast<off_t>(offset), SEEK_SET) < 0 ? errno
-                                                                         : 0;
+                                                                        : 0;
 }
 
 int NativeFile::stamp(FileStamp& stamp) const {

@@ -67,8 +67,8 @@ int NativeFile::createNew(const std::filesystem::path& path) {
 
 int NativeFile::read(char* buffer, std::size_t capacity, std::size_t& got) {
   got = 0;
-  const DWORD ask = capacity < kChunkLimit ? static_cast<DWORD>(capacity)
-                                           : kChunkLimit;
+  const DWORD ask =
+      capacity < kChunkLimit ? static_cast<DWORD>(capacity) : kChunkLimit;
   DWORD n = 0;
   if (!ReadFile(Handle(handle_), buffer, ask, &n, nullptr)) {
     const DWORD error = GetLastError();
@@ -94,8 +94,8 @@ int NativeFile::writeAll(const char* data, std::size_t size) {
   return 0;
 }
 
-int NativeFile::readAt(std::uint64_t offset, char* buffer,
-                       std::size_t capacity, std::size_t& got) {
+int NativeFile::readAt(std::uint64_t offset, char* buffer, std::size_t capacity,
+                       std::size_t& got) {
   got = 0;
   // A read at an offset moves a synchronous handle's position: it is put
   // back, as the position that `read` goes on from must stay.
@@ -107,8 +107,8 @@ int NativeFile::readAt(std::uint64_t offset, char* buffer,
   OVERLAPPED at{};
   at.Offset = static_cast<DWORD>(offset);
   at.OffsetHigh = static_cast<DWORD>(offset >> 32);
-  const DWORD ask = capacity < kChunkLimit ? static_cast<DWORD>(capacity)
-                                           : kChunkLimit;
+  const DWORD ask =
+      capacity < kChunkLimit ? static_cast<DWORD>(capacity) : kChunkLimit;
   DWORD n = 0;
   int result = 0;
   if (!ReadFile(Handle(handle_), buffer, ask, &n, &at)) {
@@ -158,8 +158,9 @@ int NativeFile::stamp(FileStamp& stamp) const {
 }
 
 int NativeFile::sync() {
-  return FlushFileBuffers(Handle(handle_)) ? 0
-                                           : ErrnoOfWindowsError(GetLastError());
+  return FlushFileBuffers(Handle(handle_))
+             ? 0
+             : ErrnoOfWindowsError(GetLastError());
 }
 
 int NativeFile::close() {
@@ -177,11 +178,11 @@ int NativeFolder::open(const std::filesystem::path& folder) {
   // Held open without sharing the right to delete: while a run writes in
   // it, no program can rename or remove the folder.
   int error = 0;
-  handle_ = Opened(CreateFileW(SystemPath(path_).c_str(), FILE_LIST_DIRECTORY,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                               nullptr),
-                   error);
+  handle_ =
+      Opened(CreateFileW(SystemPath(path_).c_str(), FILE_LIST_DIRECTORY,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr),
+             error);
   if (error == ENOENT) return ENOTDIR;
   if (error == 0) {
     BY_HANDLE_FILE_INFORMATION info;
@@ -243,7 +244,8 @@ int CheckFileName(const std::filesystem::path& name) {
   const std::wstring& text = name.native();
   if (text.empty() || text.back() == L'.' || text.back() == L' ') return EINVAL;
   for (const wchar_t c : text) {
-    if (c < 32 || std::wstring_view(L"<>:\"|?*/\\").find(c) != std::wstring_view::npos) {
+    if (c < 32 ||
+        std::wstring_view(L"<>:\"|?*/\\").find(c) != std::wstring_view::npos) {
       return EINVAL;
     }
   }
@@ -253,10 +255,10 @@ int CheckFileName(const std::filesystem::path& name) {
   while (!stem.empty() && stem.back() == L' ') stem.pop_back();
   for (wchar_t& c : stem) c = static_cast<wchar_t>(towupper(c));
   static constexpr std::wstring_view kDevices[] = {
-      L"CON",  L"PRN",  L"AUX",  L"NUL",  L"CONIN$", L"CONOUT$",
-      L"COM1", L"COM2", L"COM3", L"COM4", L"COM5",  L"COM6",
+      L"CON",  L"PRN",  L"AUX",  L"NUL",       L"CONIN$",    L"CONOUT$",
+      L"COM1", L"COM2", L"COM3", L"COM4",      L"COM5",      L"COM6",
       L"COM7", L"COM8", L"COM9", L"COM\u00B9", L"COM\u00B2", L"COM\u00B3",
-      L"LPT1", L"LPT2", L"LPT3", L"LPT4", L"LPT5",  L"LPT6",
+      L"LPT1", L"LPT2", L"LPT3", L"LPT4",      L"LPT5",      L"LPT6",
       L"LPT7", L"LPT8", L"LPT9", L"LPT\u00B9", L"LPT\u00B2", L"LPT\u00B3"};
   for (const std::wstring_view device : kDevices) {
     if (stem == device) return EINVAL;

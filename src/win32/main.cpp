@@ -15,9 +15,8 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   calvetor::KeepRunningPastFileSizeLimit();
   calvetor::EndCleanlyOnInterrupt();
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                      ICC_STANDARD_CLASSES |
-                                          ICC_PROGRESS_CLASS};
+  const INITCOMMONCONTROLSEX controls{
+      sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS};
   InitCommonControlsEx(&controls);
 
   calvetor::SystemMessageBoxes messages;

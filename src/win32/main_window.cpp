@@ -26,10 +26,9 @@ void RegisterWindowClass(WNDPROC procedure) {
     type.hIcon = static_cast<HICON>(LoadImageW(
         program, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
         GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    type.hIconSm = static_cast<HICON>(
-        LoadImageW(program, MAKEINTRESOURCEW(1), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON),
-                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    type.hIconSm = static_cast<HICON>(LoadImageW(
+        program, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     return RegisterClassExW(&type) != 0;
   }();
   (void)registered;
@@ -88,8 +87,8 @@ bool MainWindow::TranslateKeys(MSG& message) {
   return EnterMovesOn(window_, message) || IsDialogMessageW(window_, &message);
 }
 
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message,
-                                       WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
+                                       LPARAM lParam) {
   if (message == WM_NCCREATE) {
     // The window's first message that carries the creator's `this`.
     auto* self = static_cast<MainWindow*>(

@@ -140,11 +140,11 @@ void MainWindow::CreateControls() {
   const HINSTANCE program = GetModuleHandleW(nullptr);
   for (const FormItem* item : InCreationOrder()) {
     const ChildClass type = ClassOf(*item);
-    CreateWindowExW(type.extendedStyle, type.type, Widen(item->caption).c_str(),
-                    WS_CHILD | WS_VISIBLE | type.style, 0, 0, 0, 0, window_,
-                    reinterpret_cast<HMENU>(
-                        static_cast<INT_PTR>(ChildIdOf(*item))),
-                    program, nullptr);
+    CreateWindowExW(
+        type.extendedStyle, type.type, Widen(item->caption).c_str(),
+        WS_CHILD | WS_VISIBLE | type.style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(ChildIdOf(*item))),
+        program, nullptr);
   }
   banner_.Reset(static_cast<HBITMAP>(LoadImageW(
       program, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP, 0, 0, 0)));

@@ -77,9 +77,8 @@ void MainWindow::SetListEntries(calvetor::Control list,
 std::optional<std::filesystem::path> MainWindow::PickFile(
     const std::string& title, const std::filesystem::path& pickedBefore) {
   return dialogs_.ChooseFileToOpen(
-      window_,
-      {Widen(title),
-       DialogStartAt(pickedBefore, dialogFolder_, UserHomeFolder())});
+      window_, {Widen(title),
+                DialogStartAt(pickedBefore, dialogFolder_, UserHomeFolder())});
 }
 
 void MainWindow::PostToUiThread(std::function<void()> task) {

@@ -23,12 +23,12 @@ int Scaled(int pixels, UINT dpi) {
 
 HWND MakeChild(HWND parent, const wchar_t* className, const wchar_t* text,
                DWORD style, const RECT& place, int id, UINT dpi) {
-  return CreateWindowExW(
-      0, className, text, WS_CHILD | WS_VISIBLE | style,
-      Scaled(place.left, dpi), Scaled(place.top, dpi),
-      Scaled(place.right - place.left, dpi),
-      Scaled(place.bottom - place.top, dpi), parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+  return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style,
+                         Scaled(place.left, dpi), Scaled(place.top, dpi),
+                         Scaled(place.right - place.left, dpi),
+                         Scaled(place.bottom - place.top, dpi), parent,
+                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                         nullptr, nullptr);
 }
 
 void RegisterBoxClass(WNDPROC procedure) {
@@ -60,17 +60,17 @@ void ProgressBox::Create(HWND owner, HFONT font, UINT dpi) {
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   RECT frame{0, 0, Scaled(kInner.cx, dpi), Scaled(kInner.cy, dpi)};
   AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
-  box_ = CreateWindowExW(WS_EX_DLGMODALFRAME, kProgressBoxClass, kProgramTitle,
-                         style, 0, 0, frame.right - frame.left,
-                         frame.bottom - frame.top, owner, nullptr, nullptr,
-                         this);
+  box_ =
+      CreateWindowExW(WS_EX_DLGMODALFRAME, kProgressBoxClass, kProgramTitle,
+                      style, 0, 0, frame.right - frame.left,
+                      frame.bottom - frame.top, owner, nullptr, nullptr, this);
   text_ = MakeChild(box_, L"STATIC", L"", SS_LEFT, kTextPlace, kTextId, dpi);
   bar_ = MakeChild(box_, PROGRESS_CLASSW, L"", 0, kBarPlace, kBarId, dpi);
   SendMessageW(bar_, PBM_SETRANGE32, 0, 100);
   // IDCANCEL, so that Esc in the box is "Cancelar" too.
-  const HWND cancel = MakeChild(box_, L"BUTTON", kCancelCaption,
-                                WS_TABSTOP | BS_DEFPUSHBUTTON, kCancelPlace,
-                                IDCANCEL, dpi);
+  const HWND cancel =
+      MakeChild(box_, L"BUTTON", kCancelCaption, WS_TABSTOP | BS_DEFPUSHBUTTON,
+                kCancelPlace, IDCANCEL, dpi);
   for (HWND child : {text_, cancel})
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }

@@ -44,8 +44,7 @@ using ScopedBitmap = ScopedGdiObject<HBITMAP>;
 // A window's device context, given back when it goes.
 class ScopedWindowDc {
  public:
-  explicit ScopedWindowDc(HWND window)
-      : window_(window), dc_(GetDC(window)) {}
+  explicit ScopedWindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
   ~ScopedWindowDc() {
     if (dc_) ReleaseDC(window_, dc_);
   }

@@ -16,8 +16,7 @@ SingleInstance::~SingleInstance() {
 bool TellWhenAlreadyRunning(const SingleInstance& instance,
                             MessageBoxes& messages) {
   if (instance.Held()) return false;
-  messages.Show(nullptr, Widen(kAlreadyRunningMessage),
-                MessageStyle::Critical);
+  messages.Show(nullptr, Widen(kAlreadyRunningMessage), MessageStyle::Critical);
   return true;
 }
 

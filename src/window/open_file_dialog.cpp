@@ -10,8 +10,9 @@ namespace calvetor {
 OpenFileRequest OpenFileRequestFor(const QString& title,
                                    const QString& pickedBefore,
                                    const QString& initialFolder) {
-  const QString startAt = ToQString(DialogStartAt(
-      ToFsPath(pickedBefore), ToFsPath(initialFolder), ToFsPath(QDir::homePath())));
+  const QString startAt =
+      ToQString(DialogStartAt(ToFsPath(pickedBefore), ToFsPath(initialFolder),
+                              ToFsPath(QDir::homePath())));
   return {title, startAt, kTextFileFilter};
 }
 

@@ -5,8 +5,7 @@
 
 namespace calvetor {
 
-SelectAllOnFocus::SelectAllOnFocus(QLineEdit* box)
-    : QObject(box), box_(box) {
+SelectAllOnFocus::SelectAllOnFocus(QLineEdit* box) : QObject(box), box_(box) {
   box_->installEventFilter(this);
 }
 

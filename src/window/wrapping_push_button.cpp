@@ -16,10 +16,9 @@ void WrappingPushButton::paintEvent(QPaintEvent*) {
   painter.drawControl(QStyle::CE_PushButton, option);
   const QRect contents =
       style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  painter.drawItemText(contents,
-                       Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
-                       option.palette, isEnabled(), caption,
-                       QPalette::ButtonText);
+  painter.drawItemText(
+      contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+      option.palette, isEnabled(), caption, QPalette::ButtonText);
 }
 
 }  // namespace calvetor

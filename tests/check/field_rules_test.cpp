@@ -17,42 +17,64 @@ TEST_P(FieldRules, GiveTheirCodeAndNothingElse) { ExpectCodes(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldRules,
     ::testing::Values(
-        DefectCase{"blank inside a value", Changed("50", 57, "00000000 0000"), {"C01"}},
+        DefectCase{"blank inside a value",
+                   Changed("50", 57, "00000000 0000"),
+                   {"C01"}},
         DefectCase{"fax with a dash", Changed("10", 98, "1133-44444"), {"C01"}},
         DefectCase{"31 September", Changed("55", 83, "20240931"), {"C02"}},
         DefectCase{"month 13", Changed("60R", 4, "132024"), {"C02"}},
         DefectCase{"freight mode 5", Changed("70", 125, "5"), {"C03"}},
         DefectCase{"purpose 4", Changed("10", 126, "4"), {"C03"}},
-        DefectCase{"blank company name", Changed("10", 31, std::string(35, ' ')), {"C04"}},
+        DefectCase{"blank company name",
+                   Changed("10", 31, std::string(35, ' ')),
+                   {"C04"}},
         DefectCase{"CFOP starting with 4", Changed("57", 42, "4102"), {"C05"}},
         DefectCase{"item 000", Changed("54", 35, "000"), {"C06"}},
-        DefectCase{"item 991 with a product", Changed("54", 32, "   991"), {"C06"}},
-        DefectCase{"item 995 with a CST", Changed("54", 35, "995" + std::string(14, ' ')),
+        DefectCase{
+            "item 991 with a product", Changed("54", 32, "   991"), {"C06"}},
+        DefectCase{"item 995 with a CST",
+                   Changed("54", 35, "995" + std::string(14, ' ')),
                    {"C07"}},
         DefectCase{"filler of 51 not blank", Changed("51", 106, "X"), {"C08"}},
-        DefectCase{"CNPJ check digit", Changed("55", 3, "11222333000182"), {"N01"}},
-        DefectCase{"CPF check digit", Changed("77", 3, "00011144477734"), {"N01"}},
-        DefectCase{"company CNPJ zeros", Changed("10", 3, std::string(14, '0')), {"N01"}},
+        DefectCase{
+            "CNPJ check digit", Changed("55", 3, "11222333000182"), {"N01"}},
+        DefectCase{
+            "CPF check digit", Changed("77", 3, "00011144477734"), {"N01"}},
+        DefectCase{"company CNPJ zeros",
+                   Changed("10", 3, std::string(14, '0')),
+                   {"N01"}},
         DefectCase{"state XX", Changed("55", 41, "XX"), {"U01"}},
         DefectCase{"state in small letters", Changed("10", 96, "sp"), {"U01"}},
-        DefectCase{"EX where a state is required", Changed("86", 51, "EX"), {"U01"}},
-        DefectCase{"IE with dots", Changed("57", 17, "12.345.678    "), {"I01"}},
-        DefectCase{"IE right-aligned", Changed("10", 17, "  110042490114"), {"I01"}},
-        DefectCase{"period from day 2", Changed("10", 108, "20240302"), {"D01"}},
+        DefectCase{
+            "EX where a state is required", Changed("86", 51, "EX"), {"U01"}},
+        DefectCase{
+            "IE with dots", Changed("57", 17, "12.345.678    "), {"I01"}},
+        DefectCase{
+            "IE right-aligned", Changed("10", 17, "  110042490114"), {"I01"}},
+        DefectCase{
+            "period from day 2", Changed("10", 108, "20240302"), {"D01"}},
         DefectCase{"period to day 30", Changed("10", 116, "20240330"), {"D01"}},
-        DefectCase{"payment after the period", Changed("55", 31, "20240401"), {"D02"}},
-        DefectCase{"61 before the period", Changed("61", 31, "20240229"), {"D02"}}),
+        DefectCase{
+            "payment after the period", Changed("55", 31, "20240401"), {"D02"}},
+        DefectCase{
+            "61 before the period", Changed("61", 31, "20240229"), {"D02"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // Values the validator accepts that a stricter reading could refuse.
 INSTANTIATE_TEST_SUITE_P(
     Accepted, FieldRules,
     ::testing::Values(
-        DefectCase{"company with a CPF", Changed("10", 3, "00011144477735"), {}},
-        DefectCase{"party without a CNPJ", Changed("71", 54, std::string(14, '0')), {}},
+        DefectCase{
+            "company with a CPF", Changed("10", 3, "00011144477735"), {}},
+        DefectCase{"party without a CNPJ",
+                   Changed("71", 54, std::string(14, '0')),
+                   {}},
         DefectCase{"foreign state EX in 76", Changed("76", 60, "EX"), {}},
-        DefectCase{"inventory dated before the period", Changed("74", 3, "20221231"), {}},
-        DefectCase{"GNRE to no registration", Changed("55", 17, "INEXISTENTE   "), {}},
+        DefectCase{"inventory dated before the period",
+                   Changed("74", 3, "20221231"),
+                   {}},
+        DefectCase{
+            "GNRE to no registration", Changed("55", 17, "INEXISTENTE   "), {}},
         DefectCase{"leap day", Changed("55", 83, "20240229"), {}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 

@@ -11,7 +11,8 @@ using namespace calvetor::testing;
 
 std::string ValidBytes() { return FileBytes(WithTotals(ValidBody())); }
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+std::string ReplaceAll(std::string text, std::string_view from,
+                       std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
        at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
@@ -36,39 +37,63 @@ std::string LineOf(std::string_view label, std::size_t length) {
 
 class FileFormatRules : public ::testing::TestWithParam<DefectCase> {};
 
-TEST_P(FileFormatRules, GiveTheirCodeAndNothingElse) { ExpectCodes(GetParam()); }
+TEST_P(FileFormatRules, GiveTheirCodeAndNothingElse) {
+  ExpectCodes(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     LineFormat, FileFormatRules,
     ::testing::Values(
-        DefectCase{"125 columns", Edited([](auto& b) { b[IndexOf(b, "54")] = LineOf("54", 125); }),
-                   {"L01"}},
-        DefectCase{"127 columns", Edited([](auto& b) { b[IndexOf(b, "50")] = LineOf("50", 127); }),
-                   {"L01"}},
+        DefectCase{
+            "125 columns",
+            Edited([](auto& b) { b[IndexOf(b, "54")] = LineOf("54", 125); }),
+            {"L01"}},
+        DefectCase{
+            "127 columns",
+            Edited([](auto& b) { b[IndexOf(b, "50")] = LineOf("50", 127); }),
+            {"L01"}},
         DefectCase{"state 88 of 237 columns",
-                   Edited([](auto& b) { b.push_back(RecordLine("88STITNF").at(126, std::string(112, '0'))); }),
+                   Edited([](auto& b) {
+                     b.push_back(
+                         RecordLine("88STITNF").at(126, std::string(112, '0')));
+                   }),
                    {"L03"}},
-        DefectCase{"LF breaks", ReplaceAll(ValidBytes(), "\r\n", "\n"), {"L02"}},
+        DefectCase{
+            "LF breaks", ReplaceAll(ValidBytes(), "\r\n", "\n"), {"L02"}},
         DefectCase{"no break after the last line",
-                   ValidBytes().substr(0, ValidBytes().size() - 2), {"L02"}},
+                   ValidBytes().substr(0, ValidBytes().size() - 2),
+                   {"L02"}},
         DefectCase{"UTF-8 accent",
-                   Edited([](auto& b) { b[0] = ReplaceAll(b[0], "LTDA", "LTD\xC3\x83"); }),
+                   Edited([](auto& b) {
+                     b[0] = ReplaceAll(b[0], "LTDA", "LTD\xC3\x83");
+                   }),
                    {"L04"}},
-        DefectCase{"UTF-8 byte-order mark", "\xEF\xBB\xBF" + ValidBytes(), {"L04"}},
-        DefectCase{"UTF-16", std::string("\xFF\xFE" "1\0" "0\0", 6), {"L04"}},
+        DefectCase{
+            "UTF-8 byte-order mark", "\xEF\xBB\xBF" + ValidBytes(), {"L04"}},
+        DefectCase{"UTF-16",
+                   std::string("\xFF\xFE"
+                               "1\0"
+                               "0\0",
+                               6),
+                   {"L04"}},
         DefectCase{"blank line at the end", ValidBytes() + "\r\n", {"L05"}},
         DefectCase{"end-of-file byte", ValidBytes() + "\x1A", {"L05"}},
-        DefectCase{"record after the 90s", ValidBytes() + ValidBody()[2] + "\r\n", {"L05"}}),
+        DefectCase{"record after the 90s",
+                   ValidBytes() + ValidBody()[2] + "\r\n",
+                   {"L05"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     Structure, FileFormatRules,
     ::testing::Values(
-        DefectCase{"10 and 11 swapped", Edited([](auto& b) { std::swap(b[0], b[1]); }),
+        DefectCase{"10 and 11 swapped",
+                   Edited([](auto& b) { std::swap(b[0], b[1]); }),
                    {"E01", "E02", "E01"}},
-        DefectCase{"10 repeated", Edited([](auto& b) { b.insert(b.begin() + 2, b[0]); }),
+        DefectCase{"10 repeated",
+                   Edited([](auto& b) { b.insert(b.begin() + 2, b[0]); }),
                    {"E01"}},
-        DefectCase{"no 11", Edited([](auto& b) { b.erase(b.begin() + 1); }), {"E02"}},
+        DefectCase{
+            "no 11", Edited([](auto& b) { b.erase(b.begin() + 1); }), {"E02"}},
         DefectCase{"75 after 88",
                    Edited([](auto& b) {
                      const std::size_t at = IndexOf(b, "75");
@@ -76,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
                      b.erase(b.begin() + static_cast<std::ptrdiff_t>(at));
                    }),
                    {"E03"}},
-        DefectCase{"type 52", Edited([](auto& b) { b.insert(b.begin() + 3, RecordLine("52")); }),
-                   {"E04"}},
+        DefectCase{
+            "type 52",
+            Edited([](auto& b) { b.insert(b.begin() + 3, RecordLine("52")); }),
+            {"E04"}},
         DefectCase{"no 90", FileBytes(ValidBody()), {"E05"}},
         DefectCase{"empty file", "", {"E01"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

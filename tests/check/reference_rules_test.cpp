@@ -13,7 +13,9 @@ using namespace calvetor::testing;
 // The valid body with `line` added after the line of `label`.
 std::string Added(std::string_view label, const std::string& line) {
   std::vector<std::string> body = ValidBody();
-  body.insert(body.begin() + static_cast<std::ptrdiff_t>(IndexOf(body, label)) + 1, line);
+  body.insert(
+      body.begin() + static_cast<std::ptrdiff_t>(IndexOf(body, label)) + 1,
+      line);
   return FileBytes(WithTotals(body));
 }
 
@@ -29,20 +31,30 @@ TEST_P(ReferenceRules, GiveTheirCodeAndNothingElse) { ExpectCodes(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     Table, ReferenceRules,
     ::testing::Values(
-        DefectCase{"54 of another number", Changed("54", 22, "000999"), {"R01"}},
+        DefectCase{
+            "54 of another number", Changed("54", 22, "000999"), {"R01"}},
         DefectCase{"51 of another series", Changed("51", 41, "2"), {"R02"}},
-        DefectCase{"53 with series 055 for 1", Changed("53", 43, "055"), {"R03"}},
-        DefectCase{"71 of another transport", Changed("71", 46, "000051"), {"R04"}},
-        DefectCase{"inventory of a code without 75", Changed("74", 11, "P2"), {"R05"}},
+        DefectCase{
+            "53 with series 055 for 1", Changed("53", 43, "055"), {"R03"}},
+        DefectCase{
+            "71 of another transport", Changed("71", 46, "000051"), {"R04"}},
+        DefectCase{
+            "inventory of a code without 75", Changed("74", 11, "P2"), {"R05"}},
         DefectCase{"code of another case", Changed("60D", 32, "p1"), {"R05"}},
-        DefectCase{"75 used by nothing", Added("75", With(LineOf("75"), 19, "P9")), {"R06"}},
-        DefectCase{"50 dated before the one above", Added("50", With(LineOf("50"), 31, "20240301")),
+        DefectCase{"75 used by nothing",
+                   Added("75", With(LineOf("75"), 19, "P9")),
+                   {"R06"}},
+        DefectCase{"50 dated before the one above",
+                   Added("50", With(LineOf("50"), 31, "20240301")),
                    {"O01"}},
-        DefectCase{"60M after a 60A of its day", Added("60A", LineOf("60M")), {"O01"}},
+        DefectCase{
+            "60M after a 60A of its day", Added("60A", LineOf("60M")), {"O01"}},
         DefectCase{"second 75 of a lower code",
-                   Added("75", With(LineOf("75"), 19, "P0")), {"O01", "R06"}},
+                   Added("75", With(LineOf("75"), 19, "P0")),
+                   {"O01", "R06"}},
         DefectCase{"88SME beside entries",
-                   Added("88EAN", RecordLine("88SME").at(6, kCompanyCnpj)
+                   Added("88EAN", RecordLine("88SME")
+                                      .at(6, kCompanyCnpj)
                                       .at(20, "Sem Movimento de Entradas")),
                    {"M01"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });

@@ -14,7 +14,9 @@ namespace calvetor::testing {
 // Keeps every finding of a check.
 class CollectedFindings : public check::FindingSink {
  public:
-  void add(check::Finding finding) override { findings.push_back(std::move(finding)); }
+  void add(check::Finding finding) override {
+    findings.push_back(std::move(finding));
+  }
   std::vector<check::Finding> findings;
 };
 
@@ -37,8 +39,8 @@ inline std::string Described(std::string_view bytes) {
   for (const check::Finding& finding : sink.findings) {
     text += "\n  line " + std::to_string(finding.line) + " " +
             std::string(check::RuleInfo(finding.rule).code) + " " +
-            std::string(finding.field) + ": " + std::string(finding.text()) + " [" + finding.found +
-            " / " + finding.expected + "]";
+            std::string(finding.field) + ": " + std::string(finding.text()) +
+            " [" + finding.found + " / " + finding.expected + "]";
   }
   return text;
 }
@@ -57,7 +59,8 @@ inline std::ostream& operator<<(std::ostream& out, const DefectCase& row) {
 
 // Runs one row: the codes of the check are exactly those of the row.
 inline void ExpectCodes(const DefectCase& row) {
-  EXPECT_EQ(RuleCodes(row.bytes), row.codes) << row.name << Described(row.bytes);
+  EXPECT_EQ(RuleCodes(row.bytes), row.codes)
+      << row.name << Described(row.bytes);
 }
 
 }  // namespace calvetor::testing

@@ -17,8 +17,8 @@ std::vector<std::string> SmallBody() {
   std::vector<std::string> body;
   for (const std::string& line : ValidBody()) {
     const std::string type = line.substr(0, 2);
-    if (type == "10" || type == "11" || type == "50" || type == "51" || type == "53" ||
-        type == "54" || type == "75") {
+    if (type == "10" || type == "11" || type == "50" || type == "51" ||
+        type == "53" || type == "54" || type == "75") {
       body.push_back(line);
     }
   }
@@ -26,7 +26,8 @@ std::vector<std::string> SmallBody() {
 }
 
 // 90 lines holding these pairs, one vector a line, column 126 = their count.
-std::string WithTotalsLines(std::vector<std::string> body, const std::vector<Pairs>& lines,
+std::string WithTotalsLines(std::vector<std::string> body,
+                            const std::vector<Pairs>& lines,
                             char lineCount = 0) {
   for (const Pairs& pairs : lines) {
     RecordLine line("90");
@@ -36,13 +37,16 @@ std::string WithTotalsLines(std::vector<std::string> body, const std::vector<Pai
       line.at(column, pair);
       column += 10;
     }
-    line.at(126, std::string(1, lineCount != 0 ? lineCount : static_cast<char>('0' + lines.size())));
+    line.at(126, std::string(1, lineCount != 0
+                                    ? lineCount
+                                    : static_cast<char>('0' + lines.size())));
     body.push_back(line);
   }
   return FileBytes(body);
 }
 
-const Pairs kTypes = {"5000000001", "5100000001", "5300000001", "5400000001", "7500000001"};
+const Pairs kTypes = {"5000000001", "5100000001", "5300000001", "5400000001",
+                      "7500000001"};
 
 Pairs Plus(Pairs pairs, const std::string& pair) {
   pairs.push_back(pair);
@@ -56,16 +60,24 @@ TEST_P(TotalsRules, GiveTheirCodeAndNothingElse) { ExpectCodes(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(
     AcceptedPackings, TotalsRules,
     ::testing::Values(
-        DefectCase{"all on one line", WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000008")}), {}},
+        DefectCase{"all on one line",
+                   WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000008")}),
+                   {}},
         DefectCase{"99 on a line of its own",
-                   WithTotalsLines(SmallBody(), {kTypes, {"9900000009"}}), {}},
+                   WithTotalsLines(SmallBody(), {kTypes, {"9900000009"}}),
+                   {}},
         DefectCase{"one pair a line",
-                   WithTotalsLines(SmallBody(), {{kTypes[0]}, {kTypes[1]}, {kTypes[2]}, {kTypes[3]},
-                                                 {kTypes[4]}, {"9900000013"}}),
+                   WithTotalsLines(SmallBody(), {{kTypes[0]},
+                                                 {kTypes[1]},
+                                                 {kTypes[2]},
+                                                 {kTypes[3]},
+                                                 {kTypes[4]},
+                                                 {"9900000013"}}),
                    {}},
         DefectCase{"99 first on the last line",
                    WithTotalsLines(SmallBody(), {{kTypes[0], kTypes[1]},
-                                                 {"9900000009", kTypes[2], kTypes[3], kTypes[4]}}),
+                                                 {"9900000009", kTypes[2],
+                                                  kTypes[3], kTypes[4]}}),
                    {}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
@@ -74,41 +86,59 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DefectCase{"other company",
                    [] {
-                     std::string bytes = WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000008")});
-                     return bytes.replace(bytes.rfind("90" + std::string(kCompanyCnpj)) + 2, 14,
-                                          kPartnerCnpj);
+                     std::string bytes = WithTotalsLines(
+                         SmallBody(), {Plus(kTypes, "9900000008")});
+                     return bytes.replace(
+                         bytes.rfind("90" + std::string(kCompanyCnpj)) + 2, 14,
+                         kPartnerCnpj);
                    }(),
                    {"T01"}},
         DefectCase{"wrong count",
-                   WithTotalsLines(SmallBody(), {{"5000000001", "5100000001", "5300000001",
-                                                  "5400000002", "7500000001", "9900000008"}}),
+                   WithTotalsLines(SmallBody(), {{"5000000001", "5100000001",
+                                                  "5300000001", "5400000002",
+                                                  "7500000001", "9900000008"}}),
                    {"T02"}},
         DefectCase{"type without a count",
-                   WithTotalsLines(SmallBody(), {{"5000000001", "5100000001", "5300000001",
-                                                  "5400000001", "9900000008"}}),
+                   WithTotalsLines(SmallBody(),
+                                   {{"5000000001", "5100000001", "5300000001",
+                                     "5400000001", "9900000008"}}),
                    {"T02"}},
-        DefectCase{"count for an absent type",
-                   WithTotalsLines(SmallBody(), {Plus(Plus(kTypes, "7000000000"), "9900000008")}),
-                   {"T02"}},
-        DefectCase{"count for 10",
-                   WithTotalsLines(SmallBody(), {Plus(Plus(kTypes, "1000000001"), "9900000008")}),
-                   {"T03"}},
-        DefectCase{"99 not on the last line",
-                   WithTotalsLines(SmallBody(), {Plus({kTypes[0]}, "9900000009"),
-                                                 {kTypes[1], kTypes[2], kTypes[3], kTypes[4]}}),
+        DefectCase{
+            "count for an absent type",
+            WithTotalsLines(SmallBody(),
+                            {Plus(Plus(kTypes, "7000000000"), "9900000008")}),
+            {"T02"}},
+        DefectCase{
+            "count for 10",
+            WithTotalsLines(SmallBody(),
+                            {Plus(Plus(kTypes, "1000000001"), "9900000008")}),
+            {"T03"}},
+        DefectCase{
+            "99 not on the last line",
+            WithTotalsLines(SmallBody(),
+                            {Plus({kTypes[0]}, "9900000009"),
+                             {kTypes[1], kTypes[2], kTypes[3], kTypes[4]}}),
+            {"T04"}},
+        DefectCase{"99 wrong",
+                   WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000007")}),
                    {"T04"}},
-        DefectCase{"99 wrong", WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000007")}), {"T04"}},
-        DefectCase{"count with a letter",
-                   WithTotalsLines(SmallBody(), {Plus(Plus(kTypes, "99000000O8"), "9900000008")}),
-                   {"T05"}},
+        DefectCase{
+            "count with a letter",
+            WithTotalsLines(SmallBody(),
+                            {Plus(Plus(kTypes, "99000000O8"), "9900000008")}),
+            {"T05"}},
         DefectCase{"something past the ninth pair",
                    [] {
-                     std::string bytes = WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000008")});
-                     return bytes.replace(FileBytes(SmallBody()).size() + 120, 5, "12345");
+                     std::string bytes = WithTotalsLines(
+                         SmallBody(), {Plus(kTypes, "9900000008")});
+                     return bytes.replace(FileBytes(SmallBody()).size() + 120,
+                                          5, "12345");
                    }(),
                    {"T05"}},
-        DefectCase{"column 126 wrong",
-                   WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000008")}, '2'), {"T06"}}),
+        DefectCase{
+            "column 126 wrong",
+            WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000008")}, '2'),
+            {"T06"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // The guide's example: 200 documents of type 50 with two items each, 405
@@ -121,27 +151,33 @@ TEST(TotalsWorkedExample, IsAccepted) {
   const std::string product = valid[IndexOf(valid, "75")];
   const auto numbered = [](int value, int width) {
     std::string text = std::to_string(value);
-    return std::string(static_cast<std::size_t>(width) - text.size(), '0') + text;
+    return std::string(static_cast<std::size_t>(width) - text.size(), '0') +
+           text;
   };
   const auto productCode = [&numbered](int value) {
     std::string code = "P";
     code += numbered(value, 3);
     return code;
   };
-  for (int n = 1; n <= 200; ++n) body.push_back(With(document, 46, numbered(n, 6)));
+  for (int n = 1; n <= 200; ++n)
+    body.push_back(With(document, 46, numbered(n, 6)));
   for (int n = 1; n <= 200; ++n) {
     for (int i = 1; i <= 2; ++i) {
-      body.push_back(With(With(With(item, 22, numbered(n, 6)), 35, numbered(i, 3)), 38,
-                          productCode(2 * n + i - 2)));
+      body.push_back(
+          With(With(With(item, 22, numbered(n, 6)), 35, numbered(i, 3)), 38,
+               productCode(2 * n + i - 2)));
     }
   }
-  for (int p = 1; p <= 400; ++p) body.push_back(With(product, 19, productCode(p)));
+  for (int p = 1; p <= 400; ++p)
+    body.push_back(With(product, 19, productCode(p)));
   for (int later = 0; later < 5; ++later) {
     body.push_back(With(With(product, 3, "2024040120240430"), 19, "P400"));
   }
   RecordLine totals("90");
-  totals.at(3, kCompanyCnpj).at(17, "110042490114")
-      .at(31, "5000000200540000040075000004059900001008").at(126, "1");
+  totals.at(3, kCompanyCnpj)
+      .at(17, "110042490114")
+      .at(31, "5000000200540000040075000004059900001008")
+      .at(126, "1");
   body.push_back(totals);
   const std::string bytes = FileBytes(body);
   EXPECT_TRUE(RuleCodes(bytes).empty()) << Described(bytes);

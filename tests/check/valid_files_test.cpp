@@ -31,13 +31,14 @@ TEST(ValidFiles, MergeOfTwoValidFilesPasses) {
   for (const std::string& line : origin) {
     if (line.starts_with("60") || line.starts_with("61")) continue;
     std::string changed = line;
-    if (line.starts_with("50") || line.starts_with("51") || line.starts_with("53")) {
+    if (line.starts_with("50") || line.starts_with("51") ||
+        line.starts_with("53")) {
       changed = With(changed, 31, "20240320");
     }
     secondary.push_back(changed);
   }
-  const MergeResult merged =
-      MergeBytes(dir, FileBytes(WithTotals(origin)), FileBytes(WithTotals(secondary)));
+  const MergeResult merged = MergeBytes(dir, FileBytes(WithTotals(origin)),
+                                        FileBytes(WithTotals(secondary)));
   ASSERT_TRUE(merged.outcome.succeeded());
   // Lines merged type by type keep the order inside their type: the dates
   // of 50, 51 and 53 ascend from the origin's to the secondary's.

@@ -35,10 +35,12 @@ std::vector<std::string> WithTotals(const std::vector<std::string>& body);
 std::string FileBytes(const std::vector<std::string>& lines);
 
 // The index in ValidBody() of the line of this record label ("54", "60D").
-std::size_t IndexOf(const std::vector<std::string>& lines, std::string_view label);
+std::size_t IndexOf(const std::vector<std::string>& lines,
+                    std::string_view label);
 
 // The valid file with the line of `label` changed from `column` on, its
 // 90 lines counting what is there.
-std::string Changed(std::string_view label, std::size_t column, std::string_view text);
+std::string Changed(std::string_view label, std::size_t column,
+                    std::string_view text);
 
 }  // namespace calvetor::testing

@@ -38,16 +38,18 @@ class CheckCommand : public ::testing::Test {
 TEST_F(CheckCommand, ValidFileExitsZero) {
   const ProgramResult result = Cli({"check", valid.string()});
   EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-  EXPECT_TRUE(Holds(result.out, "Resultado: nenhum problema encontrado.")) << result.out;
+  EXPECT_TRUE(Holds(result.out, "Resultado: nenhum problema encontrado."))
+      << result.out;
 }
 
 TEST_F(CheckCommand, ErrorsAndUnreadableFilesExitOne) {
-  const ProgramResult result =
-      Cli({"check", valid.string(), faulty.string(), (dir / "nada.txt").string()});
+  const ProgramResult result = Cli(
+      {"check", valid.string(), faulty.string(), (dir / "nada.txt").string()});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(Holds(result.out,
-                    "linha 7, registro 55, campo CNPJ (colunas 3-16): erro N01, CNPJ ou CPF "
-                    "com dígitos verificadores inválidos; encontrado: 11222333000182"))
+  EXPECT_TRUE(Holds(
+      result.out,
+      "linha 7, registro 55, campo CNPJ (colunas 3-16): erro N01, CNPJ ou CPF "
+      "com dígitos verificadores inválidos; encontrado: 11222333000182"))
       << result.out;
   EXPECT_TRUE(Holds(result.out, "N01 (erro): 1")) << result.out;
   EXPECT_EQ(result.err, "Erro no arquivo \"" + (dir / "nada.txt").string() +
@@ -55,14 +57,19 @@ TEST_F(CheckCommand, ErrorsAndUnreadableFilesExitOne) {
 }
 
 TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
-  const ProgramResult result = Cli({"check", "--format", "json", valid.string(), faulty.string()});
+  const ProgramResult result =
+      Cli({"check", "--format", "json", valid.string(), faulty.string()});
   EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out,
-            "[\n{\"file\":\"" + faulty.string() +
-                "\",\"line\":7,\"type\":\"55\",\"field\":\"CNPJ\",\"columns\":\"3-16\","
-                "\"rule\":\"N01\",\"severity\":\"erro\",\"message\":\"CNPJ ou CPF com dígitos "
-                "verificadores inválidos\",\"found\":\"11222333000182\",\"expected\":\"dígitos "
-                "verificadores válidos\"}\n]\n");
+  EXPECT_EQ(
+      result.out,
+      "[\n{\"file\":\"" + faulty.string() +
+          "\",\"line\":7,\"type\":\"55\",\"field\":\"CNPJ\",\"columns\":\"3-"
+          "16\","
+          "\"rule\":\"N01\",\"severity\":\"erro\",\"message\":\"CNPJ ou CPF "
+          "com dígitos "
+          "verificadores "
+          "inválidos\",\"found\":\"11222333000182\",\"expected\":\"dígitos "
+          "verificadores válidos\"}\n]\n");
 }
 
 // Names made on Windows reach Linux shares in Windows-1252; JSON takes
@@ -70,7 +77,8 @@ TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
 TEST_F(CheckCommand, JsonNamesAFileNotInUtf8AsTheUserSeesIt) {
   const std::filesystem::path march = dir / std::string("Mar\xE7o.txt");
   WriteBytes(march, Changed("55", 3, "11222333000182"));
-  const ProgramResult result = Cli({"check", "--format", "json", march.string()});
+  const ProgramResult result =
+      Cli({"check", "--format", "json", march.string()});
   EXPECT_EQ(result.exitCode, 1);
   const nlohmann::json findings = nlohmann::json::parse(result.out);
   ASSERT_EQ(findings.size(), 1u) << result.out;
@@ -79,10 +87,12 @@ TEST_F(CheckCommand, JsonNamesAFileNotInUtf8AsTheUserSeesIt) {
 }
 
 TEST_F(CheckCommand, UnknownFormatIsAUsageError) {
-  const ProgramResult result = Cli({"check", "--format", "xml", valid.string()});
+  const ProgramResult result =
+      Cli({"check", "--format", "xml", valid.string()});
   EXPECT_EQ(result.exitCode, 2);
-  EXPECT_EQ(result.err.substr(0, result.err.find('\n')),
-            "Valor inválido para --format: \"xml\". Valores aceitos: texto, json.");
+  EXPECT_EQ(
+      result.err.substr(0, result.err.find('\n')),
+      "Valor inválido para --format: \"xml\". Valores aceitos: texto, json.");
 }
 
 TEST_F(CheckCommand, MergeRefusesAnotherCompanyUnlessAllowed) {
@@ -95,14 +105,16 @@ TEST_F(CheckCommand, MergeRefusesAnotherCompanyUnlessAllowed) {
   const ProgramResult refused =
       Cli({"merge", valid.string(), secondary.string(), destination.string()});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.err, "Erro nos arquivos ORIGEM \"" + valid.string() +
-                             "\" e SECUNDÁRIO \"" + secondary.string() +
-                             "\": os registros 10 não são da mesma empresa e período (CNPJ "
-                             "12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO).\n");
+  EXPECT_EQ(refused.err,
+            "Erro nos arquivos ORIGEM \"" + valid.string() +
+                "\" e SECUNDÁRIO \"" + secondary.string() +
+                "\": os registros 10 não são da mesma empresa e período (CNPJ "
+                "12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO).\n");
   EXPECT_FALSE(std::filesystem::exists(destination));
 
-  const ProgramResult allowed = Cli({"merge", "--allow-different-header", valid.string(),
-                                     secondary.string(), destination.string()});
+  const ProgramResult allowed =
+      Cli({"merge", "--allow-different-header", valid.string(),
+           secondary.string(), destination.string()});
   EXPECT_EQ(allowed.exitCode, 0) << allowed.err;
   EXPECT_TRUE(Holds(allowed.out, "Verificação: ")) << allowed.out;
 }
@@ -110,12 +122,14 @@ TEST_F(CheckCommand, MergeRefusesAnotherCompanyUnlessAllowed) {
 TEST_F(CheckCommand, MergeRefusesASecondaryWithoutRecords) {
   const auto secondary = dir / "planilha.txt";
   WriteBytes(secondary, "nome;valor\r\nabc;1\r\n");
-  const ProgramResult refused =
-      Cli({"merge", valid.string(), secondary.string(), (dir / "d.txt").string()});
+  const ProgramResult refused = Cli(
+      {"merge", valid.string(), secondary.string(), (dir / "d.txt").string()});
   EXPECT_EQ(refused.exitCode, 1);
-  EXPECT_EQ(refused.err, "Erro no arquivo SECUNDÁRIO \"" + secondary.string() +
-                             "\": nenhuma linha é de um tipo de registro SINTEGRA; agrupá-lo "
-                             "daria uma cópia da origem.\n");
+  EXPECT_EQ(
+      refused.err,
+      "Erro no arquivo SECUNDÁRIO \"" + secondary.string() +
+          "\": nenhuma linha é de um tipo de registro SINTEGRA; agrupá-lo "
+          "daria uma cópia da origem.\n");
   EXPECT_FALSE(std::filesystem::exists(dir / "d.txt"));
 }
 
@@ -123,16 +137,19 @@ TEST_F(CheckCommand, MergeAndRemovalEndWithTheCheckOfTheirFile) {
   const auto destination = dir / "agrupado.txt";
   const auto copy = dir / "cópia.txt";
   std::filesystem::copy_file(valid, copy);
-  const ProgramResult merged = Cli({"merge", valid.string(), copy.string(), destination.string()});
+  const ProgramResult merged =
+      Cli({"merge", valid.string(), copy.string(), destination.string()});
   ASSERT_EQ(merged.exitCode, 0) << merged.err;
   // Every document twice: the 60 and 61 lines of the copy stand after the
   // origin's 60R and 61R, out of order inside their type.
-  EXPECT_TRUE(Holds(merged.out, "Verificação: 0 erros e 2 avisos:\n")) << merged.out;
+  EXPECT_TRUE(Holds(merged.out, "Verificação: 0 erros e 2 avisos:\n"))
+      << merged.out;
   EXPECT_TRUE(Holds(merged.out, "aviso O01")) << merged.out;
 
   const ProgramResult removal = Cli({"remove-51", destination.string()});
   ASSERT_EQ(removal.exitCode, 0) << removal.err;
-  EXPECT_TRUE(Holds(removal.out, "Verificação: 0 erros e 2 avisos")) << removal.out;
+  EXPECT_TRUE(Holds(removal.out, "Verificação: 0 erros e 2 avisos"))
+      << removal.out;
 }
 
 }  // namespace

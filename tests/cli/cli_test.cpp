@@ -21,9 +21,10 @@ class CliOnSamples : public ::testing::Test {
     // Accents and blanks in the names, as users' folders have them.
     origin = dir / "Origem São João.txt";
     secondary = dir / "secundário.txt";
-    std::filesystem::copy_file(std::filesystem::path(CALVETOR_SAMPLES) / "origem.txt", origin);
-    std::filesystem::copy_file(std::filesystem::path(CALVETOR_SAMPLES) / "secundario.txt",
-                               secondary);
+    std::filesystem::copy_file(
+        std::filesystem::path(CALVETOR_SAMPLES) / "origem.txt", origin);
+    std::filesystem::copy_file(
+        std::filesystem::path(CALVETOR_SAMPLES) / "secundario.txt", secondary);
   }
   TempDir dir;
   std::filesystem::path origin, secondary;
@@ -70,8 +71,9 @@ TEST_F(CliOnSamples, ExistingDestinationIsRefusedAndKept) {
 }
 
 TEST_F(CliOnSamples, MissingInputNamesItsRoleAndReason) {
-  const ProgramResult merge = Cli({"merge", (dir / "nada.txt").string(),
-                                   secondary.string(), (dir / "d.txt").string()});
+  const ProgramResult merge =
+      Cli({"merge", (dir / "nada.txt").string(), secondary.string(),
+           (dir / "d.txt").string()});
   EXPECT_EQ(merge.exitCode, 1);
   EXPECT_NE(merge.err.find("ORIGEM"), std::string::npos) << merge.err;
   EXPECT_NE(merge.err.find("arquivo não encontrado"), std::string::npos);
@@ -91,18 +93,23 @@ TEST_F(CliOnSamples, StandardErrorHoldsOnlyFailuresWhenNotATerminal) {
   };
   const std::vector<Case> cases = {
       {{"merge", origin.string(), secondary.string(), destination, "--quiet"},
-       0, ""},
+       0,
+       ""},
       {{"merge", "--quiet", origin.string(), secondary.string(), destination},
-       1, "Erro no arquivo DESTINO \"" + destination +
-              "\": o arquivo já existe e não será substituído.\n"},
+       1,
+       "Erro no arquivo DESTINO \"" + destination +
+           "\": o arquivo já existe e não será substituído.\n"},
       {{"remove-51", destination}, 0, ""},
       {{"remove-51", "--quiet", destination}, 0, ""},
-      {{"remove-51", missing, "--quiet"}, 1,
-       "Erro no arquivo AGRUPADO \"" + missing + "\": arquivo não encontrado.\n"},
+      {{"remove-51", missing, "--quiet"},
+       1,
+       "Erro no arquivo AGRUPADO \"" + missing +
+           "\": arquivo não encontrado.\n"},
   };
   for (const Case& c : cases) {
     const ProgramResult result = Cli(c.arguments);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[0] << " " << c.arguments[1];
+    EXPECT_EQ(result.exitCode, c.exitCode)
+        << c.arguments[0] << " " << c.arguments[1];
     EXPECT_EQ(result.err, c.err);
     EXPECT_EQ(result.out.empty(), c.exitCode != 0) << result.out;
   }
@@ -113,15 +120,19 @@ TEST(Cli, MissingMergedFileIsNamedWithTheReason) {
   TempDir dir;
   const ProgramResult removal = Cli({"remove-51", (dir / "x.txt").string()});
   EXPECT_EQ(removal.exitCode, 1);
-  EXPECT_EQ(removal.err, "Erro no arquivo AGRUPADO \"" + (dir / "x.txt").string() +
+  EXPECT_EQ(removal.err, "Erro no arquivo AGRUPADO \"" +
+                             (dir / "x.txt").string() +
                              "\": arquivo não encontrado.\n");
   EXPECT_EQ(removal.out, "");
 }
 
 TEST(Cli, WrongArgumentsExitTwoWithUsage) {
   for (const std::vector<std::string>& arguments :
-       {std::vector<std::string>{}, {"merge", "a", "b"}, {"juntar", "a"},
-        {"remove-51"}, {"merge", "a", "b", "c", "--exclude"}}) {
+       {std::vector<std::string>{},
+        {"merge", "a", "b"},
+        {"juntar", "a"},
+        {"remove-51"},
+        {"merge", "a", "b", "c", "--exclude"}}) {
     const ProgramResult result = Cli(arguments);
     EXPECT_EQ(result.exitCode, 2) << arguments.size();
     EXPECT_NE(result.err.find("Uso:"), std::string::npos) << result.err;

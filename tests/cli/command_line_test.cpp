@@ -41,13 +41,14 @@ std::string FirstLine(const std::string& text) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure()
-         << "English word \"" << found.str() << "\" in:\n" << text;
+         << "English word \"" << found.str() << "\" in:\n"
+         << text;
 }
 
 // Every value a merge can leave out, spelled out here rather than taken
 // from the program, so that a change to its table shows.
 const std::vector<std::string> kAcceptedExclusions = {
-    "50", "51", "53", "54", "55", "56", "57", "60", "61", "70", "71",
+    "50", "51", "53", "54", "55", "56", "57", "60",    "61", "70",    "71",
     "74", "75", "76", "77", "85", "86", "88", "88SME", "90", "NENHUM"};
 const std::string kAcceptedList =
     "50, 51, 53, 54, 55, 56, 57, 60, 61, 70, 71, 74, 75, 76, 77, 85, 86, "
@@ -90,9 +91,9 @@ TEST_F(CliOnSamplePair, AnyOtherExclusionIsAUsageErrorListingTheValues) {
     const ProgramResult merge = MergeExcluding(excluded);
     EXPECT_EQ(merge.exitCode, 2);
     EXPECT_TRUE(merge.out.empty()) << merge.out;
-    EXPECT_EQ(FirstLine(merge.err), "Valor inválido para --exclude: \"" +
-                                        excluded + "\". Valores aceitos: " +
-                                        kAcceptedList + ".");
+    EXPECT_EQ(FirstLine(merge.err),
+              "Valor inválido para --exclude: \"" + excluded +
+                  "\". Valores aceitos: " + kAcceptedList + ".");
     EXPECT_NE(merge.err.find("Uso: calvetor-cli merge"), std::string::npos)
         << merge.err;
     EXPECT_FALSE(std::filesystem::exists(destination));
@@ -130,36 +131,43 @@ const char kRemovalUsage[] = "Uso: calvetor-cli remove-51 [OPÇÕES] AGRUPADO";
 INSTANTIATE_TEST_SUITE_P(
     WrongArguments, CliUsageError,
     ::testing::Values(
-        UsageCase{{}, "É preciso um comando: merge, remove-51 ou check.",
+        UsageCase{{},
+                  "É preciso um comando: merge, remove-51 ou check.",
                   kProgramUsage},
         UsageCase{{"juntar", "a"},
                   "Comando desconhecido: juntar. "
                   "É preciso um comando: merge, remove-51 ou check.",
                   kProgramUsage},
         UsageCase{{"--exclude", "50"},
-                  "É preciso um comando: merge, remove-51 ou check.", kProgramUsage},
-        UsageCase{{"merge", "a", "b"}, "Falta o argumento DESTINO.",
-                  kMergeUsage},
+                  "É preciso um comando: merge, remove-51 ou check.",
+                  kProgramUsage},
+        UsageCase{
+            {"merge", "a", "b"}, "Falta o argumento DESTINO.", kMergeUsage},
         UsageCase{{"merge", "a"},
-                  "Faltam os argumentos SECUNDÁRIO e DESTINO.", kMergeUsage},
+                  "Faltam os argumentos SECUNDÁRIO e DESTINO.",
+                  kMergeUsage},
         UsageCase{{"merge"},
                   "Faltam os argumentos ORIGEM, SECUNDÁRIO e DESTINO.",
                   kMergeUsage},
-        UsageCase{{"remove-51"}, "Falta o argumento AGRUPADO.",
-                  kRemovalUsage},
-        UsageCase{{"check"}, "Falta o argumento ARQUIVO.",
+        UsageCase{{"remove-51"}, "Falta o argumento AGRUPADO.", kRemovalUsage},
+        UsageCase{{"check"},
+                  "Falta o argumento ARQUIVO.",
                   "Uso: calvetor-cli check [OPÇÕES] ARQUIVO..."},
-        UsageCase{{"merge", "a", "b", "c", "d"}, "Argumento a mais: d.",
-                  kMergeUsage},
+        UsageCase{
+            {"merge", "a", "b", "c", "d"}, "Argumento a mais: d.", kMergeUsage},
         UsageCase{{"merge", "a", "b", "c", "d", "e"},
-                  "Argumentos a mais: d e.", kMergeUsage},
+                  "Argumentos a mais: d e.",
+                  kMergeUsage},
         UsageCase{{"remove-51", "x", "--forca"},
-                  "Argumento a mais: --forca.", kRemovalUsage},
+                  "Argumento a mais: --forca.",
+                  kRemovalUsage},
         UsageCase{{"merge", "a", "b", "c", "--exclude"},
-                  "Falta o valor de --exclude.", kMergeUsage},
-        UsageCase{{"merge", "a", "b", "c", "--exclude", "50", "--exclude",
-                   "51"},
-                  "--exclude aceita um só valor.", kMergeUsage},
+                  "Falta o valor de --exclude.",
+                  kMergeUsage},
+        UsageCase{
+            {"merge", "a", "b", "c", "--exclude", "50", "--exclude", "51"},
+            "--exclude aceita um só valor.",
+            kMergeUsage},
         UsageCase{{"merge", "a", "b", "c", "--exclude", "x"},
                   "Valor inválido para --exclude: \"x\". Valores aceitos: " +
                       kAcceptedList + ".",
@@ -183,31 +191,33 @@ TEST_P(CliHelp, PrintsPortugueseHelpOnStdoutAndExitsZero) {
   EXPECT_TRUE(result.err.empty()) << result.err;
   for (const std::string& text : help.shown) {
     EXPECT_NE(result.out.find(text), std::string::npos)
-        << "\"" << text << "\" missing from:\n" << result.out;
+        << "\"" << text << "\" missing from:\n"
+        << result.out;
   }
   EXPECT_TRUE(HasNoEnglish(result.out));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CliHelp,
-    ::testing::Values(
-        HelpCase{{"--help"},
-                 {kProgramUsage, "Opções:", "Comandos:", "merge", "remove-51",
-                  "Mostra esta ajuda e sai", "--version",
-                  "Mostra a versão e sai"}},
-        HelpCase{{"-h"}, {kProgramUsage}},
-        HelpCase{{"merge", "--help"},
-                 {kMergeUsage, "Argumentos:", "Opções:", "--exclude TIPO=NENHUM",
-                  kAcceptedList, "Mostra esta ajuda e sai", "--quiet",
-                  "Não mostra o progresso"}},
-        HelpCase{{"check", "--help"},
-                 {"Uso: calvetor-cli check [OPÇÕES] ARQUIVO...", "Argumentos:",
-                  "--format FORMATO=texto", "Mostra esta ajuda e sai"}},
-        HelpCase{{"merge", "-h"}, {"--allow-different-header"}},
-        HelpCase{{"remove-51", "-h"},
-                 {kRemovalUsage, "Argumentos:", "AGRUPADO",
-                  "Mostra esta ajuda e sai", "--quiet",
-                  "Não mostra o progresso"}}));
+    ::testing::Values(HelpCase{{"--help"},
+                               {kProgramUsage, "Opções:", "Comandos:", "merge",
+                                "remove-51", "Mostra esta ajuda e sai",
+                                "--version", "Mostra a versão e sai"}},
+                      HelpCase{{"-h"}, {kProgramUsage}},
+                      HelpCase{{"merge", "--help"},
+                               {kMergeUsage, "Argumentos:", "Opções:",
+                                "--exclude TIPO=NENHUM", kAcceptedList,
+                                "Mostra esta ajuda e sai", "--quiet",
+                                "Não mostra o progresso"}},
+                      HelpCase{{"check", "--help"},
+                               {"Uso: calvetor-cli check [OPÇÕES] ARQUIVO...",
+                                "Argumentos:", "--format FORMATO=texto",
+                                "Mostra esta ajuda e sai"}},
+                      HelpCase{{"merge", "-h"}, {"--allow-different-header"}},
+                      HelpCase{{"remove-51", "-h"},
+                               {kRemovalUsage, "Argumentos:", "AGRUPADO",
+                                "Mostra esta ajuda e sai", "--quiet",
+                                "Não mostra o progresso"}}));
 
 TEST(CliVersion, PrintsTheProjectVersion) {
   const ProgramResult result = Cli({"--version"});

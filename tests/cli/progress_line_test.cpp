@@ -45,7 +45,8 @@ TEST_P(ProgressLineOutput, PrintsWhatEachReportCallsFor) {
     now = start + step.at;
     line.show(step.done, step.total);
     EXPECT_EQ(out.str().substr(printed), step.printed)
-        << step.done << " of " << step.total << " at " << step.at.count() << " ms";
+        << step.done << " of " << step.total << " at " << step.at.count()
+        << " ms";
     printed = out.str().size();
   }
   line.clear();
@@ -58,11 +59,11 @@ TEST_P(ProgressLineOutput, PrintsWhatEachReportCallsFor) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, ProgressLineOutput,
     ::testing::Values(
-        LineCase{"quickRunPrintsNothing",
-                 "Agrupando…",
-                 {{0ms, 10, 100, ""}, {999ms, 60, 100, ""},
-                  {1000ms, 100, 100, ""}},
-                 ""},
+        LineCase{
+            "quickRunPrintsNothing",
+            "Agrupando…",
+            {{0ms, 10, 100, ""}, {999ms, 60, 100, ""}, {1000ms, 100, 100, ""}},
+            ""},
         LineCase{"rewrittenWhenThePercentageChanges",
                  "Agrupando…",
                  {{500ms, 10, 100, ""},

@@ -34,8 +34,10 @@ ProgramResult Cli(const std::vector<std::string>& arguments) {
 }
 
 // The console's text mode ends the line in CR LF, as Windows programs do.
-std::string FailureLine(const char* role, const fs::path& path, const char* reason) {
-  return "Erro no arquivo " + std::string(role) + " \"" + Utf8(path) + "\": " + reason + ".\r\n";
+std::string FailureLine(const char* role, const fs::path& path,
+                        const char* reason) {
+  return "Erro no arquivo " + std::string(role) + " \"" + Utf8(path) +
+         "\": " + reason + ".\r\n";
 }
 
 class WindowsCli : public ::testing::Test {
@@ -76,13 +78,15 @@ TEST_F(WindowsCli, APathStartingWithASlashIsAPathNotAnOption) {
 
 TEST_F(WindowsCli, NamesWindowsCannotHoldAreRefusedNamingTheDestination) {
   const auto before = dir.entries();
-  for (const char* name : {"CON", "nul.txt", "Aux", "COM1.txt", "lpt9.dat", "Agrupado.",
-                           "Agrupado ", "a<b.txt", "a>b.txt", "a:b.txt", "a\"b.txt",
-                           "a|b.txt", "a?b.txt", "a*b.txt"}) {
+  for (const char* name :
+       {"CON", "nul.txt", "Aux", "COM1.txt", "lpt9.dat", "Agrupado.",
+        "Agrupado ", "a<b.txt", "a>b.txt", "a:b.txt", "a\"b.txt", "a|b.txt",
+        "a?b.txt", "a*b.txt"}) {
     const fs::path destination = Joined(dir.path(), name);
     const ProgramResult merge = Merge(destination);
     EXPECT_EQ(merge.exitCode, 1) << name;
-    EXPECT_EQ(merge.err, FailureLine("DESTINO", destination, "nome de arquivo inválido"))
+    EXPECT_EQ(merge.err,
+              FailureLine("DESTINO", destination, "nome de arquivo inválido"))
         << name;
     EXPECT_EQ(dir.entries(), before) << name;
   }
@@ -90,15 +94,19 @@ TEST_F(WindowsCli, NamesWindowsCannotHoldAreRefusedNamingTheDestination) {
 
 TEST_F(WindowsCli, PathsLongerThan260CharactersWork) {
   fs::path folder = dir.path();
-  for (int depth = 0; depth < 4; ++depth) folder /= std::string(70, 'p') + std::to_string(depth);
-  ASSERT_TRUE(fs::create_directories(L"\\\\?\\" + fs::absolute(folder).wstring()));
+  for (int depth = 0; depth < 4; ++depth)
+    folder /= std::string(70, 'p') + std::to_string(depth);
+  ASSERT_TRUE(
+      fs::create_directories(L"\\\\?\\" + fs::absolute(folder).wstring()));
   const fs::path destination = folder / "Agrupado.txt";
   ASSERT_GT(Utf8(destination).size(), 300u);
   const ProgramResult merge = Merge(destination);
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
   const ProgramResult removal = Cli({"remove-51", Utf8(destination)});
   ASSERT_EQ(removal.exitCode, 0) << removal.err;
-  EXPECT_TRUE(fs::exists(L"\\\\?\\" + fs::absolute(folder / "Agrupado Sem Registro 51.txt").wstring()));
+  EXPECT_TRUE(fs::exists(
+      L"\\\\?\\" +
+      fs::absolute(folder / "Agrupado Sem Registro 51.txt").wstring()));
 }
 
 TEST_F(WindowsCli, ExistingDestinationIsNeverReplaced) {
@@ -106,23 +114,26 @@ TEST_F(WindowsCli, ExistingDestinationIsNeverReplaced) {
   WriteBytes(destination, "de outro programa");
   const ProgramResult merge = Merge(destination);
   EXPECT_EQ(merge.exitCode, 1);
-  EXPECT_EQ(merge.err, FailureLine("DESTINO", destination,
-                                   "o arquivo já existe e não será substituído"));
+  EXPECT_EQ(merge.err,
+            FailureLine("DESTINO", destination,
+                        "o arquivo já existe e não será substituído"));
   EXPECT_EQ(ReadBytes(destination), "de outro programa");
   EXPECT_EQ(dir.entries().size(), 3u);
 }
 
 // A spreadsheet that has the file open denies others even reading it.
 TEST_F(WindowsCli, InputHeldByAnotherProgramIsRefusedWithItsReason) {
-  const HANDLE held = CreateFileW(secondary.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE held =
+      CreateFileW(secondary.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   const fs::path destination = dir / "Agrupado.txt";
   const ProgramResult merge = Merge(destination);
   CloseHandle(held);
   EXPECT_EQ(merge.exitCode, 1);
-  EXPECT_EQ(merge.err, FailureLine("SECUNDÁRIO", secondary,
-                                   "o arquivo está sendo usado por outro programa"));
+  EXPECT_EQ(merge.err,
+            FailureLine("SECUNDÁRIO", secondary,
+                        "o arquivo está sendo usado por outro programa"));
   EXPECT_FALSE(fs::exists(destination));
   EXPECT_EQ(dir.entries().size(), 2u);
 }
@@ -130,11 +141,12 @@ TEST_F(WindowsCli, InputHeldByAnotherProgramIsRefusedWithItsReason) {
 TEST_F(WindowsCli, MissingFolderAndMissingFileSayWhich) {
   const ProgramResult merge = Merge(dir / "Falta" / "Agrupado.txt");
   EXPECT_EQ(merge.exitCode, 1);
-  EXPECT_EQ(merge.err,
-            FailureLine("DESTINO", dir / "Falta" / "Agrupado.txt", "pasta não encontrada"));
+  EXPECT_EQ(merge.err, FailureLine("DESTINO", dir / "Falta" / "Agrupado.txt",
+                                   "pasta não encontrada"));
   const ProgramResult removal = Cli({"remove-51", Utf8(dir / "Sumiu.txt")});
   EXPECT_EQ(removal.exitCode, 1);
-  EXPECT_EQ(removal.err, FailureLine("AGRUPADO", dir / "Sumiu.txt", "arquivo não encontrado"));
+  EXPECT_EQ(removal.err, FailureLine("AGRUPADO", dir / "Sumiu.txt",
+                                     "arquivo não encontrado"));
   EXPECT_EQ(dir.entries().size(), 2u);
 }
 

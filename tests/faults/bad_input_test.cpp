@@ -22,11 +22,13 @@ using Lines = std::vector<std::string>;
 std::uint64_t CountLines(std::string_view bytes) {
   std::uint64_t lines = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+    if (bytes[i] == '\n' ||
+        (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
       ++lines;
     }
   }
-  const bool lastBroken = !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
+  const bool lastBroken =
+      !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r');
   return lines + (bytes.empty() || lastBroken ? 0 : 1);
 }
 
@@ -64,11 +66,13 @@ struct BadInputCase {
   std::optional<std::uint64_t> secondaryUnknown;
   std::optional<std::uint64_t> secondaryNotMerged;
 
-  friend void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+  }
 };
 
-BadInputCase Refused(const char* name, std::string origin, std::string secondary,
-                     Refusal refusal) {
+BadInputCase Refused(const char* name, std::string origin,
+                     std::string secondary, Refusal refusal) {
   return {name, std::move(origin), std::move(secondary), refusal, {}, {}, {}};
 }
 
@@ -76,8 +80,9 @@ BadInputCase Merged(const char* name, std::string origin, std::string secondary,
                     std::optional<Lines> written = {},
                     std::optional<std::uint64_t> unknown = {},
                     std::optional<std::uint64_t> notMerged = {}) {
-  return {name, std::move(origin), std::move(secondary), {}, std::move(written),
-          unknown, notMerged};
+  return {name,     std::move(origin),  std::move(secondary),
+          {},       std::move(written), unknown,
+          notMerged};
 }
 
 class BadInput : public ::testing::TestWithParam<BadInputCase> {};
@@ -89,7 +94,8 @@ TEST_P(BadInput, IsRefusedOrMergedWithEveryLineAccountedFor) {
   const MergeOutcome& outcome = result.outcome;
   if (c.refusal) {
     ASSERT_FALSE(outcome.succeeded());
-    EXPECT_EQ(outcome.failure->kind, c.refusal->kind) << DescribeFailure(*outcome.failure);
+    EXPECT_EQ(outcome.failure->kind, c.refusal->kind)
+        << DescribeFailure(*outcome.failure);
     EXPECT_EQ(outcome.failure->role, c.refusal->role);
     EXPECT_EQ(outcome.failure->line, c.refusal->line);
     EXPECT_EQ(dir.entries(), (Lines{"origem.txt", "secundario.txt"}));
@@ -106,10 +112,12 @@ TEST_P(BadInput, IsRefusedOrMergedWithEveryLineAccountedFor) {
   if (c.secondaryNotMerged) {
     EXPECT_EQ(outcome.secondaryLeftOut.notMerged, *c.secondaryNotMerged);
   }
-  EXPECT_EQ(body.size() + outcome.originLeftOut.total() + outcome.secondaryLeftOut.total(),
+  EXPECT_EQ(body.size() + outcome.originLeftOut.total() +
+                outcome.secondaryLeftOut.total(),
             CountLines(c.origin) + CountLines(c.secondary))
       << "a line was neither written nor reported as left out";
-  for (const std::string& totals : TotalsOf(result.lines)) EXPECT_EQ(totals.size(), 126u);
+  for (const std::string& totals : TotalsOf(result.lines))
+    EXPECT_EQ(totals.size(), 126u);
 }
 
 const std::string kOrigin = CrLf({Header10(), Header11(), Rec("54o")});
@@ -128,16 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
         // Every UTF-16 line starts with a NUL or the byte-order mark.
         Merged("Utf16Secondary", kOrigin, Utf16("54abc\r\n54def\r\n"),
                Lines{Header10(), Header11(), Rec("54o")}, 5, 0),
-        Merged("NulBytesInLines", CrLf({Header10(), std::string("50\0\0x\0", 6)}),
+        Merged("NulBytesInLines",
+               CrLf({Header10(), std::string("50\0\0x\0", 6)}),
                CrLf({std::string("54\0abc", 6), std::string(3, '\0')}),
-               Lines{Header10(), std::string("50\0\0x\0", 6), std::string("54\0abc", 6)},
+               Lines{Header10(), std::string("50\0\0x\0", 6),
+                     std::string("54\0abc", 6)},
                1, 0),
         Refused("OriginOfNulBytesOnly", std::string(4096, '\0'), "",
                 {FailureKind::MissingHeader, FileRole::Origin, 0}),
         Merged("LinesAroundTheProductKey",
-               CrLf({Header10(), kKey32, kKey31, "88" + std::string(13, ' ') + "Se"}),
+               CrLf({Header10(), kKey32, kKey31,
+                     "88" + std::string(13, ' ') + "Se"}),
                CrLf({"", "7", kKey32 + "x", kKey32.substr(0, 31),
-                     kKey32.substr(0, 31) + "B", kKey31, kKey31 + "D", "88", "88Sem"}),
+                     kKey32.substr(0, 31) + "B", kKey31, kKey31 + "D", "88",
+                     "88Sem"}),
                Lines{Header10(), kKey32, kKey31, kKey32.substr(0, 31),
                      kKey32.substr(0, 31) + "B", kKey31 + "D",
                      "88" + std::string(13, ' ') + "Se", "88", "88Sem"},
@@ -146,11 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                 {FailureKind::MissingHeader, FileRole::Origin, 0}),
         Merged("SecondaryOfLineBreaksOnly", kOrigin, "\r\n\r\n\n\r",
                Lines{Header10(), Header11(), Rec("54o")}, 0, 4),
-        Merged("LineAtTheLengthLimit", kOrigin, CrLf({"54" + std::string(65'534, 'x')}),
-               Lines{Header10(), Header11(), Rec("54o"), "54" + std::string(65'534, 'x')}),
+        Merged("LineAtTheLengthLimit", kOrigin,
+               CrLf({"54" + std::string(65'534, 'x')}),
+               Lines{Header10(), Header11(), Rec("54o"),
+                     "54" + std::string(65'534, 'x')}),
         Refused("OriginLineOneByteTooLong",
-                CrLf({Header10(), Rec("54o"), "54" + std::string(65'535, 'x')}), "",
-                {FailureKind::LineTooLong, FileRole::Origin, 3})),
+                CrLf({Header10(), Rec("54o"), "54" + std::string(65'535, 'x')}),
+                "", {FailureKind::LineTooLong, FileRole::Origin, 3})),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Two copies of one file: everything doubles but the company records, the
@@ -162,8 +176,8 @@ TEST(SameBytesTwice, MergesWithItsCopy) {
             Rec("88b"), Rec("88" + std::string(14, 'x') + "Sem")});
   WriteBytes(dir / "mesmo.txt", file);
   WriteBytes(dir / "copia.txt", file);
-  const MergeOutcome outcome =
-      RunMerge({dir / "mesmo.txt", dir / "copia.txt", dir / "destino.txt", ExcludedType{}});
+  const MergeOutcome outcome = RunMerge({dir / "mesmo.txt", dir / "copia.txt",
+                                         dir / "destino.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "destino.txt"))),
             (Lines{Header10(), Header11(), Rec("50a"), Rec("50a"), Rec("54a"),

@@ -36,12 +36,15 @@ class BoundedMemory : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     files = std::make_unique<TempDir>();
-    WriteBytes(*files / "Origem.txt", CrLf({Header10(), Header11(), Rec("54o")}));
+    WriteBytes(*files / "Origem.txt",
+               CrLf({Header10(), Header11(), Rec("54o")}));
     const std::string noBreak(kHundredMegabytes / 100, 'A');
-    WriteLarge(*files / "Sem quebras.txt", 100, [&](std::size_t) { return noBreak; });
-    WriteLarge(*files / "Grande.txt", kLargeSecondaryLines / 1000, [](std::size_t i) {
-      return NumberedLines(i % 2 == 0 ? "54" : "75", 1000);
-    });
+    WriteLarge(*files / "Sem quebras.txt", 100,
+               [&](std::size_t) { return noBreak; });
+    WriteLarge(*files / "Grande.txt", kLargeSecondaryLines / 1000,
+               [](std::size_t i) {
+                 return NumberedLines(i % 2 == 0 ? "54" : "75", 1000);
+               });
     std::mt19937 random(20261130);
     WriteLarge(*files / "Aleatório.txt", 32, [&](std::size_t) {
       std::string bytes(1 << 20, '\0');
@@ -76,12 +79,14 @@ std::unique_ptr<TempDir> BoundedMemory::files;
 
 TEST_F(BoundedMemory, LineWithoutEndIsRefusedInEveryRole) {
   const std::string tooLong =
-      "\", linha 1: a linha tem mais de 65.536 caracteres, não é um arquivo SINTEGRA.\n";
+      "\", linha 1: a linha tem mais de 65.536 caracteres, não é um arquivo "
+      "SINTEGRA.\n";
   const auto destination = (output / "Novo.txt").string();
   const ProgramResult origin =
       Limited({"merge", In("Sem quebras.txt"), In("Origem.txt"), destination});
   EXPECT_EQ(origin.exitCode, 1);
-  EXPECT_EQ(origin.err, "Erro no arquivo ORIGEM \"" + In("Sem quebras.txt") + tooLong);
+  EXPECT_EQ(origin.err,
+            "Erro no arquivo ORIGEM \"" + In("Sem quebras.txt") + tooLong);
 
   const ProgramResult secondary =
       Limited({"merge", In("Origem.txt"), In("Sem quebras.txt"), destination});
@@ -91,18 +96,21 @@ TEST_F(BoundedMemory, LineWithoutEndIsRefusedInEveryRole) {
 
   const ProgramResult merged = Limited({"remove-51", In("Sem quebras.txt")});
   EXPECT_EQ(merged.exitCode, 1);
-  EXPECT_EQ(merged.err, "Erro no arquivo AGRUPADO \"" + In("Sem quebras.txt") + tooLong);
+  EXPECT_EQ(merged.err,
+            "Erro no arquivo AGRUPADO \"" + In("Sem quebras.txt") + tooLong);
   EXPECT_TRUE(output.entries().empty());
   EXPECT_EQ(fs::file_size(In("Sem quebras.txt")), kHundredMegabytes);
 }
 
 TEST_F(BoundedMemory, LargeFileIsMergedAndCopiedWithinTheLimit) {
   const auto destination = output / "Agrupado.txt";
-  const ProgramResult merge =
-      Limited({"merge", In("Origem.txt"), In("Grande.txt"), destination.string()});
+  const ProgramResult merge = Limited(
+      {"merge", In("Origem.txt"), In("Grande.txt"), destination.string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
-  EXPECT_NE(merge.out.find("registro 54: 400001\n"), std::string::npos) << merge.out;
-  EXPECT_NE(merge.out.find("registro 75: 400000\n"), std::string::npos) << merge.out;
+  EXPECT_NE(merge.out.find("registro 54: 400001\n"), std::string::npos)
+      << merge.out;
+  EXPECT_NE(merge.out.find("registro 75: 400000\n"), std::string::npos)
+      << merge.out;
   // Header lines, the origin's line, the secondary's lines and one totals line.
   EXPECT_EQ(fs::file_size(destination), (3 + kLargeSecondaryLines + 1) * 128);
 
@@ -114,8 +122,8 @@ TEST_F(BoundedMemory, LargeFileIsMergedAndCopiedWithinTheLimit) {
 
 TEST_F(BoundedMemory, RandomBytesAreMergedWithinTheLimit) {
   const auto destination = output / "Agrupado.txt";
-  const ProgramResult merge =
-      Limited({"merge", In("Origem.txt"), In("Aleatório.txt"), destination.string()});
+  const ProgramResult merge = Limited(
+      {"merge", In("Origem.txt"), In("Aleatório.txt"), destination.string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
   EXPECT_NE(merge.out.find("SECUNDÁRIO, tipo de registro desconhecido: "),
             std::string::npos)
@@ -125,15 +133,17 @@ TEST_F(BoundedMemory, RandomBytesAreMergedWithinTheLimit) {
 
 TEST_F(BoundedMemory, ProductCodesBeyondTheMemoryEndTheRunCleanly) {
   if (!AddressSpaceLimitUsable()) {
-    GTEST_SKIP() << "sanitizer builds reserve terabytes of address space, so no "
-                    "address-space limit can make this run out of memory";
+    GTEST_SKIP()
+        << "sanitizer builds reserve terabytes of address space, so no "
+           "address-space limit can make this run out of memory";
   }
   const auto destination = output / "Agrupado.txt";
-  const ProgramResult merge = Limited(
-      {"merge", In("Muitos produtos.txt"), In("Origem.txt"), destination.string()});
+  const ProgramResult merge = Limited({"merge", In("Muitos produtos.txt"),
+                                       In("Origem.txt"), destination.string()});
   EXPECT_EQ(merge.exitCode, 1);
-  EXPECT_EQ(merge.err, FailureLine("ORIGEM", In("Muitos produtos.txt"),
-                                   "memória insuficiente para processar o arquivo"));
+  EXPECT_EQ(merge.err,
+            FailureLine("ORIGEM", In("Muitos produtos.txt"),
+                        "memória insuficiente para processar o arquivo"));
   EXPECT_TRUE(output.entries().empty());
 }
 

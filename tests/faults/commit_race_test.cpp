@@ -44,11 +44,14 @@ TEST_P(CommitRace, WhatAppearedStaysAndTheTemporaryFileGoes) {
       ADD_FAILURE() << "the commit went through";
     } catch (const FailureError& error) {
       EXPECT_EQ(error.failure().kind, arrival.kind);
-      EXPECT_EQ(error.failure().path, finalPath) << "must name the file the user knows";
+      EXPECT_EQ(error.failure().path, finalPath)
+          << "must name the file the user knows";
     }
   }
   present.erase(std::remove_if(present.begin(), present.end(),
-                               [](const std::string& name) { return name != "Agrupado.txt"; }),
+                               [](const std::string& name) {
+                                 return name != "Agrupado.txt";
+                               }),
                 present.end());
   EXPECT_EQ(dir.entries(), present) << "the temporary file stayed";
   if (fs::is_regular_file(fs::symlink_status(finalPath))) {
@@ -58,19 +61,24 @@ TEST_P(CommitRace, WhatAppearedStaysAndTheTemporaryFileGoes) {
 
 void AppearFile(const fs::path& path) { WriteBytes(path, "de outro programa"); }
 void AppearFolder(const fs::path& path) { fs::create_directory(path); }
-void AppearLink(const fs::path& path) { fs::create_symlink("ausente.txt", path); }
+void AppearLink(const fs::path& path) {
+  fs::create_symlink("ausente.txt", path);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Arrivals, CommitRace,
-    ::testing::Values(
-        Arrival{"FileBeforeNewFile", OutputFile::Placement::NeverReplace,
-                AppearFile, FailureKind::AlreadyExists},
-        Arrival{"FolderBeforeNewFile", OutputFile::Placement::NeverReplace,
-                AppearFolder, FailureKind::AlreadyExists},
-        Arrival{"DanglingLinkBeforeNewFile", OutputFile::Placement::NeverReplace,
-                AppearLink, FailureKind::AlreadyExists},
-        Arrival{"FolderBeforeReplacement", OutputFile::Placement::ReplaceExisting,
-                AppearFolder, FailureKind::IsDirectory}),
+    ::testing::Values(Arrival{"FileBeforeNewFile",
+                              OutputFile::Placement::NeverReplace, AppearFile,
+                              FailureKind::AlreadyExists},
+                      Arrival{"FolderBeforeNewFile",
+                              OutputFile::Placement::NeverReplace, AppearFolder,
+                              FailureKind::AlreadyExists},
+                      Arrival{"DanglingLinkBeforeNewFile",
+                              OutputFile::Placement::NeverReplace, AppearLink,
+                              FailureKind::AlreadyExists},
+                      Arrival{"FolderBeforeReplacement",
+                              OutputFile::Placement::ReplaceExisting,
+                              AppearFolder, FailureKind::IsDirectory}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

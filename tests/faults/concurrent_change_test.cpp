@@ -114,7 +114,8 @@ class ConcurrentChange : public ::testing::TestWithParam<ChangeCase> {
         return written;
       }
       case Disturbance::CreateDestination: {
-        const int fd = ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const int fd =
+            ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd < 0) return false;
         const bool written = ::write(fd, "de outro programa", 17) == 17;
         ::close(fd);
@@ -143,12 +144,15 @@ TEST_P(ConcurrentChange, NothingHalfWrittenAndTheUserIsTold) {
   WriteBytes(secondary, bytes.secondary);
   // Dated back, so that a rewrite cannot share the clock tick of the writing.
   for (const fs::path& path : {origin, secondary}) {
-    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
+    fs::last_write_time(
+        path, fs::file_time_type::clock::now() - std::chrono::hours(24));
   }
-  for (const fs::path& path : {inputs, output, origin, secondary}) HandToTheUser(path);
+  for (const fs::path& path : {inputs, output, origin, secondary})
+    HandToTheUser(path);
 
-  CliChild child({"merge", origin.string(), secondary.string(), destination.string()},
-                 limits);
+  CliChild child(
+      {"merge", origin.string(), secondary.string(), destination.string()},
+      limits);
   ASSERT_TRUE(child.waitUntilStopped()) << child.wait().err;
   ASSERT_TRUE(Disturb(c.disturbance));
   child.resume();
@@ -156,9 +160,10 @@ TEST_P(ConcurrentChange, NothingHalfWrittenAndTheUserIsTold) {
 
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, FailureLine(c.role, c.role == "DESTINO"     ? destination
-                                            : c.role == "ORIGEM"    ? origin
-                                                                    : secondary,
+  EXPECT_EQ(result.err, FailureLine(c.role,
+                                    c.role == "DESTINO"  ? destination
+                                    : c.role == "ORIGEM" ? origin
+                                                         : secondary,
                                     c.reason));
   if (c.disturbance == Disturbance::CreateDestination) {
     EXPECT_EQ(NamesIn(output), std::vector<std::string>{"Agrupado.txt"});
@@ -178,16 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "o arquivo foi alterado durante o processamento"},
         ChangeCase{"InputsReplaced", Disturbance::ReplaceInputs, "ORIGEM",
                    "o arquivo foi alterado durante o processamento"},
-        ChangeCase{"InputsMadeUnreadable", Disturbance::MakeInputsUnreadable, "ORIGEM",
-                   "o arquivo foi alterado durante o processamento"},
+        ChangeCase{"InputsMadeUnreadable", Disturbance::MakeInputsUnreadable,
+                   "ORIGEM", "o arquivo foi alterado durante o processamento"},
         ChangeCase{"OriginCutShort", Disturbance::CutOriginShort, "ORIGEM",
                    "o arquivo foi alterado durante o processamento"},
         ChangeCase{"SecondaryCutShort", Disturbance::CutSecondaryShort,
-                   "SECUNDÁRIO", "o arquivo foi alterado durante o processamento"},
-        ChangeCase{"SecondaryRewrittenInPlace", Disturbance::RewriteSecondaryInPlace,
-                   "SECUNDÁRIO", "o arquivo foi alterado durante o processamento"},
-        ChangeCase{"DestinationAppears", Disturbance::CreateDestination, "DESTINO",
-                   "o arquivo já existe e não será substituído"}),
+                   "SECUNDÁRIO",
+                   "o arquivo foi alterado durante o processamento"},
+        ChangeCase{"SecondaryRewrittenInPlace",
+                   Disturbance::RewriteSecondaryInPlace, "SECUNDÁRIO",
+                   "o arquivo foi alterado durante o processamento"},
+        ChangeCase{"DestinationAppears", Disturbance::CreateDestination,
+                   "DESTINO", "o arquivo já existe e não será substituído"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The copy without type 51 while its merged file is deleted or cut short:
@@ -213,8 +220,9 @@ TEST(ConcurrentChangeDuringCopy, MergedFileDeletedOrCutShort) {
     child.resume();
     const ProgramResult result = child.wait();
     EXPECT_EQ(result.exitCode, 1) << cutShort;
-    EXPECT_EQ(result.err, FailureLine("AGRUPADO", mergedPath,
-                                      "o arquivo foi alterado durante o processamento"));
+    EXPECT_EQ(result.err,
+              FailureLine("AGRUPADO", mergedPath,
+                          "o arquivo foi alterado durante o processamento"));
     EXPECT_EQ(ReadBytes(copyPath), "cópia anterior");
     std::vector<std::string> left{"Agrupado Sem Registro 51.txt"};
     if (cutShort) left.push_back("Agrupado.txt");

@@ -28,7 +28,9 @@ struct DiskFullCase {
   Operation operation;
   Point point;
 
-  friend void PrintTo(const DiskFullCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const DiskFullCase& c, std::ostream* os) {
+    *os << c.name;
+  }
 };
 
 // Every line takes 128 bytes with its break, 32 lines a 4 KiB page. The
@@ -85,8 +87,9 @@ class DiskFull : public ::testing::TestWithParam<DiskFullCase> {
   std::filesystem::path OutputFolder(const DiskFullCase& c) {
     if (c.limit == Limit::FileSize) return outputDir.path();
     // Only the root folder's inode, and the merged file's and old copy's.
-    const std::uint64_t inodes =
-        c.point != Point::FileCreation ? 0 : c.operation == Operation::Merge ? 1 : 3;
+    const std::uint64_t inodes = c.point != Point::FileCreation    ? 0
+                                 : c.operation == Operation::Merge ? 1
+                                                                   : 3;
     disk = SmallDisk::Mount(8 << 20, inodes);
     return disk ? disk->path() : std::filesystem::path();
   }
@@ -124,9 +127,9 @@ TEST_P(DiskFull, FailsCleanlyAndSaysTheDiskIsFull) {
 
   if (c.operation == Operation::Merge) {
     const auto destination = folder / "Agrupado Março.txt";
-    const ProgramResult result =
-        Run(c, {"merge", origin.string(), secondary.string(), destination.string()},
-            Room(c.point, inputs.merged.size()));
+    const ProgramResult result = Run(
+        c, {"merge", origin.string(), secondary.string(), destination.string()},
+        Room(c.point, inputs.merged.size()));
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, FailureLine("DESTINO", destination, "disco cheio"));
@@ -136,14 +139,16 @@ TEST_P(DiskFull, FailsCleanlyAndSaysTheDiskIsFull) {
     const auto oldCopy = folder / "Agrupado Sem Registro 51.txt";
     WriteBytes(merged, inputs.merged);
     WriteBytes(oldCopy, "cópia anterior\r\n");
-    const ProgramResult result =
-        Run(c, {"remove-51", merged.string()}, Room(c.point, inputs.copy.size()));
+    const ProgramResult result = Run(c, {"remove-51", merged.string()},
+                                     Room(c.point, inputs.copy.size()));
     EXPECT_EQ(result.exitCode, 1) << result.err;
-    EXPECT_EQ(result.err, FailureLine("SEM REGISTRO 51", oldCopy, "disco cheio"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{"Agrupado Sem Registro 51.txt",
-                                                   "Agrupado.txt"}));
+    EXPECT_EQ(result.err,
+              FailureLine("SEM REGISTRO 51", oldCopy, "disco cheio"));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{
+                             "Agrupado Sem Registro 51.txt", "Agrupado.txt"}));
     EXPECT_EQ(ReadBytes(merged), inputs.merged);
-    EXPECT_EQ(ReadBytes(oldCopy), "cópia anterior\r\n") << "older copy replaced";
+    EXPECT_EQ(ReadBytes(oldCopy), "cópia anterior\r\n")
+        << "older copy replaced";
   }
   EXPECT_EQ(ReadBytes(origin), inputs.origin);
   EXPECT_EQ(ReadBytes(secondary), inputs.secondary);
@@ -196,8 +201,9 @@ TEST(DiskFullControl, JustEnoughRoomSucceeds) {
   const auto limited = outputDir / "d.txt";
   ChildLimits limits;
   limits.fileSizeBytes = inputs.merged.size();
-  const ProgramResult sized = RunCli(
-      {"merge", inputArguments[0], inputArguments[1], limited.string()}, limits);
+  const ProgramResult sized =
+      RunCli({"merge", inputArguments[0], inputArguments[1], limited.string()},
+             limits);
   EXPECT_EQ(sized.exitCode, 0) << sized.err;
   EXPECT_EQ(ReadBytes(limited), inputs.merged);
 

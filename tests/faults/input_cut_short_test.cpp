@@ -27,9 +27,11 @@ TEST(InputCutShort, WholeFileReadFailsWhenTheFileShrank) {
   const auto path = dir / "Agrupado.txt";
   // More than one buffer, so the cut lands in what is still to be read.
   std::string bytes;
-  for (int i = 0; i < 20'000; ++i) bytes += Rec("50" + std::to_string(i)) + "\r\n";
+  for (int i = 0; i < 20'000; ++i)
+    bytes += Rec("50" + std::to_string(i)) + "\r\n";
   WriteBytes(path, bytes);
-  for (const std::size_t cut : {std::size_t{0}, std::size_t{1000}, bytes.size() - 1}) {
+  for (const std::size_t cut :
+       {std::size_t{0}, std::size_t{1000}, bytes.size() - 1}) {
     LineReader reader(FileRole::Merged, path);
     reader.open();
     ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(cut)), 0);
@@ -51,7 +53,8 @@ TEST(InputCutShort, WholeFileReadGoesOnWhenTheFileGrew) {
   LineReader reader(FileRole::Merged, path);
   reader.open();
   WriteBytes(path, CrLf({Rec("50a"), Rec("54b")}));
-  EXPECT_EQ(ReadAll(reader), (std::vector<std::string>{Rec("50a"), Rec("54b")}));
+  EXPECT_EQ(ReadAll(reader),
+            (std::vector<std::string>{Rec("50a"), Rec("54b")}));
 }
 
 }  // namespace

@@ -33,8 +33,9 @@ struct Command {
 };
 
 const std::string& Origin() {
-  static const std::string bytes =
-      CrLf({Header10(), Header11()}) + NumberedLines("51", 3'000) + NumberedLines("54", 3'000);
+  static const std::string bytes = CrLf({Header10(), Header11()}) +
+                                   NumberedLines("51", 3'000) +
+                                   NumberedLines("54", 3'000);
   return bytes;
 }
 const std::string& Secondary() {
@@ -53,7 +54,8 @@ class StoppedRun : public ::testing::TestWithParam<std::tuple<Way, Command>> {
     WriteBytes(folder / "Agrupado Sem Registro 51.txt", "cópia anterior");
     limits.hooked = true;
     limits.environment = {"CALVETOR_STOP_AT=output-created"};
-    if (way().hiddenName) limits.environment.push_back("CALVETOR_NO_UNNAMED_FILES=1");
+    if (way().hiddenName)
+      limits.environment.push_back("CALVETOR_NO_UNNAMED_FILES=1");
   }
 
   const Way& way() const { return std::get<0>(GetParam()); }
@@ -62,10 +64,12 @@ class StoppedRun : public ::testing::TestWithParam<std::tuple<Way, Command>> {
   // Started and stopped with its output created.
   std::unique_ptr<CliChild> StartAndStop() {
     std::vector<std::string> arguments =
-        removal() ? std::vector<std::string>{"remove-51", (folder / "Agrupado.txt").string()}
-                  : std::vector<std::string>{"merge", (folder / "Origem.txt").string(),
-                                             (folder / "Secundário.txt").string(),
-                                             (folder / "Novo.txt").string()};
+        removal() ? std::vector<std::string>{"remove-51",
+                                             (folder / "Agrupado.txt").string()}
+                  : std::vector<std::string>{
+                        "merge", (folder / "Origem.txt").string(),
+                        (folder / "Secundário.txt").string(),
+                        (folder / "Novo.txt").string()};
     auto child = std::make_unique<CliChild>(arguments, limits);
     EXPECT_TRUE(child->waitUntilStopped()) << child->wait().err;
     return child;
@@ -77,7 +81,8 @@ class StoppedRun : public ::testing::TestWithParam<std::tuple<Way, Command>> {
 };
 
 TEST_P(StoppedRun, InterruptedLeavesTheFolderAsItWas) {
-  for (const auto& [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+  for (const auto& [signal, status] :
+       {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
     const auto before = Snapshot(folder);
     const auto child = StartAndStop();
     child->sendSignal(signal);
@@ -119,25 +124,30 @@ TEST_P(StoppedRun, FolderRenamedMeanwhileGetsTheWholeOutput) {
   }
   std::sort(names.begin(), names.end());
   const std::vector<std::string> expected =
-      removal() ? std::vector<std::string>{"Agrupado Sem Registro 51.txt", "Agrupado.txt",
-                                           "Origem.txt", "Secundário.txt"}
-                : std::vector<std::string>{"Agrupado Sem Registro 51.txt", "Agrupado.txt",
-                                           "Novo.txt", "Origem.txt", "Secundário.txt"};
+      removal() ? std::vector<std::string>{"Agrupado Sem Registro 51.txt",
+                                           "Agrupado.txt", "Origem.txt",
+                                           "Secundário.txt"}
+                : std::vector<std::string>{"Agrupado Sem Registro 51.txt",
+                                           "Agrupado.txt", "Novo.txt",
+                                           "Origem.txt", "Secundário.txt"};
   EXPECT_EQ(names, expected) << "a temporary file stayed behind";
   if (removal()) {
     EXPECT_EQ(ReadBytes(dir / "D2" / "Agrupado Sem Registro 51.txt"),
               ReferenceCopyWithout51(ReadBytes(dir / "D2" / "Agrupado.txt")));
   } else {
-    EXPECT_EQ(ReadBytes(dir / "D2" / "Novo.txt"), ReferenceMerge(Origin(), Secondary()));
+    EXPECT_EQ(ReadBytes(dir / "D2" / "Novo.txt"),
+              ReferenceMerge(Origin(), Secondary()));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, StoppedRun,
-    ::testing::Combine(::testing::Values(Way{"Unnamed", false}, Way{"HiddenName", true}),
-                       ::testing::Values(Command{"Merge", false}, Command{"Removal", true})),
+    ::testing::Combine(
+        ::testing::Values(Way{"Unnamed", false}, Way{"HiddenName", true}),
+        ::testing::Values(Command{"Merge", false}, Command{"Removal", true})),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+      return std::string(std::get<0>(info.param).name) +
+             std::get<1>(info.param).name;
     });
 
 }  // namespace

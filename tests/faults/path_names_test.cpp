@@ -55,10 +55,12 @@ TEST_P(OddNames, MergeAndCopyGetExactlyTheNamesGiven) {
 
   const ProgramResult removal = RunCli({"remove-51", destination.string()});
   ASSERT_EQ(removal.exitCode, 0) << removal.err;
-  EXPECT_EQ(removal.out.substr(0, removal.out.find('\n')), (folder / c.copy).string());
+  EXPECT_EQ(removal.out.substr(0, removal.out.find('\n')),
+            (folder / c.copy).string());
   EXPECT_EQ(ReadBytes(folder / c.copy), ReferenceCopyWithout51(merged));
 
-  std::vector<std::string> expected{c.origin, c.secondary, c.destination, c.copy};
+  std::vector<std::string> expected{c.origin, c.secondary, c.destination,
+                                    c.copy};
   std::sort(expected.begin(), expected.end());
   std::vector<std::string> present;
   for (const auto& entry : fs::directory_iterator(folder)) {
@@ -73,17 +75,20 @@ TEST_P(OddNames, MergeAndCopyGetExactlyTheNamesGiven) {
 INSTANTIATE_TEST_SUITE_P(
     Names, OddNames,
     ::testing::Values(
-        NamesCase{"BlanksAndAccents", "Arquivos Fiscais/São João", "Origem Março.txt",
-                  "Secundário Ação.txt", "Agrupado Março 2026.txt",
+        NamesCase{"BlanksAndAccents", "Arquivos Fiscais/São João",
+                  "Origem Março.txt", "Secundário Ação.txt",
+                  "Agrupado Março 2026.txt",
                   "Agrupado Março 2026 Sem Registro 51.txt"},
-        NamesCase{"LeadingAndTrailingBlanks", " pasta com brancos ", " origem.txt",
-                  "secundário.txt ", "  agrupado  ", "  agrupado   Sem Registro 51.txt"},
-        NamesCase{"BlankAfterTheExtension", "f", "o.txt", "s.txt", "Agrupado.txt ",
-                  "Agrupado.txt  Sem Registro 51.txt"},
+        NamesCase{"LeadingAndTrailingBlanks", " pasta com brancos ",
+                  " origem.txt", "secundário.txt ", "  agrupado  ",
+                  "  agrupado   Sem Registro 51.txt"},
+        NamesCase{"BlankAfterTheExtension", "f", "o.txt", "s.txt",
+                  "Agrupado.txt ", "Agrupado.txt  Sem Registro 51.txt"},
         NamesCase{"ExtensionInCapitals", "f", "O.TXT", "S.TXT", "AGRUPADO.TXT",
                   "AGRUPADO Sem Registro 51.txt"},
-        NamesCase{"SingleByteAccents", "Relat\xf3rios", "Origem S\xe3o Jo\xe3o.txt",
-                  "Secund\xe1rio.txt", "Agrupado Mar\xe7o.txt",
+        NamesCase{"SingleByteAccents", "Relat\xf3rios",
+                  "Origem S\xe3o Jo\xe3o.txt", "Secund\xe1rio.txt",
+                  "Agrupado Mar\xe7o.txt",
                   "Agrupado Mar\xe7o Sem Registro 51.txt"},
         NamesCase{"DotsAndDashes", "-pasta.antiga", "-origem", "..secundario..",
                   "destino.txt.txt", "destino.txt Sem Registro 51.txt"}),
@@ -96,8 +101,9 @@ TEST(LongestName, IsWrittenInFull) {
   WriteBytes(dir / "o.txt", kOrigin);
   WriteBytes(dir / "s.txt", kSecondary);
   const fs::path destination = dir / (std::string(251, 'A') + ".txt");
-  const ProgramResult merge = RunCli({"merge", (dir / "o.txt").string(),
-                                      (dir / "s.txt").string(), destination.string()});
+  const ProgramResult merge =
+      RunCli({"merge", (dir / "o.txt").string(), (dir / "s.txt").string(),
+              destination.string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
   EXPECT_EQ(ReadBytes(destination), ReferenceMerge(kOrigin, kSecondary));
   EXPECT_EQ(dir.entries().size(), 3u);

@@ -18,7 +18,8 @@ namespace {
 using namespace calvetor::testing;
 namespace fs = std::filesystem;
 
-const std::string kOrigin = CrLf({Header10(), Header11(), Rec("50o"), Rec("51o")});
+const std::string kOrigin =
+    CrLf({Header10(), Header11(), Rec("50o"), Rec("51o")});
 const std::string kSecondary = CrLf({Rec("54s")});
 
 struct DeniedCase {
@@ -42,22 +43,25 @@ class Denied : public ::testing::TestWithParam<DeniedCase> {
       fs::create_directory(dir / name);
       WriteBytes(dir / name / "Origem.txt", kOrigin);
       WriteBytes(dir / name / "Secundário.txt", kSecondary);
-      WriteBytes(dir / name / "Agrupado.txt", ReferenceMerge(kOrigin, kSecondary));
+      WriteBytes(dir / name / "Agrupado.txt",
+                 ReferenceMerge(kOrigin, kSecondary));
     }
     WriteBytes(dir / "aberta" / "Sem permissão.txt", kOrigin);
     fs::permissions(dir / "aberta" / "Sem permissão.txt", fs::perms::none);
     fs::permissions(dir / "aberta", fs::perms::all);
     fs::permissions(dir / "fechada", fs::perms::none);
-    fs::permissions(dir / "leitura", fs::perms::owner_read | fs::perms::owner_exec |
-                                         fs::perms::group_read | fs::perms::group_exec |
-                                         fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir / "leitura",
+                    fs::perms::owner_read | fs::perms::owner_exec |
+                        fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec);
   }
 
   void TearDown() override {
     // The folders are missing when the test was skipped.
     std::error_code missing;
     for (const char* name : {"fechada", "leitura"}) {
-      fs::permissions(dir / name, fs::perms::owner_all, fs::perm_options::add, missing);
+      fs::permissions(dir / name, fs::perms::owner_all, fs::perm_options::add,
+                      missing);
     }
   }
 
@@ -78,7 +82,8 @@ class Denied : public ::testing::TestWithParam<DeniedCase> {
 TEST_P(Denied, SaysPermissionDeniedAndChangesNothing) {
   const DeniedCase& c = GetParam();
   std::vector<std::string> arguments;
-  for (const std::string& argument : c.arguments) arguments.push_back(Resolve(argument));
+  for (const std::string& argument : c.arguments)
+    arguments.push_back(Resolve(argument));
   const auto before = Snapshot(dir.path());
   const ProgramResult result = RunCli(arguments, limits);
   EXPECT_EQ(result.exitCode, 1) << result.out;
@@ -90,31 +95,49 @@ INSTANTIATE_TEST_SUITE_P(
     AsAnotherUser, Denied,
     ::testing::Values(
         DeniedCase{"UnreadableOrigin",
-                   {"merge", "{aberta}/Sem permissão.txt", "{aberta}/Secundário.txt",
-                    "{aberta}/Novo.txt"},
-                   "ORIGEM", "{aberta}/Sem permissão.txt", "permissão negada"},
+                   {"merge", "{aberta}/Sem permissão.txt",
+                    "{aberta}/Secundário.txt", "{aberta}/Novo.txt"},
+                   "ORIGEM",
+                   "{aberta}/Sem permissão.txt",
+                   "permissão negada"},
         DeniedCase{"UnreadableSecondary",
-                   {"merge", "{aberta}/Origem.txt", "{aberta}/Sem permissão.txt",
-                    "{aberta}/Novo.txt"},
-                   "SECUNDÁRIO", "{aberta}/Sem permissão.txt", "permissão negada"},
+                   {"merge", "{aberta}/Origem.txt",
+                    "{aberta}/Sem permissão.txt", "{aberta}/Novo.txt"},
+                   "SECUNDÁRIO",
+                   "{aberta}/Sem permissão.txt",
+                   "permissão negada"},
         DeniedCase{"OriginInClosedFolder",
                    {"merge", "{fechada}/Origem.txt", "{aberta}/Secundário.txt",
                     "{aberta}/Novo.txt"},
-                   "ORIGEM", "{fechada}/Origem.txt", "permissão negada"},
+                   "ORIGEM",
+                   "{fechada}/Origem.txt",
+                   "permissão negada"},
         DeniedCase{"DestinationInReadOnlyFolder",
                    {"merge", "{aberta}/Origem.txt", "{aberta}/Secundário.txt",
                     "{leitura}/Novo.txt"},
-                   "DESTINO", "{leitura}/Novo.txt", "permissão negada"},
+                   "DESTINO",
+                   "{leitura}/Novo.txt",
+                   "permissão negada"},
         DeniedCase{"DestinationInClosedFolder",
                    {"merge", "{aberta}/Origem.txt", "{aberta}/Secundário.txt",
                     "{fechada}/Novo.txt"},
-                   "DESTINO", "{fechada}/Novo.txt", "permissão negada"},
-        DeniedCase{"UnreadableMergedFile", {"remove-51", "{aberta}/Sem permissão.txt"},
-                   "AGRUPADO", "{aberta}/Sem permissão.txt", "permissão negada"},
-        DeniedCase{"MergedFileInClosedFolder", {"remove-51", "{fechada}/Agrupado.txt"},
-                   "AGRUPADO", "{fechada}/Agrupado.txt", "permissão negada"},
-        DeniedCase{"CopyInReadOnlyFolder", {"remove-51", "{leitura}/Agrupado.txt"},
-                   "SEM REGISTRO 51", "{leitura}/Agrupado Sem Registro 51.txt",
+                   "DESTINO",
+                   "{fechada}/Novo.txt",
+                   "permissão negada"},
+        DeniedCase{"UnreadableMergedFile",
+                   {"remove-51", "{aberta}/Sem permissão.txt"},
+                   "AGRUPADO",
+                   "{aberta}/Sem permissão.txt",
+                   "permissão negada"},
+        DeniedCase{"MergedFileInClosedFolder",
+                   {"remove-51", "{fechada}/Agrupado.txt"},
+                   "AGRUPADO",
+                   "{fechada}/Agrupado.txt",
+                   "permissão negada"},
+        DeniedCase{"CopyInReadOnlyFolder",
+                   {"remove-51", "{leitura}/Agrupado.txt"},
+                   "SEM REGISTRO 51",
+                   "{leitura}/Agrupado Sem Registro 51.txt",
                    "permissão negada"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -127,13 +150,15 @@ TEST(ReadOnlyFileSystem, RefusesEvenTheSuperuserAndChangesNothing) {
   ASSERT_TRUE(disk->remountReadOnly());
   const auto before = Snapshot(disk->path());
 
-  const ProgramResult merge =
-      RunCli({"merge", (*disk / "Origem.txt").string(),
-              (*disk / "Secundário.txt").string(), (*disk / "Novo.txt").string()});
+  const ProgramResult merge = RunCli({"merge", (*disk / "Origem.txt").string(),
+                                      (*disk / "Secundário.txt").string(),
+                                      (*disk / "Novo.txt").string()});
   EXPECT_EQ(merge.exitCode, 1);
-  EXPECT_EQ(merge.err, FailureLine("DESTINO", *disk / "Novo.txt", "permissão negada"));
+  EXPECT_EQ(merge.err,
+            FailureLine("DESTINO", *disk / "Novo.txt", "permissão negada"));
 
-  const ProgramResult removal = RunCli({"remove-51", (*disk / "Agrupado.txt").string()});
+  const ProgramResult removal =
+      RunCli({"remove-51", (*disk / "Agrupado.txt").string()});
   EXPECT_EQ(removal.exitCode, 1);
   EXPECT_EQ(removal.err, FailureLine("SEM REGISTRO 51",
                                      *disk / "Agrupado Sem Registro 51.txt",

@@ -31,20 +31,25 @@ const std::string kTooLongName = std::string(252, 'B') + ".txt";
 struct WrongPathCase {
   const char* name;
   std::vector<std::string> arguments;  // "{}" stands for the test's folder
-  std::string message;                 // the whole line on stderr, same notation
+  std::string message;  // the whole line on stderr, same notation
 
-  friend void PrintTo(const WrongPathCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const WrongPathCase& c, std::ostream* os) {
+    *os << c.name;
+  }
 };
 
 std::string InFolder(const fs::path& folder, std::string text) {
-  for (std::size_t at = text.find("{}"); at != std::string::npos; at = text.find("{}")) {
+  for (std::size_t at = text.find("{}"); at != std::string::npos;
+       at = text.find("{}")) {
     text.replace(at, 2, folder.string());
   }
   return text;
 }
 
-std::string Line(const char* role, const std::string& path, const char* reason) {
-  return "Erro no arquivo " + std::string(role) + " \"" + path + "\": " + reason + ".\n";
+std::string Line(const char* role, const std::string& path,
+                 const char* reason) {
+  return "Erro no arquivo " + std::string(role) + " \"" + path +
+         "\": " + reason + ".\n";
 }
 
 class WrongPath : public ::testing::TestWithParam<WrongPathCase> {
@@ -97,80 +102,103 @@ TEST_P(WrongPath, IsRefusedWithItsReasonAndLeavesNoTrace) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, WrongPath,
     ::testing::Values(
-        WrongPathCase{"DestinationFolderMissing",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Falta/Novo.txt"},
-                      Line("DESTINO", "{}/Falta/Novo.txt", "pasta não encontrada")},
-        WrongPathCase{"DestinationUnderAFile",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Origem.txt/Novo.txt"},
-                      Line("DESTINO", "{}/Origem.txt/Novo.txt", "pasta não encontrada")},
+        WrongPathCase{
+            "DestinationFolderMissing",
+            {"merge", "{}/Origem.txt", "{}/Secundário.txt",
+             "{}/Falta/Novo.txt"},
+            Line("DESTINO", "{}/Falta/Novo.txt", "pasta não encontrada")},
+        WrongPathCase{
+            "DestinationUnderAFile",
+            {"merge", "{}/Origem.txt", "{}/Secundário.txt",
+             "{}/Origem.txt/Novo.txt"},
+            Line("DESTINO", "{}/Origem.txt/Novo.txt", "pasta não encontrada")},
         WrongPathCase{"OriginIsAFolder",
                       {"merge", "{}/Pasta", "{}/Secundário.txt", "{}/Novo.txt"},
                       Line("ORIGEM", "{}/Pasta", kFolder)},
         WrongPathCase{"SecondaryIsAFolder",
                       {"merge", "{}/Origem.txt", "{}/Pasta", "{}/Novo.txt"},
                       Line("SECUNDÁRIO", "{}/Pasta", kFolder)},
-        WrongPathCase{"DestinationIsAFolder",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Pasta"},
-                      Line("DESTINO", "{}/Pasta", kFolder)},
-        WrongPathCase{"DestinationIsTheOrigin",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Origem.txt"},
-                      Line("DESTINO", "{}/Origem.txt", kExists)},
+        WrongPathCase{
+            "DestinationIsAFolder",
+            {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Pasta"},
+            Line("DESTINO", "{}/Pasta", kFolder)},
+        WrongPathCase{
+            "DestinationIsTheOrigin",
+            {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Origem.txt"},
+            Line("DESTINO", "{}/Origem.txt", kExists)},
         WrongPathCase{"DestinationIsTheSecondary",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Secundário.txt"},
+                      {"merge", "{}/Origem.txt", "{}/Secundário.txt",
+                       "{}/Secundário.txt"},
                       Line("DESTINO", "{}/Secundário.txt", kExists)},
         WrongPathCase{"DestinationIsTheOriginByAnotherWay",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Pasta/../Origem.txt"},
+                      {"merge", "{}/Origem.txt", "{}/Secundário.txt",
+                       "{}/Pasta/../Origem.txt"},
                       Line("DESTINO", "{}/Pasta/../Origem.txt", kExists)},
-        WrongPathCase{"DestinationIsALinkToTheOrigin",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Atalho.txt"},
-                      Line("DESTINO", "{}/Atalho.txt", kExists)},
+        WrongPathCase{
+            "DestinationIsALinkToTheOrigin",
+            {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Atalho.txt"},
+            Line("DESTINO", "{}/Atalho.txt", kExists)},
         WrongPathCase{"DestinationWithoutName",
                       {"merge", "{}/Origem.txt", "{}/Secundário.txt", ""},
                       Line("DESTINO", "", "nome de arquivo inválido")},
         WrongPathCase{"DestinationNameTooLong",
-                      {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/" + kTooLongName},
+                      {"merge", "{}/Origem.txt", "{}/Secundário.txt",
+                       "{}/" + kTooLongName},
                       Line("DESTINO", "{}/" + kTooLongName, kBadName)},
-        // The copy's name adds its suffix to a name that already fills the entry.
-        WrongPathCase{"CopyNameTooLong", {"remove-51", "{}/" + kLongestName},
-                      Line("SEM REGISTRO 51",
-                           "{}/" + kLongestName.substr(0, 251) + " Sem Registro 51.txt",
-                           kBadName)},
+        // The copy's name adds its suffix to a name that already fills the
+        // entry.
+        WrongPathCase{
+            "CopyNameTooLong",
+            {"remove-51", "{}/" + kLongestName},
+            Line("SEM REGISTRO 51",
+                 "{}/" + kLongestName.substr(0, 251) + " Sem Registro 51.txt",
+                 kBadName)},
         WrongPathCase{"OriginIsAPipe",
                       {"merge", "{}/Fila", "{}/Secundário.txt", "{}/Novo.txt"},
                       Line("ORIGEM", "{}/Fila", kNotAFile)},
         WrongPathCase{"SecondaryIsAPipe",
                       {"merge", "{}/Origem.txt", "{}/Fila", "{}/Novo.txt"},
                       Line("SECUNDÁRIO", "{}/Fila", kNotAFile)},
-        WrongPathCase{"OriginIsAnEndlessDevice",
-                      {"merge", "/dev/zero", "{}/Secundário.txt", "{}/Novo.txt"},
-                      Line("ORIGEM", "/dev/zero", kNotAFile)},
+        WrongPathCase{
+            "OriginIsAnEndlessDevice",
+            {"merge", "/dev/zero", "{}/Secundário.txt", "{}/Novo.txt"},
+            Line("ORIGEM", "/dev/zero", kNotAFile)},
         WrongPathCase{"SecondaryIsAnEndlessDevice",
                       {"merge", "{}/Origem.txt", "/dev/urandom", "{}/Novo.txt"},
                       Line("SECUNDÁRIO", "/dev/urandom", kNotAFile)},
         WrongPathCase{"SecondaryIsTheNullDevice",
                       {"merge", "{}/Origem.txt", "/dev/null", "{}/Novo.txt"},
                       Line("SECUNDÁRIO", "/dev/null", kNotAFile)},
-        WrongPathCase{"SecondaryIsTheOriginThroughALink",
-                      {"merge", "{}/Origem.txt", "{}/Atalho.txt", "{}/Novo.txt"},
-                      "Erro nos arquivos ORIGEM \"{}/Origem.txt\" e SECUNDÁRIO "
-                      "\"{}/Atalho.txt\": os dois são o mesmo arquivo.\n"},
-        WrongPathCase{"SecondaryIsTheOriginByAnotherWay",
-                      {"merge", "{}/Origem.txt", "{}/Pasta/../Origem.txt", "{}/Novo.txt"},
-                      "Erro nos arquivos ORIGEM \"{}/Origem.txt\" e SECUNDÁRIO "
-                      "\"{}/Pasta/../Origem.txt\": os dois são o mesmo arquivo.\n"},
-        WrongPathCase{"MergedFileIsMissing", {"remove-51", "{}/Sumiu.txt"},
-                      Line("AGRUPADO", "{}/Sumiu.txt", "arquivo não encontrado")},
-        WrongPathCase{"MergedFileIsAFolder", {"remove-51", "{}/Pasta"},
+        WrongPathCase{
+            "SecondaryIsTheOriginThroughALink",
+            {"merge", "{}/Origem.txt", "{}/Atalho.txt", "{}/Novo.txt"},
+            "Erro nos arquivos ORIGEM \"{}/Origem.txt\" e SECUNDÁRIO "
+            "\"{}/Atalho.txt\": os dois são o mesmo arquivo.\n"},
+        WrongPathCase{
+            "SecondaryIsTheOriginByAnotherWay",
+            {"merge", "{}/Origem.txt", "{}/Pasta/../Origem.txt", "{}/Novo.txt"},
+            "Erro nos arquivos ORIGEM \"{}/Origem.txt\" e SECUNDÁRIO "
+            "\"{}/Pasta/../Origem.txt\": os dois são o mesmo arquivo.\n"},
+        WrongPathCase{
+            "MergedFileIsMissing",
+            {"remove-51", "{}/Sumiu.txt"},
+            Line("AGRUPADO", "{}/Sumiu.txt", "arquivo não encontrado")},
+        WrongPathCase{"MergedFileIsAFolder",
+                      {"remove-51", "{}/Pasta"},
                       Line("AGRUPADO", "{}/Pasta", kFolder)},
-        WrongPathCase{"MergedFileIsAPipe", {"remove-51", "{}/Fila"},
+        WrongPathCase{"MergedFileIsAPipe",
+                      {"remove-51", "{}/Fila"},
                       Line("AGRUPADO", "{}/Fila", kNotAFile)},
-        WrongPathCase{"MergedFileIsEmpty", {"remove-51", "{}/Vazio.txt"},
+        WrongPathCase{"MergedFileIsEmpty",
+                      {"remove-51", "{}/Vazio.txt"},
                       Line("AGRUPADO", "{}/Vazio.txt", "o arquivo está vazio")},
-        WrongPathCase{"MergedFileIsNoRecordFile", {"remove-51", "{}/Secundário.txt"},
+        WrongPathCase{"MergedFileIsNoRecordFile",
+                      {"remove-51", "{}/Secundário.txt"},
                       Line("AGRUPADO", "{}/Secundário.txt",
                            "o arquivo não começa por um registro tipo 10, "
                            "não é um arquivo SINTEGRA")},
-        WrongPathCase{"MergedFileIsTheNullDevice", {"remove-51", "/dev/null"},
+        WrongPathCase{"MergedFileIsTheNullDevice",
+                      {"remove-51", "/dev/null"},
                       Line("AGRUPADO", "/dev/null", kNotAFile)}),
     [](const auto& info) { return std::string(info.param.name); });
 

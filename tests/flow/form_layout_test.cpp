@@ -66,11 +66,11 @@ TEST(FormLayout, EveryItemStandsWithinTheWindowsBreadthAndHeight) {
 TEST(FormLayout, TheTabOrderIsTheOneStaffKnow) {
   std::vector<std::string_view> names;
   for (const FormItem* item : TabOrder()) names.push_back(item->name);
-  EXPECT_EQ(names, (std::vector<std::string_view>{
-                       "CmdProcurar1", "CmdProcurar2", "CboExceto",
-                       "TxtNomeArqDestino", "CmdExecutar", "CmdNovo",
-                       "CmdFechar", "TxtCaminho1", "TxtCaminho2",
-                       "CmdExcluir"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string_view>{
+                "CmdProcurar1", "CmdProcurar2", "CboExceto",
+                "TxtNomeArqDestino", "CmdExecutar", "CmdNovo", "CmdFechar",
+                "TxtCaminho1", "TxtCaminho2", "CmdExcluir"}));
 }
 
 }  // namespace

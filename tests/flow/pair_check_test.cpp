@@ -40,8 +40,7 @@ TEST_P(PairCheck, DifferentRecords10AreMergedOnlyWhenTheUserSaysSo) {
       << question;
   EXPECT_TRUE(question.ends_with("Agrupar mesmo assim?")) << question;
 
-  const bool written =
-      std::filesystem::exists(harness.dir / "Agrupado.txt");
+  const bool written = std::filesystem::exists(harness.dir / "Agrupado.txt");
   EXPECT_EQ(written, answerYes);
   if (answerYes) {
     EXPECT_EQ(harness.view.messages.back().text, kMergeSucceededMessage);
@@ -68,7 +67,9 @@ TEST(PairCheckNoQuestion, RecordsOfOneCompanyAndPeriodAskNothing) {
 
 TEST(PairCheckSecondary, ASecondaryWithoutRecordsIsRefusedAndNothingWritten) {
   FlowHarness harness;
-  WriteBytes(harness.secondary, std::string("\xFF\xFE" "1\0000\0", 6));
+  WriteBytes(harness.secondary, std::string("\xFF\xFE"
+                                            "1\0000\0",
+                                            6));
   harness.MergeIntoAgrupado();
 
   ASSERT_EQ(harness.view.messages.size(), 1u);
@@ -107,7 +108,8 @@ TEST(PairCheckAfter, TheRealCheckNamesWhatIsWrongInTheMergedFile) {
   FlowHarness harness(RealEngine());
   harness.MergeIntoAgrupado();
   const std::string message = harness.view.messages.back().text;
-  const std::string start = std::string(kMergeSucceededMessage) + "\n\nVerificação: ";
+  const std::string start =
+      std::string(kMergeSucceededMessage) + "\n\nVerificação: ";
   EXPECT_EQ(message.rfind(start, 0), 0u) << message;
   // These small files are not a valid month: the paragraph counts and names.
   EXPECT_NE(message.find(" erro"), std::string::npos) << message;

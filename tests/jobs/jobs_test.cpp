@@ -32,8 +32,8 @@ struct RecordedSteps {
           calls.push_back("merge");
           MergeOutcome outcome;
           if (mergeFails)
-            outcome.failure = Failure(FailureKind::Cancelled,
-                                      FileRole::Destination, "d.txt");
+            outcome.failure =
+                Failure(FailureKind::Cancelled, FileRole::Destination, "d.txt");
           return outcome;
         },
         [this](const std::filesystem::path&, const RunControl&) {
@@ -78,8 +78,7 @@ TEST_P(MergeJob, GuardsMergesAndChecksInThatOrder) {
   EXPECT_EQ(recorded.calls, c.calls);
   const bool succeeds = !c.refuse && !c.mergeFails;
   ASSERT_EQ(outcome.succeeded(), succeeds);
-  EXPECT_EQ(outcome.verification,
-            succeeds ? "Verificação: nenhum erro\n" : "");
+  EXPECT_EQ(outcome.verification, succeeds ? "Verificação: nenhum erro\n" : "");
   if (!succeeds) {
     EXPECT_EQ(outcome.merge.failure->kind, c.failure);
   }
@@ -87,31 +86,31 @@ TEST_P(MergeJob, GuardsMergesAndChecksInThatOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MergeJob,
-    ::testing::Values(
-        MergeCase{"merged",
-                  false,
-                  false,
-                  false,
-                  {"guard", "merge", "check d.txt"},
-                  {}},
-        MergeCase{"mergedAnyway",
-                  true,
-                  false,
-                  false,
-                  {"guard, different allowed", "merge", "check d.txt"},
-                  {}},
-        MergeCase{"refused",
-                  true,
-                  true,
-                  false,
-                  {"guard, different allowed"},
-                  FailureKind::NotRecordFile},
-        MergeCase{"failed",
-                  false,
-                  false,
-                  true,
-                  {"guard", "merge"},
-                  FailureKind::Cancelled}),
+    ::testing::Values(MergeCase{"merged",
+                                false,
+                                false,
+                                false,
+                                {"guard", "merge", "check d.txt"},
+                                {}},
+                      MergeCase{
+                          "mergedAnyway",
+                          true,
+                          false,
+                          false,
+                          {"guard, different allowed", "merge", "check d.txt"},
+                          {}},
+                      MergeCase{"refused",
+                                true,
+                                true,
+                                false,
+                                {"guard, different allowed"},
+                                FailureKind::NotRecordFile},
+                      MergeCase{"failed",
+                                false,
+                                false,
+                                true,
+                                {"guard", "merge"},
+                                FailureKind::Cancelled}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemovalJob, ChecksTheCopyOnlyWhenItWasWritten) {

@@ -25,7 +25,8 @@ using Lines = std::vector<std::string>;
 // the rewrite; dated back, any rewrite moves their time.
 void WriteAged(const fs::path& path, const std::string& bytes) {
   WriteBytes(path, bytes);
-  fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(24));
+  fs::last_write_time(
+      path, fs::file_time_type::clock::now() - std::chrono::hours(24));
 }
 
 // Turns the first type-51 line of `path` into a type-99 line, in place.
@@ -51,10 +52,12 @@ class RewriteAt {
 TEST(InputRewrittenInPlace, MergeIsRefusedAndWritesNothing) {
   for (const FileRole role : {FileRole::Origin, FileRole::Secondary}) {
     TempDir dir;
-    WriteAged(dir / "o.txt", CrLf({Header10(), Header11(), Rec("50a"), Rec("51a"),
-                                   Rec("51b"), Rec("54a")}));
-    WriteAged(dir / "s.txt", CrLf({Rec("50s"), Rec("51s"), Rec("51t"), Rec("54s")}));
-    const fs::path changed = dir / (role == FileRole::Origin ? "o.txt" : "s.txt");
+    WriteAged(dir / "o.txt", CrLf({Header10(), Header11(), Rec("50a"),
+                                   Rec("51a"), Rec("51b"), Rec("54a")}));
+    WriteAged(dir / "s.txt",
+              CrLf({Rec("50s"), Rec("51s"), Rec("51t"), Rec("54s")}));
+    const fs::path changed =
+        dir / (role == FileRole::Origin ? "o.txt" : "s.txt");
     const RewriteAt rewrite(hooks::RunPoint::InputsIndexed, changed);
     const MergeOutcome outcome =
         RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
@@ -68,7 +71,8 @@ TEST(InputRewrittenInPlace, MergeIsRefusedAndWritesNothing) {
 
 TEST(InputRewrittenInPlace, CopyWithout51IsRefusedAndTheOldCopyKept) {
   TempDir dir;
-  WriteAged(dir / "a.txt", CrLf({Header10(), Rec("50a"), Rec("51a"), Rec("54a")}));
+  WriteAged(dir / "a.txt",
+            CrLf({Header10(), Rec("50a"), Rec("51a"), Rec("54a")}));
   WriteBytes(dir / "a Sem Registro 51.txt", "cópia anterior");
   const RewriteAt rewrite(hooks::RunPoint::OutputCreated, dir / "a.txt");
   const RemovalOutcome outcome = Record51Removal(dir / "a.txt");
@@ -85,7 +89,8 @@ TEST(InputRewrittenInPlace, UntouchedInputsStillMerge) {
   WriteAged(dir / "o.txt", CrLf({Header10(), Rec("51a")}));
   WriteAged(dir / "s.txt", CrLf({Rec("51s")}));
   // Reading the files again, as another program might, changes nothing.
-  hooks::SetActionForTesting([&](hooks::RunPoint) { (void)ReadBytes(dir / "s.txt"); });
+  hooks::SetActionForTesting(
+      [&](hooks::RunPoint) { (void)ReadBytes(dir / "s.txt"); });
   const MergeOutcome outcome =
       RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
   hooks::SetActionForTesting({});

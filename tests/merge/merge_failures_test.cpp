@@ -41,8 +41,9 @@ TEST_P(Refusals, NameTheFileAndLeaveNothingBehind) {
   Place(dir, "origem.txt", c.origin);
   Place(dir, "secundario.txt", c.secondary);
   const auto before = dir.entries();
-  const MergeOutcome outcome = RunMerge(
-      {dir / "origem.txt", dir / "secundario.txt", dir / "destino.txt", ExcludedType{}});
+  const MergeOutcome outcome =
+      RunMerge({dir / "origem.txt", dir / "secundario.txt", dir / "destino.txt",
+                ExcludedType{}});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, c.kind) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(outcome.failure->role, c.role);
@@ -132,10 +133,11 @@ TEST(MergeDestination, ReadOnlyFolderIsPermissionDenied) {
   WriteBytes(dir / "o.txt", kGoodOrigin);
   WriteBytes(dir / "s.txt", "");
   std::filesystem::create_directory(dir / "ro");
-  std::filesystem::permissions(dir / "ro", std::filesystem::perms::owner_read |
-                                               std::filesystem::perms::owner_exec);
-  const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "s.txt", dir / "ro" / "d.txt", ExcludedType{}});
+  std::filesystem::permissions(
+      dir / "ro",
+      std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const MergeOutcome outcome = RunMerge(
+      {dir / "o.txt", dir / "s.txt", dir / "ro" / "d.txt", ExcludedType{}});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::PermissionDenied);
 }
@@ -145,8 +147,8 @@ TEST(MergeDestination, SuccessLeavesOnlyTheDestinationAndInputsUnchanged) {
   const std::string secondary = CrLf({Rec("54s"), Rec("75x")});
   const MergeResult result = MergeBytes(dir, kGoodOrigin, secondary);
   ASSERT_TRUE(result.outcome.succeeded());
-  EXPECT_EQ(dir.entries(),
-            (std::vector<std::string>{"destino.txt", "origem.txt", "secundario.txt"}));
+  EXPECT_EQ(dir.entries(), (std::vector<std::string>{
+                               "destino.txt", "origem.txt", "secundario.txt"}));
   EXPECT_EQ(ReadBytes(dir / "origem.txt"), kGoodOrigin);
   EXPECT_EQ(ReadBytes(dir / "secundario.txt"), secondary);
 }

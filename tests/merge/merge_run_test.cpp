@@ -18,28 +18,27 @@ const std::string H11 = Header11();
 
 TEST(RunMerge, WellFormedPairInterleavesEachTypeOriginFirst) {
   TempDir dir;
-  const Lines origin = {H10, H11, Rec("50o1"), Rec("51o1"), Rec("54o1"),
-                        Rec("54o2"), Rec("60o1"), Rec("75o1"), Rec("88o1"),
-                        Rec("90origin")};
-  const Lines secondary = {Rec("10other"), Rec("11other"), Rec("50s1"),
-                           Rec("54s1"),   Rec("60s1"),    Rec("75s1"),
-                           Rec("88s1"),   Rec("90secondary")};
+  const Lines origin = {
+      H10,         H11,         Rec("50o1"), Rec("51o1"), Rec("54o1"),
+      Rec("54o2"), Rec("60o1"), Rec("75o1"), Rec("88o1"), Rec("90origin")};
+  const Lines secondary = {Rec("10other"), Rec("11other"),    Rec("50s1"),
+                           Rec("54s1"),    Rec("60s1"),       Rec("75s1"),
+                           Rec("88s1"),    Rec("90secondary")};
   const MergeResult result = MergeBytes(dir, CrLf(origin), CrLf(secondary));
   ASSERT_TRUE(result.outcome.succeeded())
       << DescribeFailure(*result.outcome.failure);
-  const Lines expected = {H10,          H11,          Rec("50o1"),
-                          Rec("50s1"),  Rec("51o1"),  Rec("54o1"),
-                          Rec("54o2"),  Rec("54s1"),  Rec("60o1"),
-                          Rec("60s1"),  Rec("75o1"),  Rec("75s1"),
-                          Rec("88o1"),  Rec("88s1")};
+  const Lines expected = {H10,         H11,         Rec("50o1"), Rec("50s1"),
+                          Rec("51o1"), Rec("54o1"), Rec("54o2"), Rec("54s1"),
+                          Rec("60o1"), Rec("60s1"), Rec("75o1"), Rec("75s1"),
+                          Rec("88o1"), Rec("88s1")};
   EXPECT_EQ(WithoutTotals(result.lines), expected);
   const Lines totals = TotalsOf(result.lines);
   ASSERT_EQ(totals.size(), 1u);
-  EXPECT_EQ(totals[0],
-            "90" + H10.substr(2, 28) +
-                "5000000002510000000154000000036000000002"
-                "75000000028800000002" "9900000015" +
-                std::string(25, ' ') + "1");
+  EXPECT_EQ(totals[0], "90" + H10.substr(2, 28) +
+                           "5000000002510000000154000000036000000002"
+                           "75000000028800000002"
+                           "9900000015" +
+                           std::string(25, ' ') + "1");
   EXPECT_EQ(result.lines.back(), totals[0]);
   EXPECT_EQ(result.outcome.written.totalLines, 15u);
   EXPECT_EQ(result.outcome.written.sectionLines[SectionIndexOf("54")], 3u);
@@ -57,8 +56,8 @@ TEST(RunMerge, EveryLineBreakStyleGivesTheSameFile) {
     return bytes;
   };
   TempDir reference;
-  const MergeResult expected =
-      MergeBytes(reference, join(origin, "\r\n", true), join(secondary, "\r\n", true));
+  const MergeResult expected = MergeBytes(reference, join(origin, "\r\n", true),
+                                          join(secondary, "\r\n", true));
   ASSERT_TRUE(expected.outcome.succeeded());
   for (const std::string brk : {"\n", "\r", "\r\n"}) {
     for (const bool last : {true, false}) {
@@ -68,7 +67,10 @@ TEST(RunMerge, EveryLineBreakStyleGivesTheSameFile) {
       ASSERT_TRUE(result.outcome.succeeded());
       EXPECT_EQ(ReadBytes(dir / "destino.txt"),
                 ReadBytes(reference / "destino.txt"))
-          << "break " << (brk == "\n" ? "LF" : brk == "\r" ? "CR" : "CRLF")
+          << "break "
+          << (brk == "\n"   ? "LF"
+              : brk == "\r" ? "CR"
+                            : "CRLF")
           << (last ? " with" : " without") << " final break";
     }
   }
@@ -99,9 +101,13 @@ TEST_P(HeaderLines, HeaderIsTheTypeTenLineAndAnElevenWhenThere) {
 INSTANTIATE_TEST_SUITE_P(
     Origins, HeaderLines,
     ::testing::Values(
-        HeaderCase{"tenAndEleven", {H10, H11, Rec("54a")}, {H10, H11, Rec("54a")}},
-        HeaderCase{"firstLineDropped", {"", H10, H11, Rec("50a")}, {H10, H11, Rec("50a")}},
-        HeaderCase{"noElevenKeepsTheNextLine", {H10, Rec("50a"), Rec("50b")},
+        HeaderCase{
+            "tenAndEleven", {H10, H11, Rec("54a")}, {H10, H11, Rec("54a")}},
+        HeaderCase{"firstLineDropped",
+                   {"", H10, H11, Rec("50a")},
+                   {H10, H11, Rec("50a")}},
+        HeaderCase{"noElevenKeepsTheNextLine",
+                   {H10, Rec("50a"), Rec("50b")},
                    {H10, Rec("50a"), Rec("50b")}},
         HeaderCase{"headerOnly", {H10}, {H10}},
         HeaderCase{"furtherTenAndElevenNotWritten",
@@ -111,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RunMerge, OriginLinesOutOfOrderAreAllWrittenInTheirSections) {
   TempDir dir;
-  const Lines origin = {H10,          H11,         Rec("54a"), Rec("50a"),
-                        Rec("55x"),   Rec("60a"),  Rec("53a"), Rec("51a"),
-                        Rec("90old"), Rec("88a"),  Rec("54b")};
+  const Lines origin = {H10,          H11,        Rec("54a"), Rec("50a"),
+                        Rec("55x"),   Rec("60a"), Rec("53a"), Rec("51a"),
+                        Rec("90old"), Rec("88a"), Rec("54b")};
   const MergeResult result = MergeBytes(dir, CrLf(origin), CrLf({Rec("51s")}));
   ASSERT_TRUE(result.outcome.succeeded());
   const Lines expected = {H10,        H11,        Rec("50a"), Rec("51a"),
@@ -124,17 +130,19 @@ TEST(RunMerge, OriginLinesOutOfOrderAreAllWrittenInTheirSections) {
 
 TEST(RunMerge, LinesNoSectionTakesAreLeftOutAndUnknownOnesCounted) {
   TempDir dir;
-  const Lines origin = {H10, H11, "", Rec("99weird"), "5", Rec("54a"),
-                        Rec("AB"), Rec("90")};
-  const Lines secondary = {Rec("10s"), Rec("11s"), "", Rec("52odd"),
-                           Rec("54s"), Rec("90s")};
+  const Lines origin = {H10, H11,        "",        Rec("99weird"),
+                        "5", Rec("54a"), Rec("AB"), Rec("90")};
+  const Lines secondary = {Rec("10s"),   Rec("11s"), "",
+                           Rec("52odd"), Rec("54s"), Rec("90s")};
   const MergeResult result = MergeBytes(dir, CrLf(origin), CrLf(secondary));
   ASSERT_TRUE(result.outcome.succeeded());
-  EXPECT_EQ(WithoutTotals(result.lines), (Lines{H10, H11, Rec("54a"), Rec("54s")}));
+  EXPECT_EQ(WithoutTotals(result.lines),
+            (Lines{H10, H11, Rec("54a"), Rec("54s")}));
   EXPECT_EQ(result.outcome.originLeftOut.unknownType, 3u);
   EXPECT_EQ(result.outcome.secondaryLeftOut.unknownType, 1u);
-  EXPECT_EQ(result.outcome.originLeftOut.notMerged, 2u);     // empty, 90
-  EXPECT_EQ(result.outcome.secondaryLeftOut.notMerged, 4u);  // 10, 11, empty, 90
+  EXPECT_EQ(result.outcome.originLeftOut.notMerged, 2u);  // empty, 90
+  EXPECT_EQ(result.outcome.secondaryLeftOut.notMerged,
+            4u);  // 10, 11, empty, 90
 }
 
 TEST(RunMerge, SecondaryTypeFiftyIsMergedWhenTheOriginHasNone) {
@@ -142,7 +150,8 @@ TEST(RunMerge, SecondaryTypeFiftyIsMergedWhenTheOriginHasNone) {
   const MergeResult result = MergeBytes(
       dir, CrLf({H10, H11, Rec("54a"), Rec("90")}), CrLf({Rec("50s")}));
   ASSERT_TRUE(result.outcome.succeeded());
-  EXPECT_EQ(WithoutTotals(result.lines), (Lines{H10, H11, Rec("50s"), Rec("54a")}));
+  EXPECT_EQ(WithoutTotals(result.lines),
+            (Lines{H10, H11, Rec("50s"), Rec("54a")}));
 }
 
 class ExcludedGeneralType : public ::testing::TestWithParam<std::string> {};
@@ -157,7 +166,8 @@ TEST_P(ExcludedGeneralType, KeepsTheOriginsLinesAndLeavesOutTheSecondarys) {
   Lines expected = {H10, H11, Rec(type + "o")};
   if (type != "86") expected.push_back(Rec("86s"));
   EXPECT_EQ(WithoutTotals(result.lines), expected);
-  EXPECT_EQ(result.outcome.secondaryLeftOut.excludedType, type == "86" ? 3u : 2u);
+  EXPECT_EQ(result.outcome.secondaryLeftOut.excludedType,
+            type == "86" ? 3u : 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ExcludedGeneralType,
@@ -174,10 +184,11 @@ TEST(RunMerge, ExcludedTypeMustMatchExactly) {
   // Neither leaves anything out.
   TempDir dir;
   for (const std::string excluded : {"NENHUM", "90"}) {
-    const MergeResult result = MergeBytes(
-        dir, CrLf({H10, H11, Rec("54o")}), CrLf({Rec("54s")}), excluded);
+    const MergeResult result = MergeBytes(dir, CrLf({H10, H11, Rec("54o")}),
+                                          CrLf({Rec("54s")}), excluded);
     ASSERT_TRUE(result.outcome.succeeded());
-    EXPECT_EQ(WithoutTotals(result.lines), (Lines{H10, H11, Rec("54o"), Rec("54s")}))
+    EXPECT_EQ(WithoutTotals(result.lines),
+              (Lines{H10, H11, Rec("54o"), Rec("54s")}))
         << "excluded \"" << excluded << '"';
     std::filesystem::remove(dir / "destino.txt");
   }
@@ -185,11 +196,14 @@ TEST(RunMerge, ExcludedTypeMustMatchExactly) {
 
 TEST(RunMerge, CopiesBytesUnchangedWhateverTheLength) {
   TempDir dir;
-  const std::string accented = "1012345678000195110042490114  Com\xE9rcio S\xE3o Jo\xE3o";
-  const Lines origin = {accented, "54", Rec("54\x80\xFF"), std::string(300, '6') };
+  const std::string accented =
+      "1012345678000195110042490114  Com\xE9rcio S\xE3o Jo\xE3o";
+  const Lines origin = {accented, "54", Rec("54\x80\xFF"),
+                        std::string(300, '6')};
   const MergeResult result = MergeBytes(dir, CrLf(origin), "");
   ASSERT_TRUE(result.outcome.succeeded());
-  EXPECT_EQ(WithoutTotals(result.lines), (Lines{accented, "54", Rec("54\x80\xFF")}));
+  EXPECT_EQ(WithoutTotals(result.lines),
+            (Lines{accented, "54", Rec("54\x80\xFF")}));
   EXPECT_EQ(TotalsOf(result.lines)[0].substr(2, 28), accented.substr(2, 28));
 }
 
@@ -217,8 +231,8 @@ TEST(RunMerge, OneFileAsBothInputsIsRefusedACopyIsMerged) {
   }
 
   std::filesystem::copy_file(dir / "o.txt", dir / "copia.txt");
-  const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "copia.txt", dir / "d.txt", ExcludedType{}});
+  const MergeOutcome outcome = RunMerge(
+      {dir / "o.txt", dir / "copia.txt", dir / "d.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "d.txt"))),
             (Lines{H10, H11, Rec("50a"), Rec("50a"), Rec("75a")}));

@@ -19,19 +19,25 @@ TEST(PairGuard, SameCompanyAndMonthGiveNoDifference) {
 }
 
 TEST(PairGuard, EachDifferenceShowsBothValues) {
-  const std::string other = With(With(Header(), 17, "9988776655    "), 108, "2024040120240430");
-  EXPECT_EQ(DifferencesText(CompareHeaders(Header(), other)),
-            "Inscrição Estadual 110042490114 na ORIGEM e 9988776655 no SECUNDÁRIO; "
-            "período 01/03/2024 a 31/03/2024 na ORIGEM e 01/04/2024 a 30/04/2024 no "
-            "SECUNDÁRIO");
+  const std::string other =
+      With(With(Header(), 17, "9988776655    "), 108, "2024040120240430");
+  EXPECT_EQ(
+      DifferencesText(CompareHeaders(Header(), other)),
+      "Inscrição Estadual 110042490114 na ORIGEM e 9988776655 no SECUNDÁRIO; "
+      "período 01/03/2024 a 31/03/2024 na ORIGEM e 01/04/2024 a 30/04/2024 no "
+      "SECUNDÁRIO");
 }
 
 TEST(PairGuard, SecondaryWithoutAnyRecordLineIsRefused) {
   TempDir dir;
   WriteBytes(dir / "o.txt", FileBytes(WithTotals(ValidBody())));
-  WriteBytes(dir / "utf16.txt", std::string("\xFF\xFE" "1\0" "0\0\r\0\n\0", 10));
+  WriteBytes(dir / "utf16.txt", std::string("\xFF\xFE"
+                                            "1\0"
+                                            "0\0\r\0\n\0",
+                                            10));
   WriteBytes(dir / "vazio.txt", "");
-  const auto refusal = MergePairRefusal(dir / "o.txt", dir / "utf16.txt", false);
+  const auto refusal =
+      MergePairRefusal(dir / "o.txt", dir / "utf16.txt", false);
   ASSERT_TRUE(refusal.has_value());
   EXPECT_EQ(refusal->kind, FailureKind::NotRecordFile);
   EXPECT_EQ(refusal->role, FileRole::Secondary);

@@ -43,22 +43,28 @@ RemovalResult Remove(const TempDir& dir, const std::string& mergedBytes) {
 
 TEST(Record51Removal, DropsEveryTypeFiftyOneLineAndRecountsTheRest) {
   TempDir dir;
-  const Lines merged = {Header10(), Header11(), Rec("50a"), Rec("51a"),
-                        Rec("51b"), Rec("54a"), Rec("51stray"), "",
-                        Rec("90old totals"), Rec("88a"), Rec("51last")};
+  const Lines merged = {Header10(),     Header11(),   Rec("50a"),
+                        Rec("51a"),     Rec("51b"),   Rec("54a"),
+                        Rec("51stray"), "",           Rec("90old totals"),
+                        Rec("88a"),     Rec("51last")};
   const std::string mergedBytes = CrLf(merged);
-  const RemovalResult result = Remove(dir, mergedBytes.substr(0, mergedBytes.size() - 2));
-  ASSERT_TRUE(result.outcome.succeeded()) << DescribeFailure(*result.outcome.failure);
+  const RemovalResult result =
+      Remove(dir, mergedBytes.substr(0, mergedBytes.size() - 2));
+  ASSERT_TRUE(result.outcome.succeeded())
+      << DescribeFailure(*result.outcome.failure);
   EXPECT_EQ(result.outcome.copyPath, dir / "agrupado Sem Registro 51.txt");
-  EXPECT_EQ(WithoutTotals(result.lines),
-            (Lines{Header10(), Header11(), Rec("50a"), Rec("54a"), "", Rec("88a")}));
+  EXPECT_EQ(
+      WithoutTotals(result.lines),
+      (Lines{Header10(), Header11(), Rec("50a"), Rec("54a"), "", Rec("88a")}));
   const Lines totals = TotalsOf(result.lines);
   ASSERT_EQ(totals.size(), 1u);
   EXPECT_EQ(totals[0], "90" + Header10().substr(2, 28) +
-                           "500000000154000000018800000001" "9900000007" +
+                           "500000000154000000018800000001"
+                           "9900000007" +
                            std::string(55, ' ') + "1");
   EXPECT_EQ(result.outcome.removed51Lines, 4u);
-  EXPECT_EQ(ReadBytes(dir / "agrupado.txt"), mergedBytes.substr(0, mergedBytes.size() - 2));
+  EXPECT_EQ(ReadBytes(dir / "agrupado.txt"),
+            mergedBytes.substr(0, mergedBytes.size() - 2));
 }
 
 TEST(Record51Removal, CompanyKeyFromTheTypeTenLineEvenAfterAStrayFirstLine) {
@@ -67,19 +73,28 @@ TEST(Record51Removal, CompanyKeyFromTheTypeTenLineEvenAfterAStrayFirstLine) {
                               Lines{Rec("54a"), Header10(), "90" + key90}}) {
     TempDir dir;
     const RemovalResult result = Remove(dir, CrLf(merged));
-    ASSERT_TRUE(result.outcome.succeeded()) << DescribeFailure(*result.outcome.failure);
-    EXPECT_EQ(TotalsOf(result.lines).at(0).substr(2, 28), Header10().substr(2, 28));
+    ASSERT_TRUE(result.outcome.succeeded())
+        << DescribeFailure(*result.outcome.failure);
+    EXPECT_EQ(TotalsOf(result.lines).at(0).substr(2, 28),
+              Header10().substr(2, 28));
   }
 }
 
 // What the merge would refuse as an origin is no merged file: no copy is
 // made of it, and the user is told why.
 TEST(Record51Removal, RefusesAFileThatIsNotARecordFile) {
-  const std::string utf16("\xFF\xFE" "1\0" "0\0" "1\0" "2\0", 10);
+  const std::string utf16(
+      "\xFF\xFE"
+      "1\0"
+      "0\0"
+      "1\0"
+      "2\0",
+      10);
   const std::vector<std::pair<std::string, FailureKind>> cases = {
       {"", FailureKind::EmptyFile},
       {"\r\n\r\n", FailureKind::MissingHeader},
-      {std::string("\x9C\x01\xF3zz\x00\x10\n\xEE", 9), FailureKind::MissingHeader},
+      {std::string("\x9C\x01\xF3zz\x00\x10\n\xEE", 9),
+       FailureKind::MissingHeader},
       {utf16 + "\r\0\n\0", FailureKind::MissingHeader},
       {CrLf({Rec("54a"), "90" + std::string(28, ' '), Header10()}),
        FailureKind::MissingHeader},
@@ -89,7 +104,8 @@ TEST(Record51Removal, RefusesAFileThatIsNotARecordFile) {
     TempDir dir;
     const RemovalResult result = Remove(dir, bytes);
     ASSERT_FALSE(result.outcome.succeeded()) << ::testing::PrintToString(bytes);
-    EXPECT_EQ(result.outcome.failure->kind, kind) << ::testing::PrintToString(bytes);
+    EXPECT_EQ(result.outcome.failure->kind, kind)
+        << ::testing::PrintToString(bytes);
     EXPECT_EQ(result.outcome.failure->role, FileRole::Merged);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"agrupado.txt"});
     EXPECT_EQ(ReadBytes(dir / "agrupado.txt"), bytes);
@@ -98,12 +114,14 @@ TEST(Record51Removal, RefusesAFileThatIsNotARecordFile) {
 
 TEST(Record51Removal, ReplacesAnOldCopy) {
   TempDir dir;
-  WriteBytes(dir / "agrupado Sem Registro 51.txt", "old copy, much longer than the new one\r\n");
+  WriteBytes(dir / "agrupado Sem Registro 51.txt",
+             "old copy, much longer than the new one\r\n");
   const RemovalResult result = Remove(dir, CrLf({Header10(), Rec("51a")}));
   ASSERT_TRUE(result.outcome.succeeded());
   EXPECT_EQ(WithoutTotals(result.lines), (Lines{Header10()}));
   EXPECT_EQ(dir.entries(),
-            (std::vector<std::string>{"agrupado Sem Registro 51.txt", "agrupado.txt"}));
+            (std::vector<std::string>{"agrupado Sem Registro 51.txt",
+                                      "agrupado.txt"}));
 }
 
 TEST(Record51Removal, MissingMergedFileCreatesNothingAndIsNamed) {

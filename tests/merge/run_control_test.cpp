@@ -75,7 +75,9 @@ struct ProgressCase {
   std::string secondary;
   std::string excluded;
 
-  friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+  friend void PrintTo(const ProgressCase& c, std::ostream* os) {
+    *os << c.name;
+  }
 };
 
 class MergeProgress : public ::testing::TestWithParam<ProgressCase> {};
@@ -116,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 const std::string kMerged = Company("\r\n") + Body("51", kLines / 4, "\r\n") +
-                            Body("54", kLines, "\r\n") +
-                            Rec("90old totals") + "\r\n";
+                            Body("54", kLines, "\r\n") + Rec("90old totals") +
+                            "\r\n";
 
 TEST(RemovalProgress, MovesForwardAndEndsAtTheMergedFilesSize) {
   TempDir dir;
@@ -189,7 +191,8 @@ TEST_P(StoppedRun, MergeFailsAsCancelledAndLeavesTheFolderAsItWas) {
   WriteBytes(dir / "s.txt", secondary);
   const auto before = dir.entries();
   Stopper stopper(GetParam().moment);
-  MergeRequest request{dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}};
+  MergeRequest request{dir / "o.txt", dir / "s.txt", dir / "d.txt",
+                       ExcludedType{}};
   request.control = stopper.control();
   const MergeOutcome outcome = RunMerge(request);
   ASSERT_FALSE(outcome.succeeded());

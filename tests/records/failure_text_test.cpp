@@ -15,7 +15,9 @@ Failure SameFile(const char* origin, const char* secondary) {
 struct TextCase {
   Failure failure;
   std::string sentence;
-  friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.sentence; }
+  friend void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.sentence;
+  }
 };
 
 class FailureText : public ::testing::TestWithParam<TextCase> {};
@@ -27,25 +29,32 @@ TEST_P(FailureText, OneSentenceWithRolePathLineAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FailureText,
     ::testing::Values(
-        TextCase{{FailureKind::FileNotFound, FileRole::Origin, "/d/a.txt", 0, 2},
-                 "Erro no arquivo ORIGEM \"/d/a.txt\": arquivo não encontrado."},
-        TextCase{{FailureKind::DiskFull, FileRole::Destination, "/d/c.txt", 0, 28},
-                 "Erro no arquivo DESTINO \"/d/c.txt\": disco cheio."},
-        TextCase{{FailureKind::PermissionDenied, FileRole::Secondary,
-                  u8"/d/São b.txt", 0, 13},
-                 "Erro no arquivo SECUNDÁRIO \"/d/São b.txt\": permissão negada."},
-        TextCase{{FailureKind::LineTooLong, FileRole::Origin, "/d/a.txt", 7, 0},
-                 "Erro no arquivo ORIGEM \"/d/a.txt\", linha 7: a linha tem mais "
-                 "de 65.536 caracteres, não é um arquivo SINTEGRA."},
-        TextCase{{FailureKind::AlreadyExists, FileRole::Destination, "/d/c.txt"},
-                 "Erro no arquivo DESTINO \"/d/c.txt\": o arquivo já existe e "
-                 "não será substituído."},
-        TextCase{{FailureKind::FileNotFound, FileRole::Merged, "/d/c.txt", 0, 2},
-                 "Erro no arquivo AGRUPADO \"/d/c.txt\": arquivo não encontrado."},
-        TextCase{{FailureKind::Cancelled, FileRole::Record51Copy,
-                  "/d/c Sem Registro 51.txt"},
-                 "Erro no arquivo SEM REGISTRO 51 \"/d/c Sem Registro 51.txt\": "
-                 "processamento cancelado pelo usuário."},
+        TextCase{
+            {FailureKind::FileNotFound, FileRole::Origin, "/d/a.txt", 0, 2},
+            "Erro no arquivo ORIGEM \"/d/a.txt\": arquivo não encontrado."},
+        TextCase{
+            {FailureKind::DiskFull, FileRole::Destination, "/d/c.txt", 0, 28},
+            "Erro no arquivo DESTINO \"/d/c.txt\": disco cheio."},
+        TextCase{
+            {FailureKind::PermissionDenied, FileRole::Secondary,
+             u8"/d/São b.txt", 0, 13},
+            "Erro no arquivo SECUNDÁRIO \"/d/São b.txt\": permissão negada."},
+        TextCase{
+            {FailureKind::LineTooLong, FileRole::Origin, "/d/a.txt", 7, 0},
+            "Erro no arquivo ORIGEM \"/d/a.txt\", linha 7: a linha tem mais "
+            "de 65.536 caracteres, não é um arquivo SINTEGRA."},
+        TextCase{
+            {FailureKind::AlreadyExists, FileRole::Destination, "/d/c.txt"},
+            "Erro no arquivo DESTINO \"/d/c.txt\": o arquivo já existe e "
+            "não será substituído."},
+        TextCase{
+            {FailureKind::FileNotFound, FileRole::Merged, "/d/c.txt", 0, 2},
+            "Erro no arquivo AGRUPADO \"/d/c.txt\": arquivo não encontrado."},
+        TextCase{
+            {FailureKind::Cancelled, FileRole::Record51Copy,
+             "/d/c Sem Registro 51.txt"},
+            "Erro no arquivo SEM REGISTRO 51 \"/d/c Sem Registro 51.txt\": "
+            "processamento cancelado pelo usuário."},
         TextCase{SameFile("/d/a.txt", "./a.txt"),
                  "Erro nos arquivos ORIGEM \"/d/a.txt\" e SECUNDÁRIO "
                  "\"./a.txt\": os dois são o mesmo arquivo."}));

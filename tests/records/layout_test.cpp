@@ -61,9 +61,9 @@ struct LookupCase {
 
 TEST(RecordLayout, LayoutOfChoosesByTypeAndSubtype) {
   const LookupCase cases[] = {
-      {"61 ", "61"},      {"6102", "61"},     {"61R", "61R"},
-      {"60X", nullptr},   {"88STES", nullptr}, {"88SP02", nullptr},
-      {"90", nullptr},    {"52", nullptr},    {"99", nullptr},
+      {"61 ", "61"},    {"6102", "61"},      {"61R", "61R"},
+      {"60X", nullptr}, {"88STES", nullptr}, {"88SP02", nullptr},
+      {"90", nullptr},  {"52", nullptr},     {"99", nullptr},
   };
   for (const LookupCase& c : cases) {
     SCOPED_TRACE(c.start);
@@ -80,9 +80,12 @@ TEST(RecordLayout, LayoutOfChoosesByTypeAndSubtype) {
 
 TEST(RecordLayout, RecordLabelNamesStateSubtypesAndUnknownTypes) {
   const std::pair<std::string_view, std::string_view> cases[] = {
-      {"88STES0123", "88STES"}, {"88SP02123", "88SP02"},
-      {"88SME123", "88SME"},     {"60Z", "60"},
-      {"9", "9"},                {"", ""},
+      {"88STES0123", "88STES"},
+      {"88SP02123", "88SP02"},
+      {"88SME123", "88SME"},
+      {"60Z", "60"},
+      {"9", "9"},
+      {"", ""},
       {"7x", "7x"},
   };
   for (const auto& [line, label] : cases) {
@@ -97,17 +100,28 @@ struct HandleCase {
 
 TEST(RecordLayout, NamedFieldsAreTheOnesOfTheirRecordsLayout) {
   const HandleCase cases[] = {
-      {&k10::periodStart, "10"},   {&k10::periodEnd, "10"},
-      {&k10::cnpj, "10"},          {&k10::ie, "10"},
-      {&k50::issueDate, "50"},     {&k50::model, "50"},
-      {&k51::situation, "51"},     {&k53::issuer, "53"},
-      {&k54::productCode, "54"},   {&k54::itemNumber, "54"},
-      {&k54::cst, "54"},           {&k57::productCode, "57"},
-      {&k60::issueDate, "60M"},    {&k60::equipmentSerial, "60I"},
-      {&k60D::productCode, "60D"}, {&k60R::monthYear, "60R"},
-      {&k61R::productCode, "61R"}, {&k71::series, "71"},
-      {&k75::validityStart, "75"}, {&k75::productCode, "75"},
-      {&k77::serviceCode, "77"},   {&k86::productCode, "86"},
+      {&k10::periodStart, "10"},
+      {&k10::periodEnd, "10"},
+      {&k10::cnpj, "10"},
+      {&k10::ie, "10"},
+      {&k50::issueDate, "50"},
+      {&k50::model, "50"},
+      {&k51::situation, "51"},
+      {&k53::issuer, "53"},
+      {&k54::productCode, "54"},
+      {&k54::itemNumber, "54"},
+      {&k54::cst, "54"},
+      {&k57::productCode, "57"},
+      {&k60::issueDate, "60M"},
+      {&k60::equipmentSerial, "60I"},
+      {&k60D::productCode, "60D"},
+      {&k60R::monthYear, "60R"},
+      {&k61R::productCode, "61R"},
+      {&k71::series, "71"},
+      {&k75::validityStart, "75"},
+      {&k75::productCode, "75"},
+      {&k77::serviceCode, "77"},
+      {&k86::productCode, "86"},
       {&k88Ean::productCode, "88EAN"},
   };
   for (const HandleCase& c : cases) {
@@ -172,8 +186,8 @@ TEST(AppendKey, JoinsTheFieldsInTheListsOrder) {
   EXPECT_EQ(key, "752026010120261231ABC123        ");
   EXPECT_EQ(kProductKey.of(product), key);
 
-  const std::string item = LineOf(
-      "54", {{&k54::cfop, "5102"}, {&k54::itemNumber, "007"}});
+  const std::string item =
+      LineOf("54", {{&k54::cfop, "5102"}, {&k54::itemNumber, "007"}});
   key.clear();
   AppendKey(key, item, std::array{&k54::itemNumber, &k54::cfop});
   EXPECT_EQ(key, "0075102");

@@ -49,10 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         BreakCase{"lfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
         BreakCase{"emptyLines", "\r\n\r\na\r\n", {"", "", "a"}},
         BreakCase{"onlyBreaks", "\r\n\n\r", {"", "", ""}},
-        BreakCase{"empty", "", {}},
-        BreakCase{"endsWithLoneCr", "a\r", {"a"}},
+        BreakCase{"empty", "", {}}, BreakCase{"endsWithLoneCr", "a\r", {"a"}},
         BreakCase{"highBytesKept", "S\xE3o Jos\xE9\r\n", {"S\xE3o Jos\xE9"}},
-        BreakCase{"nulKept", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
+        BreakCase{
+            "nulKept", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineReader, CrLfSplitAcrossTheBufferStillOneBreak) {

@@ -72,26 +72,25 @@ class RunsOfLines : public ::testing::TestWithParam<InputCase> {};
 
 TEST_P(RunsOfLines, WriteWhatLineByLineWouldWrite) {
   TempDir dir;
-  const std::string input = GetParam().manyLines
-                                ? ManyLines(GetParam().manyLines)
-                                : GetParam().bytes;
+  const std::string input =
+      GetParam().manyLines ? ManyLines(GetParam().manyLines) : GetParam().bytes;
   const std::string byLine = CopyKept(dir, input, false);
   EXPECT_EQ(CopyKept(dir, input, true), byLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RunsOfLines,
-    ::testing::Values(
-        InputCase{"allCrLf", "a\r\nb\r\nc\r\n"},
-        InputCase{"leftOutLinesSplitTheRuns", "a\r\nx1\r\nb\r\nc\r\nx2\r\n"},
-        InputCase{"leftOutFirstAndLast", "x1\r\na\r\nb\r\nx2"},
-        InputCase{"lfInsideARun", "a\r\nb\nc\r\nd\r\n"},
-        InputCase{"loneCrInsideARun", "a\r\nb\rc\r\n"},
-        InputCase{"lfOnly", "a\nb\nc\n"},
-        InputCase{"lastLineWithoutBreak", "a\r\nb\r\nc"},
-        InputCase{"loneCrEndsTheFile", "a\r\nb\r"},
-        InputCase{"emptyLines", "\r\n\r\na\r\n\r\n"},
-        InputCase{"runsLongerThanOneHandOver", "", 100'000}),
+    ::testing::Values(InputCase{"allCrLf", "a\r\nb\r\nc\r\n"},
+                      InputCase{"leftOutLinesSplitTheRuns",
+                                "a\r\nx1\r\nb\r\nc\r\nx2\r\n"},
+                      InputCase{"leftOutFirstAndLast", "x1\r\na\r\nb\r\nx2"},
+                      InputCase{"lfInsideARun", "a\r\nb\nc\r\nd\r\n"},
+                      InputCase{"loneCrInsideARun", "a\r\nb\rc\r\n"},
+                      InputCase{"lfOnly", "a\nb\nc\n"},
+                      InputCase{"lastLineWithoutBreak", "a\r\nb\r\nc"},
+                      InputCase{"loneCrEndsTheFile", "a\r\nb\r"},
+                      InputCase{"emptyLines", "\r\n\r\na\r\n\r\n"},
+                      InputCase{"runsLongerThanOneHandOver", "", 100'000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

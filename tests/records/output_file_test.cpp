@@ -63,7 +63,9 @@ TEST_P(OutputFileWays, FolderRenamedDuringTheRunGetsTheWholeFile) {
     EXPECT_EQ(dir.entries(), Names{"D2"});
     EXPECT_EQ(ReadBytes(dir / "D2" / "out.txt"), "10 linha\r\n");
     EXPECT_EQ(fs::directory_iterator(dir / "D2")->path().filename(), "out.txt");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "D2"), fs::directory_iterator{}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "D2"),
+                            fs::directory_iterator{}),
+              1);
   }
 }
 
@@ -82,7 +84,8 @@ TEST_P(OutputFileWays, ReplacementTakesTheOldFilesPlaceInOneStep) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, OutputFileWays, ::testing::Values(false, true),
                          [](const auto& info) {
-                           return std::string(info.param ? "HiddenName" : "Unnamed");
+                           return std::string(info.param ? "HiddenName"
+                                                         : "Unnamed");
                          });
 
 // An unnamed file holds no name in its folder: the folder can even be

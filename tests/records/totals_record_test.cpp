@@ -42,28 +42,43 @@ TEST(TotalsRecord, EveryTypeKeepsItsOwnBlockInSectionOrder) {
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 1u);
   EXPECT_EQ(Blocks(lines->front()),
-            "5100000002" "5300000004" "6000000003" "6100000001" "8800000005"
+            "5100000002"
+            "5300000004"
+            "6000000003"
+            "6100000001"
+            "8800000005"
             "9900000018");
 }
 
 TEST(TotalsRecord, NinthBlockFitsTheLineTenthStartsAnother) {
   // Eight types and the grand total fill one line exactly.
-  const auto eight = BuildTotalsRecord(
-      kKey,
-      Counts({{"50", 1}, {"51", 1}, {"53", 1}, {"54", 1}, {"55", 1},
-              {"56", 1}, {"57", 1}, {"60", 1}}),
-      10);
+  const auto eight = BuildTotalsRecord(kKey,
+                                       Counts({{"50", 1},
+                                               {"51", 1},
+                                               {"53", 1},
+                                               {"54", 1},
+                                               {"55", 1},
+                                               {"56", 1},
+                                               {"57", 1},
+                                               {"60", 1}}),
+                                       10);
   ASSERT_TRUE(eight);
   ASSERT_EQ(eight->size(), 1u);
   EXPECT_EQ(eight->front().substr(110, 10), "9900000011");
   EXPECT_EQ(eight->front().substr(120), "     1");
 
   // A ninth type pushes the grand total onto a second line.
-  const auto nine = BuildTotalsRecord(
-      kKey,
-      Counts({{"50", 1}, {"51", 1}, {"53", 1}, {"54", 1}, {"55", 1},
-              {"56", 1}, {"57", 1}, {"60", 1}, {"61", 1}}),
-      11);
+  const auto nine = BuildTotalsRecord(kKey,
+                                      Counts({{"50", 1},
+                                              {"51", 1},
+                                              {"53", 1},
+                                              {"54", 1},
+                                              {"55", 1},
+                                              {"56", 1},
+                                              {"57", 1},
+                                              {"60", 1},
+                                              {"61", 1}}),
+                                      11);
   ASSERT_TRUE(nine);
   ASSERT_EQ(nine->size(), 2u);
   EXPECT_EQ(nine->at(0).substr(110, 10), "6100000001");
@@ -93,9 +108,11 @@ TEST(TotalsRecord, ShortCompanyKeyIsFilledWithBlanks) {
 }
 
 TEST(TotalsRecord, CountsBeyondEightDigitsAreRefused) {
-  EXPECT_TRUE(BuildTotalsRecord(kKey, Counts({{"60", 99'999'997}}), 99'999'998));
+  EXPECT_TRUE(
+      BuildTotalsRecord(kKey, Counts({{"60", 99'999'997}}), 99'999'998));
   EXPECT_FALSE(BuildTotalsRecord(kKey, Counts({{"60", 100'000'000}}), 3));
-  EXPECT_FALSE(BuildTotalsRecord(kKey, Counts({{"60", 99'999'998}}), 99'999'999));
+  EXPECT_FALSE(
+      BuildTotalsRecord(kKey, Counts({{"60", 99'999'998}}), 99'999'999));
 }
 
 TEST(CaptureCompanyKey, TakesColumnsThreeToThirty) {

@@ -33,7 +33,8 @@ inline std::vector<std::string> WithoutTotals(
   return kept;
 }
 
-inline std::vector<std::string> TotalsOf(const std::vector<std::string>& lines) {
+inline std::vector<std::string> TotalsOf(
+    const std::vector<std::string>& lines) {
   std::vector<std::string> totals;
   for (const auto& line : lines) {
     if (line.rfind("90", 0) == 0) totals.push_back(line);
@@ -54,7 +55,8 @@ inline MergeResult MergeBytes(const TempDir& dir, std::string_view origin,
   WriteBytes(dir / "origem.txt", origin);
   WriteBytes(dir / "secundario.txt", secondary);
   MergeRequest request{dir / "origem.txt", dir / "secundario.txt",
-                       dir / "destino.txt", ParseExcludedType(excluded).value()};
+                       dir / "destino.txt",
+                       ParseExcludedType(excluded).value()};
   MergeResult result{RunMerge(request), {}};
   if (result.outcome.succeeded()) {
     result.lines = SplitCrLf(ReadBytes(dir / "destino.txt"));

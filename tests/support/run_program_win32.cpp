@@ -9,7 +9,8 @@ namespace calvetor::testing {
 namespace {
 
 std::wstring Wide(const std::string& utf8) {
-  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end())).wstring();
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()))
+      .wstring();
 }
 
 // Quoted as the C runtime splits a command line back into arguments.
@@ -45,7 +46,8 @@ ProgramResult RunProgram(const std::string& program,
                          const std::vector<std::string>& arguments) {
   TempDir capture;
   std::wstring command = Quoted(Wide(program));
-  for (const auto& argument : arguments) command += L" " + Quoted(Wide(argument));
+  for (const auto& argument : arguments)
+    command += L" " + Quoted(Wide(argument));
 
   ProgramResult result;
   const HANDLE out = Capture(capture / "out");

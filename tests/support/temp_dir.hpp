@@ -17,7 +17,8 @@ class TempDir {
 
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(std::string_view name) const {
-    return path_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    return path_ /
+           std::filesystem::path(std::u8string(name.begin(), name.end()));
   }
   // Names of the entries in the folder, sorted.
   std::vector<std::string> entries() const;

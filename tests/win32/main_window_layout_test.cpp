@@ -51,12 +51,12 @@ const Expected kControls[] = {
     {"Frame2", kFrame2Id, L"2 - Arquivo Secundário:", 0, kFrame2Top, 10695,
      1335},
     {"Frame3", kFrame3Id, L"3 - Arquivo Destino:", 0, kFrame3Top, 10695, 975},
-    {"TxtCaminho1", IdOf(Control::TxtCaminho1), nullptr, 1560,
-     kFrame1Top + 360, 8895, 375},
-    {"TxtCaminho2", IdOf(Control::TxtCaminho2), nullptr, 1560,
-     kFrame2Top + 360, 8895, 375},
-    {"CmdExcluir", IdOf(Control::CmdExcluir), L"Excluir Registro 51", 120,
-     6720, 1215, 735},
+    {"TxtCaminho1", IdOf(Control::TxtCaminho1), nullptr, 1560, kFrame1Top + 360,
+     8895, 375},
+    {"TxtCaminho2", IdOf(Control::TxtCaminho2), nullptr, 1560, kFrame2Top + 360,
+     8895, 375},
+    {"CmdExcluir", IdOf(Control::CmdExcluir), L"Excluir Registro 51", 120, 6720,
+     1215, 735},
     {"Image1", kImage1Id, nullptr, 0, 0, 10800, 1155},
 };
 
@@ -117,7 +117,8 @@ TEST_F(Win32WindowLayout, LabelsAreSizedToTheirTextBesideTheirControls) {
   const RECT label2 = PlaceInWindow(window, harness.Child(kLabel2Id));
   EXPECT_EQ(label2.left, 3720 / 15);
   EXPECT_EQ(label2.top, 7080 / 15);
-  EXPECT_EQ(harness.Text(harness.Child(kLabel2Id)), L"Atualizado em 05/11/2020");
+  EXPECT_EQ(harness.Text(harness.Child(kLabel2Id)),
+            L"Atualizado em 05/11/2020");
   for (const RECT& label : {label1, label2}) {
     EXPECT_GT(label.right - label.left, 100);
     EXPECT_GT(label.bottom - label.top, 10);
@@ -180,9 +181,9 @@ TEST_F(Win32WindowLayout, TheListOffersTheTenTypesAndShowsNenhumUntilNovo) {
     SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
     entries.emplace_back(entry);
   }
-  EXPECT_EQ(entries, (std::vector<std::wstring>{L"50", L"51", L"54", L"60",
-                                                L"70", L"75", L"88", L"88SME",
-                                                L"90", L"NENHUM"}));
+  EXPECT_EQ(entries,
+            (std::vector<std::wstring>{L"50", L"51", L"54", L"60", L"70", L"75",
+                                       L"88", L"88SME", L"90", L"NENHUM"}));
   EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 9);
   EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & 3, CBS_DROPDOWNLIST)
       << "the user picks an entry, never types one";
@@ -194,11 +195,10 @@ TEST_F(Win32WindowLayout, TheListOffersTheTenTypesAndShowsNenhumUntilNovo) {
 
 TEST_F(Win32WindowLayout, TabGoesRoundInTheTabOrderPassingTheHiddenButton) {
   EXPECT_EQ(GetFocus(), harness.Handle(Control::CmdProcurar1));
-  const Control order[] = {Control::CmdProcurar2,      Control::CboExceto,
-                           Control::TxtNomeArqDestino, Control::CmdExecutar,
-                           Control::CmdNovo,           Control::CmdFechar,
-                           Control::TxtCaminho1,       Control::TxtCaminho2,
-                           Control::CmdProcurar1};
+  const Control order[] = {
+      Control::CmdProcurar2, Control::CboExceto,   Control::TxtNomeArqDestino,
+      Control::CmdExecutar,  Control::CmdNovo,     Control::CmdFechar,
+      Control::TxtCaminho1,  Control::TxtCaminho2, Control::CmdProcurar1};
   for (const Control next : order) {
     harness.Press(VK_TAB);
     EXPECT_EQ(GetFocus(), harness.Handle(next)) << ControlName(next);

@@ -31,8 +31,7 @@ std::optional<std::filesystem::path> ScriptedFileDialogs::ChooseFileToOpen(
   return answer;
 }
 
-WindowHarness::WindowHarness(RunSetup setup,
-                             std::filesystem::path dialogFolder)
+WindowHarness::WindowHarness(RunSetup setup, std::filesystem::path dialogFolder)
     : window_(messages, dialogs, std::move(dialogFolder), std::move(setup)) {
   window_.Show();
   HandleWaitingMessages();
@@ -80,7 +79,8 @@ void WindowHarness::ClickWithMouse(HWND control) {
 
 void WindowHarness::HandleMessagesUntil(const std::function<bool()>& done) {
   // Far longer than any run of these tests takes; only a hang reaches it.
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  const auto giveUp =
+      std::chrono::steady_clock::now() + std::chrono::minutes(2);
   while (true) {
     HandleWaitingMessages();
     if (done()) return;

@@ -40,11 +40,14 @@ void FrmPrincipalDialogsTest::pickKeepsLastFileOnCancel_data() {
   QTest::addColumn<QString>("otherBox");
   QTest::addColumn<QString>("title");
 
-  QTest::newRow("origin") << "CmdProcurar1" << "TxtCaminho1" << "TxtCaminho2"
+  QTest::newRow("origin") << "CmdProcurar1"
+                          << "TxtCaminho1"
+                          << "TxtCaminho2"
                           << "Selecione o Arquivo de Texto Origem";
-  QTest::newRow("secondary")
-      << "CmdProcurar2" << "TxtCaminho2" << "TxtCaminho1"
-      << "Selecione o Arquivo de Texto Secundário";
+  QTest::newRow("secondary") << "CmdProcurar2"
+                             << "TxtCaminho2"
+                             << "TxtCaminho1"
+                             << "Selecione o Arquivo de Texto Secundário";
 }
 
 void FrmPrincipalDialogsTest::pickKeepsLastFileOnCancel() {

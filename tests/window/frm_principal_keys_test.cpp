@@ -68,9 +68,9 @@ void FrmPrincipalKeysTest::tabOrderPassesOverHiddenAndDisabled_data() {
                      "TxtCaminho1",  "TxtCaminho2", "CmdProcurar1"};
   QTest::newRow("Excluir shown, Novo disabled")
       << true << false
-      << QStringList{"CmdProcurar2", "CboExceto",   "TxtNomeArqDestino",
-                     "CmdExecutar",  "CmdFechar",   "TxtCaminho1",
-                     "TxtCaminho2",  "CmdExcluir",  "CmdProcurar1"};
+      << QStringList{"CmdProcurar2", "CboExceto",  "TxtNomeArqDestino",
+                     "CmdExecutar",  "CmdFechar",  "TxtCaminho1",
+                     "TxtCaminho2",  "CmdExcluir", "CmdProcurar1"};
 }
 
 void FrmPrincipalKeysTest::tabOrderPassesOverHiddenAndDisabled() {

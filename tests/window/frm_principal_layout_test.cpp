@@ -46,32 +46,38 @@ void FrmPrincipalLayoutTest::controlPlaces_data() {
 
   const QString window;  // the window has no object name
   QTest::newRow("Image1") << "Image1" << window << "" << QRect(0, 0, 720, 77);
-  QTest::newRow("Frame1") << "Frame1" << window << "1 - Arquivo Origem:"
-                          << QRect(0, 112, 713, 65);
+  QTest::newRow("Frame1") << "Frame1" << window
+                          << "1 - Arquivo Origem:" << QRect(0, 112, 713, 65);
   QTest::newRow("Frame2") << "Frame2" << window << "2 - Arquivo Secundário:"
                           << QRect(0, 192, 713, 89);
-  QTest::newRow("Frame3") << "Frame3" << window << "3 - Arquivo Destino:"
-                          << QRect(0, 296, 713, 65);
-  QTest::newRow("CmdProcurar1") << "CmdProcurar1" << "Frame1" << "Procurar"
-                                << QRect(8, 24, 81, 25);
-  QTest::newRow("TxtCaminho1") << "TxtCaminho1" << "Frame1" << ""
-                               << QRect(104, 24, 593, 25);
-  QTest::newRow("CmdProcurar2") << "CmdProcurar2" << "Frame2" << "Procurar"
-                                << QRect(8, 24, 81, 25);
-  QTest::newRow("TxtCaminho2") << "TxtCaminho2" << "Frame2" << ""
-                               << QRect(104, 24, 593, 25);
-  QTest::newRow("CboExceto") << "CboExceto" << "Frame2" << "NENHUM"
-                             << QRect(608, 56, 89, 24);
-  QTest::newRow("TxtNomeArqDestino") << "TxtNomeArqDestino" << "Frame3" << ""
-                                     << QRect(8, 24, 689, 25);
-  QTest::newRow("CmdExcluir") << "CmdExcluir" << window
-                              << "Excluir Registro 51" << QRect(8, 448, 81, 49);
-  QTest::newRow("CmdExecutar") << "CmdExecutar" << window << "&Executar"
-                               << QRect(440, 448, 81, 49);
+  QTest::newRow("Frame3") << "Frame3" << window
+                          << "3 - Arquivo Destino:" << QRect(0, 296, 713, 65);
+  QTest::newRow("CmdProcurar1") << "CmdProcurar1"
+                                << "Frame1"
+                                << "Procurar" << QRect(8, 24, 81, 25);
+  QTest::newRow("TxtCaminho1") << "TxtCaminho1"
+                               << "Frame1"
+                               << "" << QRect(104, 24, 593, 25);
+  QTest::newRow("CmdProcurar2") << "CmdProcurar2"
+                                << "Frame2"
+                                << "Procurar" << QRect(8, 24, 81, 25);
+  QTest::newRow("TxtCaminho2") << "TxtCaminho2"
+                               << "Frame2"
+                               << "" << QRect(104, 24, 593, 25);
+  QTest::newRow("CboExceto") << "CboExceto"
+                             << "Frame2"
+                             << "NENHUM" << QRect(608, 56, 89, 24);
+  QTest::newRow("TxtNomeArqDestino") << "TxtNomeArqDestino"
+                                     << "Frame3"
+                                     << "" << QRect(8, 24, 689, 25);
+  QTest::newRow("CmdExcluir") << "CmdExcluir" << window << "Excluir Registro 51"
+                              << QRect(8, 448, 81, 49);
+  QTest::newRow("CmdExecutar")
+      << "CmdExecutar" << window << "&Executar" << QRect(440, 448, 81, 49);
   QTest::newRow("CmdNovo") << "CmdNovo" << window << "&Novo"
                            << QRect(536, 448, 81, 49);
-  QTest::newRow("CmdFechar") << "CmdFechar" << window << "&Fechar"
-                             << QRect(632, 448, 81, 49);
+  QTest::newRow("CmdFechar")
+      << "CmdFechar" << window << "&Fechar" << QRect(632, 448, 81, 49);
 }
 
 QString CaptionOf(const QWidget* control) {
@@ -101,8 +107,8 @@ void FrmPrincipalLayoutTest::controlPlaces() {
 
 void FrmPrincipalLayoutTest::fonts() {
   WindowHarness harness;
-  for (const char* name : {"CmdProcurar1", "TxtCaminho2", "CboExceto",
-                           "Frame3", "Label1", "CmdExecutar"}) {
+  for (const char* name : {"CmdProcurar1", "TxtCaminho2", "CboExceto", "Frame3",
+                           "Label1", "CmdExecutar"}) {
     const QFont font =
         harness.window.findChild<QWidget*>(QString::fromLatin1(name))->font();
     QCOMPARE(font.family(), "Arial");
@@ -111,9 +117,9 @@ void FrmPrincipalLayoutTest::fonts() {
   }
 
   const auto* label1 = harness.window.findChild<QLabel*>("Label1");
-  QCOMPARE(label1->text(), "Agrupar todos registros, com exceção do Registro :");
-  QVERIFY2(label1->geometry().right() <
-               harness.List()->geometry().left(),
+  QCOMPARE(label1->text(),
+           "Agrupar todos registros, com exceção do Registro :");
+  QVERIFY2(label1->geometry().right() < harness.List()->geometry().left(),
            "Label1 stands left of the list");
 
   const auto* label2 = harness.window.findChild<QLabel*>("Label2");
@@ -160,7 +166,6 @@ void FrmPrincipalLayoutTest::savesPictureForTheDocs() {
   const QString path =
       QDir(QStringLiteral(CALVETOR_DOCS_DIR)).filePath("window.png");
   QVERIFY(harness.window.grab().save(path));
-
 }
 
 QTEST_MAIN(FrmPrincipalLayoutTest)

@@ -74,31 +74,31 @@ void FrmPrincipalMergeTest::clickThroughTheWindow_data() {
   QTest::addColumn<QString>("message");   // exact; empty: the engine's words
   QTest::addColumn<QString>("mentions");  // what the engine's words name
   QTest::addColumn<MessageStyle>("style");
-  QTest::addColumn<QString>("focus");     // empty: not looked at
+  QTest::addColumn<QString>("focus");  // empty: not looked at
   QTest::addColumn<RowKind>("row");
-  QTest::addColumn<QString>("written");   // the new file, if any
+  QTest::addColumn<QString>("written");  // the new file, if any
 
   const auto info = MessageStyle::Information;
   QTest::newRow("origin missing")
-      << false << "Agrupado" << Setup::Nothing << Q(kOriginMissingMessage)
-      << "" << info << "TxtCaminho1" << RowKind::Ready << "";
+      << false << "Agrupado" << Setup::Nothing << Q(kOriginMissingMessage) << ""
+      << info << "TxtCaminho1" << RowKind::Ready << "";
   QTest::newRow("destination exists")
       << true << "Agrupado" << Setup::DestinationFile
       << Q(kDestinationExistsMessage) << "" << info << "TxtNomeArqDestino"
       << RowKind::DestinationRefused << "";
   QTest::newRow("subfolder that does not exist")
-      << true << "Falta/Agrupado" << Setup::Nothing << "" << "Falta" << info
-      << "TxtNomeArqDestino" << RowKind::DestinationRefused << "";
-  QTest::newRow("merged")
-      << true << "Agrupado" << Setup::Nothing << Q(kMergeSucceededMessage)
-      << "" << info << "" << RowKind::Succeeded << "Agrupado.txt";
+      << true << "Falta/Agrupado" << Setup::Nothing << ""
+      << "Falta" << info << "TxtNomeArqDestino" << RowKind::DestinationRefused
+      << "";
+  QTest::newRow("merged") << true << "Agrupado" << Setup::Nothing
+                          << Q(kMergeSucceededMessage) << "" << info << ""
+                          << RowKind::Succeeded << "Agrupado.txt";
   QTest::newRow("into a subfolder")
-      << true << "Sub/Agrupado" << Setup::Subfolder
-      << Q(kMergeSucceededMessage) << "" << info << "" << RowKind::Succeeded
-      << "Sub/Agrupado.txt";
+      << true << "Sub/Agrupado" << Setup::Subfolder << Q(kMergeSucceededMessage)
+      << "" << info << "" << RowKind::Succeeded << "Sub/Agrupado.txt";
   QTest::newRow("run failed")
-      << true << "Agrupado" << Setup::HeaderlessOrigin << "" << "Loja1.txt"
-      << MessageStyle::Plain << "" << RowKind::Failed << "";
+      << true << "Agrupado" << Setup::HeaderlessOrigin << ""
+      << "Loja1.txt" << MessageStyle::Plain << "" << RowKind::Failed << "";
 }
 
 void FrmPrincipalMergeTest::clickThroughTheWindow() {
@@ -139,8 +139,8 @@ void FrmPrincipalMergeTest::clickThroughTheWindow() {
   QCOMPARE(Describe(harness.Row()), Describe(RowOf(row)));
 
   const bool accepted = row == RowKind::Succeeded || row == RowKind::Failed;
-  const QString destination = folder.Path(written.isEmpty() ? "Agrupado.txt"
-                                                            : written);
+  const QString destination =
+      folder.Path(written.isEmpty() ? "Agrupado.txt" : written);
   QCOMPARE(harness.Box("TxtNomeArqDestino")->text(),
            accepted ? destination : typedName);
   if (row == RowKind::DestinationRefused)

@@ -31,7 +31,8 @@ class AtOutputCreated {
   ~AtOutputCreated() { hooks::SetActionForTesting({}); }
 };
 
-const std::string kOrigin = CrLf({Header10(), Header11(), Rec("50a"), Rec("51a")});
+const std::string kOrigin =
+    CrLf({Header10(), Header11(), Rec("50a"), Rec("51a")});
 const std::string kSecondary = CrLf({Rec("51s"), Rec("54s")});
 
 TEST(WindowsOutput, DestinationThatAppearsMeanwhileIsKeptAndNothingElseStays) {
@@ -43,11 +44,13 @@ TEST(WindowsOutput, DestinationThatAppearsMeanwhileIsKeptAndNothingElseStays) {
     during = dir.entries();
     WriteBytes(dir / "d.txt", "de outro programa");
   });
-  const MergeOutcome outcome = RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
+  const MergeOutcome outcome =
+      RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::AlreadyExists);
   EXPECT_EQ(outcome.failure->path, dir / "d.txt");
-  ASSERT_EQ(during.size(), 3u) << "the output is written under a temporary name";
+  ASSERT_EQ(during.size(), 3u)
+      << "the output is written under a temporary name";
   EXPECT_EQ(during[0].front(), '.');
   EXPECT_EQ(ReadBytes(dir / "d.txt"), "de outro programa");
   EXPECT_EQ(dir.entries(), (Names{"d.txt", "o.txt", "s.txt"}));
@@ -73,8 +76,8 @@ TEST(WindowsOutput, FolderCannotBeRenamedWhileTheRunWrites) {
   const AtOutputCreated rename([&] {
     renamed = MoveFileW((dir / "D").c_str(), (dir / "D2").c_str()) != 0;
   });
-  const MergeOutcome outcome =
-      RunMerge({dir / "o.txt", dir / "s.txt", dir / "D" / "d.txt", ExcludedType{}});
+  const MergeOutcome outcome = RunMerge(
+      {dir / "o.txt", dir / "s.txt", dir / "D" / "d.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_FALSE(renamed);
   EXPECT_EQ(fs::directory_iterator(dir / "D")->path().filename(), "d.txt");
@@ -84,10 +87,12 @@ TEST(WindowsOutput, InputBeingWrittenByAnotherProgramIsRefused) {
   TempDir dir;
   WriteBytes(dir / "o.txt", kOrigin);
   WriteBytes(dir / "s.txt", kSecondary);
-  const HANDLE writer = CreateFileW((dir / "s.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE writer =
+      CreateFileW((dir / "s.txt").c_str(), GENERIC_WRITE, FILE_SHARE_READ,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(writer, INVALID_HANDLE_VALUE);
-  const MergeOutcome outcome = RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
+  const MergeOutcome outcome =
+      RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt", ExcludedType{}});
   CloseHandle(writer);
   ASSERT_FALSE(outcome.succeeded());
   EXPECT_EQ(outcome.failure->kind, FailureKind::InUse);

@@ -16,7 +16,8 @@ TEST(SystemPath, SharesLocalPathsAndLongPathsGetTheirPrefix) {
     std::wstring given;
     std::wstring expected;
   } cases[] = {
-      {L"\\\\servidor\\pasta\\Março.txt", L"\\\\?\\UNC\\servidor\\pasta\\Março.txt"},
+      {L"\\\\servidor\\pasta\\Março.txt",
+       L"\\\\?\\UNC\\servidor\\pasta\\Março.txt"},
       {L"C:\\pasta\\..\\Produção.txt", L"\\\\?\\C:\\Produção.txt"},
       {L"C:/pasta/a.txt", L"\\\\?\\C:\\pasta\\a.txt"},
       {L"C:\\" + longName + L"\\b.txt", L"\\\\?\\C:\\" + longName + L"\\b.txt"},

@@ -18,15 +18,16 @@ inline constexpr Field uf{"UF", 96, 2, Uf};
 inline constexpr Field fax{"Fax", 98, 10, Digits};
 inline constexpr Field periodStart{"Data Inicial", 108, 8, Date};
 inline constexpr Field periodEnd{"Data Final", 116, 8, Date};
-inline constexpr Field structureCode{
-    "Código da Estrutura", 124, 1, Codes, "1|2|3"};
-inline constexpr Field operationsNature{
-    "Natureza das Operações", 125, 1, Codes, "1|2|3"};
+inline constexpr Field structureCode{"Código da Estrutura", 124, 1, Codes,
+                                     "1|2|3"};
+inline constexpr Field operationsNature{"Natureza das Operações", 125, 1, Codes,
+                                        "1|2|3"};
 // 4 and 6 are state-only codes; 3 is reportedly refused in some states.
 inline constexpr Field purpose{"Finalidade", 126, 1, Codes, "1|2|3|5"};
 inline constexpr std::array<const Field*, 11> kFields = {
-    &cnpj, &ie, &companyName, &city, &uf, &fax, &periodStart, &periodEnd,
-    &structureCode, &operationsNature, &purpose,
+    &cnpj,    &ie,          &companyName, &city,          &uf,
+    &fax,     &periodStart, &periodEnd,   &structureCode, &operationsNature,
+    &purpose,
 };
 }  // namespace k10
 

@@ -12,35 +12,38 @@ namespace calvetor::layout {
 // The columns 60M, 60A, 60D and 60I share: the day and the printer.
 namespace k60 {
 inline constexpr Field issueDate{"Data de Emissão", 4, 8, FieldKind::Date};
-inline constexpr Field equipmentSerial{
-    "Número de Série do Equipamento", 12, 20, FieldKind::Required};
+inline constexpr Field equipmentSerial{"Número de Série do Equipamento", 12, 20,
+                                       FieldKind::Required};
 }  // namespace k60
 
 namespace k60M {
 using enum FieldKind;
-inline constexpr Field equipmentOrder{
-    "Número de Ordem do Equipamento", 32, 3, Digits};
-inline constexpr Field documentModel{
-    "Modelo do Documento", 35, 2, Codes, "2D|2C|2B"};
+inline constexpr Field equipmentOrder{"Número de Ordem do Equipamento", 32, 3,
+                                      Digits};
+inline constexpr Field documentModel{"Modelo do Documento", 35, 2, Codes,
+                                     "2D|2C|2B"};
 inline constexpr Field firstCoo{"COO Inicial", 37, 6, Digits};
 inline constexpr Field lastCoo{"COO Final", 43, 6, Digits};
 inline constexpr Field reductionZ{"Contador de Redução Z", 49, 6, Digits};
-inline constexpr Field restartCount{
-    "Contador de Reinício de Operação", 55, 3, Digits};
+inline constexpr Field restartCount{"Contador de Reinício de Operação", 55, 3,
+                                    Digits};
 inline constexpr Field grossSales{"Venda Bruta", 58, 16, Digits};
 inline constexpr Field grandTotal{"Totalizador Geral", 74, 16, Digits};
 inline constexpr Field blanks{"Brancos", 90, 37, Blank};
 inline constexpr std::array<const Field*, 11> kFields = {
-    &k60::issueDate, &k60::equipmentSerial, &equipmentOrder, &documentModel,
-    &firstCoo, &lastCoo, &reductionZ, &restartCount, &grossSales, &grandTotal,
+    &k60::issueDate, &k60::equipmentSerial,
+    &equipmentOrder, &documentModel,
+    &firstCoo,       &lastCoo,
+    &reductionZ,     &restartCount,
+    &grossSales,     &grandTotal,
     &blanks,
 };
 }  // namespace k60M
 
 namespace k60A {
 using enum FieldKind;
-inline constexpr Field taxCode{
-    "Situação Tributária ou Alíquota", 32, 4, Required};
+inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 32, 4,
+                               Required};
 inline constexpr Field accumulated{"Valor Acumulado", 36, 12, Digits};
 inline constexpr Field blanks{"Brancos", 48, 79, Blank};
 inline constexpr std::array<const Field*, 5> kFields = {
@@ -54,13 +57,16 @@ inline constexpr Field productCode{"Código do Produto", 32, 14, Required};
 inline constexpr Field quantity{"Quantidade", 46, 13, Digits};
 inline constexpr Field netValue{"Valor Líquido", 59, 16, Digits};
 inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 75, 16, Digits};
-inline constexpr Field taxCode{
-    "Situação Tributária ou Alíquota", 91, 4, Required};
+inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 91, 4,
+                               Required};
 inline constexpr Field icmsValue{"Valor do ICMS", 95, 13, Digits};
 inline constexpr Field blanks{"Brancos", 108, 19, Blank};
 inline constexpr std::array<const Field*, 9> kFields = {
-    &k60::issueDate, &k60::equipmentSerial, &productCode, &quantity, &netValue,
-    &icmsBase, &taxCode, &icmsValue, &blanks,
+    &k60::issueDate, &k60::equipmentSerial,
+    &productCode,    &quantity,
+    &netValue,       &icmsBase,
+    &taxCode,        &icmsValue,
+    &blanks,
 };
 }  // namespace k60D
 
@@ -73,14 +79,17 @@ inline constexpr Field productCode{"Código do Produto", 43, 14, Required};
 inline constexpr Field quantity{"Quantidade", 57, 13, Digits};
 inline constexpr Field netValue{"Valor Líquido", 70, 13, Digits};
 inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 83, 12, Digits};
-inline constexpr Field taxCode{
-    "Situação Tributária ou Alíquota", 95, 4, Required};
+inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 95, 4,
+                               Required};
 inline constexpr Field icmsValue{"Valor do ICMS", 99, 12, Digits};
 inline constexpr Field blanks{"Brancos", 111, 16, Blank};
 inline constexpr std::array<const Field*, 12> kFields = {
-    &k60::issueDate, &k60::equipmentSerial, &documentModel, &coo, &itemNumber,
-    &productCode, &quantity, &netValue, &icmsBase, &taxCode, &icmsValue,
-    &blanks,
+    &k60::issueDate, &k60::equipmentSerial,
+    &documentModel,  &coo,
+    &itemNumber,     &productCode,
+    &quantity,       &netValue,
+    &icmsBase,       &taxCode,
+    &icmsValue,      &blanks,
 };
 }  // namespace k60I
 
@@ -93,12 +102,12 @@ inline constexpr Field productCode{"Código do Produto", 10, 14, Required};
 inline constexpr Field quantity{"Quantidade", 24, 13, Digits};
 inline constexpr Field netValue{"Valor Líquido", 37, 16, Digits};
 inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 53, 16, Digits};
-inline constexpr Field taxCode{
-    "Situação Tributária ou Alíquota", 69, 4, Required};
+inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 69, 4,
+                               Required};
 inline constexpr Field blanks{"Brancos", 73, 54, Blank};
 inline constexpr std::array<const Field*, 7> kFields = {
-    &monthYear, &productCode, &quantity, &netValue, &icmsBase, &taxCode,
-    &blanks,
+    &monthYear, &productCode, &quantity, &netValue,
+    &icmsBase,  &taxCode,     &blanks,
 };
 }  // namespace k60R
 
@@ -119,9 +128,9 @@ inline constexpr Field otherValue{"Outras", 109, 13, Digits};
 inline constexpr Field rate{"Alíquota", 122, 4, Digits};
 inline constexpr Field blank{"Branco", 126, 1, Blank};
 inline constexpr std::array<const Field*, 14> kFields = {
-    &blanks, &issueDate, &model, &series, &subseries, &firstNumber, &lastNumber,
-    &totalValue, &icmsBase, &icmsValue, &exemptValue, &otherValue, &rate,
-    &blank,
+    &blanks,      &issueDate,  &model,      &series,   &subseries,
+    &firstNumber, &lastNumber, &totalValue, &icmsBase, &icmsValue,
+    &exemptValue, &otherValue, &rate,       &blank,
 };
 }  // namespace k61
 

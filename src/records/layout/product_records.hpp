@@ -15,16 +15,16 @@ inline constexpr Field productCode{"Código do Produto", 11, 14, Required};
 inline constexpr Field quantity{"Quantidade", 25, 13, Digits};
 inline constexpr Field productValue{"Valor do Produto", 38, 13, Digits};
 inline constexpr Field possessionCode{"Código de Posse", 51, 1, Codes, "1|2|3"};
-inline constexpr Field holderCnpj{
-    "CNPJ do Possuidor ou Proprietário", 52, 14, CnpjOrCpf};
+inline constexpr Field holderCnpj{"CNPJ do Possuidor ou Proprietário", 52, 14,
+                                  CnpjOrCpf};
 inline constexpr Field holderIe{
     "Inscrição Estadual do Possuidor ou Proprietário", 66, 14, IeOrBlank};
-inline constexpr Field holderUf{
-    "UF do Possuidor ou Proprietário", 80, 2, UfOrExOrBlank};
+inline constexpr Field holderUf{"UF do Possuidor ou Proprietário", 80, 2,
+                                UfOrExOrBlank};
 inline constexpr Field blanks{"Brancos", 82, 45, Blank};
 inline constexpr std::array<const Field*, 9> kFields = {
     &inventoryDate, &productCode, &quantity, &productValue, &possessionCode,
-    &holderCnpj, &holderIe, &holderUf, &blanks,
+    &holderCnpj,    &holderIe,    &holderUf, &blanks,
 };
 }  // namespace k74
 
@@ -38,12 +38,12 @@ inline constexpr Field description{"Descrição", 41, 53, Required};
 inline constexpr Field unit{"Unidade", 94, 6, Text};
 inline constexpr Field ipiRate{"Alíquota do IPI", 100, 5, Digits};
 inline constexpr Field icmsRate{"Alíquota do ICMS", 105, 4, Digits};
-inline constexpr Field baseReduction{
-    "Redução da Base de Cálculo", 109, 5, Digits};
+inline constexpr Field baseReduction{"Redução da Base de Cálculo", 109, 5,
+                                     Digits};
 inline constexpr Field stBase{"Base de Cálculo do ICMS ST", 114, 13, Digits};
 inline constexpr std::array<const Field*, 10> kFields = {
-    &validityStart, &validityEnd, &productCode, &ncm, &description, &unit,
-    &ipiRate, &icmsRate, &baseReduction, &stBase,
+    &validityStart, &validityEnd, &productCode, &ncm,           &description,
+    &unit,          &ipiRate,     &icmsRate,    &baseReduction, &stBase,
 };
 }  // namespace k75
 
@@ -51,12 +51,12 @@ namespace k85 {
 using enum FieldKind;
 inline constexpr Field declaration{"Declaração de Exportação", 3, 11, Digits};
 inline constexpr Field declarationDate{"Data da Declaração", 14, 8, Date};
-inline constexpr Field exportNature{
-    "Natureza da Exportação", 22, 1, Codes, "1|2|3|4"};
+inline constexpr Field exportNature{"Natureza da Exportação", 22, 1, Codes,
+                                    "1|2|3|4"};
 inline constexpr Field exportRegistry{"Registro de Exportação", 23, 12, Digits};
 inline constexpr Field registryDate{"Data do Registro", 35, 8, Date};
-inline constexpr Field billOfLading{
-    "Conhecimento de Embarque", 43, 16, Required};
+inline constexpr Field billOfLading{"Conhecimento de Embarque", 43, 16,
+                                    Required};
 // Zeros with PROPRIO when there is no bill of lading.
 inline constexpr Field billDate{"Data do Conhecimento", 59, 8, DateOrZero};
 inline constexpr Field billType{"Tipo do Conhecimento", 67, 2, Digits};
@@ -69,9 +69,10 @@ inline constexpr Field model{"Modelo", 103, 2, Digits};
 inline constexpr Field series{"Série", 105, 3, Digits};
 inline constexpr Field blanks{"Brancos", 108, 19, Blank};
 inline constexpr std::array<const Field*, 16> kFields = {
-    &declaration, &declarationDate, &exportNature, &exportRegistry,
-    &registryDate, &billOfLading, &billDate, &billType, &country, &reserved,
-    &endorsementDate, &invoiceNumber, &invoiceDate, &model, &series, &blanks,
+    &declaration,  &declarationDate, &exportNature,    &exportRegistry,
+    &registryDate, &billOfLading,    &billDate,        &billType,
+    &country,      &reserved,        &endorsementDate, &invoiceNumber,
+    &invoiceDate,  &model,           &series,          &blanks,
 };
 }  // namespace k85
 
@@ -93,9 +94,9 @@ inline constexpr Field totalValue{"Valor Total", 109, 12, Digits};
 inline constexpr Field relationship{"Relacionamento", 121, 1, Codes, "0|1|2|3"};
 inline constexpr Field blanks{"Brancos", 122, 5, Blank};
 inline constexpr std::array<const Field*, 15> kFields = {
-    &exportRegistry, &registryDate, &senderCnpj, &senderIe, &uf, &invoiceNumber,
-    &invoiceDate, &model, &series, &productCode, &quantity, &unitValue,
-    &totalValue, &relationship, &blanks,
+    &exportRegistry, &registryDate, &senderCnpj, &senderIe,     &uf,
+    &invoiceNumber,  &invoiceDate,  &model,      &series,       &productCode,
+    &quantity,       &unitValue,    &totalValue, &relationship, &blanks,
 };
 }  // namespace k86
 

@@ -32,12 +32,18 @@ constexpr RecordLayout kLayout60M{"60M", k60M::kFields},
 
 const RecordLayout* PrinterLayoutOf(char subtype) {
   switch (subtype) {
-    case 'M': return &kLayout60M;
-    case 'A': return &kLayout60A;
-    case 'D': return &kLayout60D;
-    case 'I': return &kLayout60I;
-    case 'R': return &kLayout60R;
-    default: return nullptr;
+    case 'M':
+      return &kLayout60M;
+    case 'A':
+      return &kLayout60A;
+    case 'D':
+      return &kLayout60D;
+    case 'I':
+      return &kLayout60I;
+    case 'R':
+      return &kLayout60R;
+    default:
+      return nullptr;
   }
 }
 

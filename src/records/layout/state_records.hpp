@@ -24,7 +24,9 @@ inline constexpr Field cnpj{"CNPJ", 6, 14, Cnpj};
 inline constexpr Field message{"Mensagem", 20, 34, Required};
 inline constexpr Field blanks{"Brancos", 54, 73, Blank};
 inline constexpr std::array<const Field*, 3> kFields = {
-    &cnpj, &message, &blanks,
+    &cnpj,
+    &message,
+    &blanks,
 };
 }  // namespace k88NoMovement
 

@@ -21,8 +21,8 @@ inline constexpr std::size_t kTotalsPerLine = 9;
 inline constexpr Field firstTotal{"Total do tipo", 31, 10, FieldKind::Digits};
 constexpr Field TotalAt(std::size_t index) {
   Field total = firstTotal;
-  total.first = static_cast<std::uint8_t>(firstTotal.first +
-                                          index * firstTotal.width);
+  total.first =
+      static_cast<std::uint8_t>(firstTotal.first + index * firstTotal.width);
   return total;
 }
 // Inside a block: the columns of the type code and of the count.
@@ -30,8 +30,8 @@ inline constexpr Field blockType{"Tipo", 1, 2, FieldKind::Digits};
 inline constexpr Field blockCount{"Total", 3, 8, FieldKind::Digits};
 
 inline constexpr Field blanks{"Brancos", 121, 5, FieldKind::Blank};
-inline constexpr Field lineCount{
-    "Número de Registros 90", 126, 1, FieldKind::Digits};
+inline constexpr Field lineCount{"Número de Registros 90", 126, 1,
+                                 FieldKind::Digits};
 
 static_assert(TotalAt(kTotalsPerLine).first == blanks.first);
 static_assert(blockType.width + blockCount.width == firstTotal.width);

@@ -27,7 +27,8 @@ constexpr rlim_t kCpuSecondsAllowed = 300;
 // Said on stderr, so that a test reports why rather than a bare status.
 [[noreturn]] void Fail(int status, const std::string& what) {
   const std::string why = what + ": " + std::strerror(errno) + "\n";
-  [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, why.data(), why.size());
+  [[maybe_unused]] const ssize_t ignored =
+      ::write(STDERR_FILENO, why.data(), why.size());
   ::_exit(status);
 }
 
@@ -41,7 +42,8 @@ struct Identity {
   gid_t group;
 };
 
-[[noreturn]] void BecomeCli(std::string program, const std::vector<std::string>& arguments,
+[[noreturn]] void BecomeCli(std::string program,
+                            const std::vector<std::string>& arguments,
                             const ChildLimits& limits, const Identity& nobody,
                             int out, int err) {
   ::dup2(out, STDOUT_FILENO);
@@ -63,7 +65,8 @@ struct Identity {
   argv.push_back(nullptr);
   std::vector<std::string> settings(limits.environment);
   std::vector<char*> envp;
-  for (char** entry = environ; *entry != nullptr; ++entry) envp.push_back(*entry);
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    envp.push_back(*entry);
   for (std::string& setting : settings) envp.push_back(setting.data());
   envp.push_back(nullptr);
   ::execve(program.c_str(), argv.data(), envp.data());
@@ -112,13 +115,14 @@ class CopyForNobody {
     try {
       tried = CliChild(program_, {"--help"}, asNobody).wait();
     } catch (const std::exception& error) {
-      whyNot_ = "cannot start " + program_.string() + " as the user nobody: " + error.what();
+      whyNot_ = "cannot start " + program_.string() +
+                " as the user nobody: " + error.what();
       return;
     }
     if (tried.exitCode != 0) {
       whyNot_ = "the user nobody cannot run " + program_.string() +
-                " --help: exit status " + std::to_string(tried.exitCode) + ", " +
-                tried.err;
+                " --help: exit status " + std::to_string(tried.exitCode) +
+                ", " + tried.err;
     }
   }
 
@@ -171,11 +175,13 @@ gid_t NobodyGroup() {
   return entry != nullptr ? entry->gr_gid : 65534;
 }
 
-CliChild::CliChild(const std::vector<std::string>& arguments, const ChildLimits& limits)
+CliChild::CliChild(const std::vector<std::string>& arguments,
+                   const ChildLimits& limits)
     : CliChild(ProgramFor(limits), arguments, limits) {}
 
 CliChild::CliChild(const std::filesystem::path& program,
-                   const std::vector<std::string>& arguments, const ChildLimits& limits) {
+                   const std::vector<std::string>& arguments,
+                   const ChildLimits& limits) {
   // Pipes, not files: a file-size limit must reach only the files the
   // program writes, never its messages.
   int out[2];
@@ -185,7 +191,8 @@ CliChild::CliChild(const std::filesystem::path& program,
   }
   const Identity nobody{NobodyUser(), NobodyGroup()};
   pid_ = ::fork();
-  if (pid_ == 0) BecomeCli(program.string(), arguments, limits, nobody, out[1], err[1]);
+  if (pid_ == 0)
+    BecomeCli(program.string(), arguments, limits, nobody, out[1], err[1]);
   ::close(out[1]);
   ::close(err[1]);
   outDescriptor_ = out[0];
@@ -237,8 +244,8 @@ ProgramResult CliChild::wait() {
   int status = 0;
   while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
   }
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status)
-                                      : 128 + WTERMSIG(status);
+  result.exitCode =
+      WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result_ = result;
   return result;
 }

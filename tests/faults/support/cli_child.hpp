@@ -42,7 +42,8 @@ bool AddressSpaceLimitUsable();
 class CliChild {
  public:
   // Throws when WhyTheCliCannotRun(limits) says why.
-  CliChild(const std::vector<std::string>& arguments, const ChildLimits& limits = {});
+  CliChild(const std::vector<std::string>& arguments,
+           const ChildLimits& limits = {});
   ~CliChild();
   CliChild(const CliChild&) = delete;
   CliChild& operator=(const CliChild&) = delete;
@@ -61,7 +62,8 @@ class CliChild {
   void resume();
 
  private:
-  CliChild(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+  CliChild(const std::filesystem::path& program,
+           const std::vector<std::string>& arguments,
            const ChildLimits& limits);
   friend class CopyForNobody;
 

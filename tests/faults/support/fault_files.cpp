@@ -26,7 +26,8 @@ std::string ReferenceMerge(std::string_view origin, std::string_view secondary,
   const MergeOutcome outcome =
       RunMerge({dir / "o.txt", dir / "s.txt", dir / "d.txt",
                 ParseExcludedType(excludedType).value()});
-  if (!outcome.succeeded()) return "<refused: " + DescribeFailure(*outcome.failure) + ">";
+  if (!outcome.succeeded())
+    return "<refused: " + DescribeFailure(*outcome.failure) + ">";
   return ReadBytes(dir / "d.txt");
 }
 
@@ -34,14 +35,16 @@ std::string ReferenceCopyWithout51(std::string_view merged) {
   TempDir dir;
   WriteBytes(dir / "m.txt", merged);
   const RemovalOutcome outcome = Record51Removal(dir / "m.txt");
-  if (!outcome.succeeded()) return "<refused: " + DescribeFailure(*outcome.failure) + ">";
+  if (!outcome.succeeded())
+    return "<refused: " + DescribeFailure(*outcome.failure) + ">";
   return ReadBytes(outcome.copyPath);
 }
 
-std::string FailureLine(std::string_view role, const std::filesystem::path& path,
+std::string FailureLine(std::string_view role,
+                        const std::filesystem::path& path,
                         std::string_view reason) {
-  return "Erro no arquivo " + std::string(role) + " \"" + path.string() + "\": " +
-         std::string(reason) + ".\n";
+  return "Erro no arquivo " + std::string(role) + " \"" + path.string() +
+         "\": " + std::string(reason) + ".\n";
 }
 
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& root) {

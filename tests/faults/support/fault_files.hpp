@@ -24,7 +24,8 @@ std::string ReferenceMerge(std::string_view origin, std::string_view secondary,
 std::string ReferenceCopyWithout51(std::string_view merged);
 
 // The one sentence the program prints for a failure (with its newline).
-std::string FailureLine(std::string_view role, const std::filesystem::path& path,
+std::string FailureLine(std::string_view role,
+                        const std::filesystem::path& path,
                         std::string_view reason);
 
 // Every entry under `root` with the bytes of each file, to show that a

@@ -44,7 +44,8 @@ std::string SmallDisk::WhyUnavailable() {
     ::umount2(folder.c_str(), MNT_DETACH);
     return {};
   }
-  return "mounting a tmpfs is refused here (" + std::string(std::strerror(error)) + ")";
+  return "mounting a tmpfs is refused here (" +
+         std::string(std::strerror(error)) + ")";
 }
 
 SmallDisk::~SmallDisk() {

@@ -29,7 +29,8 @@ class SmallDisk {
 
   const std::filesystem::path& path() const { return folder_; }
   std::filesystem::path operator/(std::string_view name) const {
-    return folder_ / std::filesystem::path(std::u8string(name.begin(), name.end()));
+    return folder_ /
+           std::filesystem::path(std::u8string(name.begin(), name.end()));
   }
   std::vector<std::string> entries() const;
   // Takes space with a filler file so that only `bytes` (whole pages) stay

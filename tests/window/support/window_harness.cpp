@@ -12,11 +12,12 @@ QString Describe(const WindowRow& row) {
   auto flag = [](bool on, const char* yes, const char* no) {
     return QString::fromLatin1(on ? yes : no);
   };
-  return QStringList{flag(row.busyPointer, "hourglass", "arrow"),
-                     flag(row.executarEnabled, "Executar on", "Executar off"),
-                     flag(row.novoEnabled, "Novo on", "Novo off"),
-                     flag(row.fecharEnabled, "Fechar on", "Fechar off"),
-                     flag(row.excluirVisible, "Excluir shown", "Excluir hidden")}
+  return QStringList{
+      flag(row.busyPointer, "hourglass", "arrow"),
+      flag(row.executarEnabled, "Executar on", "Executar off"),
+      flag(row.novoEnabled, "Novo on", "Novo off"),
+      flag(row.fecharEnabled, "Fechar on", "Fechar off"),
+      flag(row.excluirVisible, "Excluir shown", "Excluir hidden")}
       .join(QStringLiteral(", "));
 }
 
