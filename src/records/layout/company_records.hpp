@@ -24,7 +24,7 @@ inline constexpr Field operationsNature{
     "Natureza das Operações", 125, 1, Codes, "1|2|3"};
 // 4 and 6 are state-only codes; 3 is reportedly refused in some states.
 inline constexpr Field purpose{"Finalidade", 126, 1, Codes, "1|2|3|5"};
-inline constexpr std::array<const Field*, 11> kFields = {
+constexpr std::array<const Field*, 11> kFields = {
     &cnpj, &ie, &companyName, &city, &uf, &fax, &periodStart, &periodEnd,
     &structureCode, &operationsNature, &purpose,
 };
@@ -39,13 +39,13 @@ inline constexpr Field district{"Bairro", 64, 15, Text};
 inline constexpr Field cep{"CEP", 79, 8, Digits};
 inline constexpr Field contactName{"Nome do Contato", 87, 28, Text};
 inline constexpr Field phone{"Telefone", 115, 12, Digits};
-inline constexpr std::array<const Field*, 7> kFields = {
+constexpr std::array<const Field*, 7> kFields = {
     &street, &number, &complement, &district, &cep, &contactName, &phone,
 };
 }  // namespace k11
 
 // The company a file is of, as the totals record repeats it: CNPJ and
 // state registration.
-inline constexpr std::array kCompanyKey = {&k10::cnpj, &k10::ie};
+constexpr std::array<const Field*, 2> kCompanyKey = {&k10::cnpj, &k10::ie};
 
 }  // namespace calvetor::layout

@@ -31,7 +31,7 @@ inline constexpr Field exemptValue{"Isenta ou Não Tributada", 96, 13, Digits};
 inline constexpr Field otherValue{"Outras", 109, 13, Digits};
 inline constexpr Field rate{"Alíquota", 122, 4, Digits};
 inline constexpr Field situation{"Situação", 126, 1, Codes, kSituationCodes};
-inline constexpr std::array<const Field*, 16> kFields = {
+constexpr std::array<const Field*, 16> kFields = {
     &cnpj, &ie, &issueDate, &uf, &model, &series, &number, &cfop, &issuer,
     &totalValue, &icmsBase, &icmsValue, &exemptValue, &otherValue, &rate,
     &situation,
@@ -54,7 +54,7 @@ inline constexpr Field ipiExemptValue{
 inline constexpr Field ipiOtherValue{"Outras (IPI)", 93, 13, Digits};
 inline constexpr Field blanks{"Brancos", 106, 20, Blank};
 inline constexpr Field situation{"Situação", 126, 1, Codes, kSituationCodes};
-inline constexpr std::array<const Field*, 13> kFields = {
+constexpr std::array<const Field*, 13> kFields = {
     &cnpj, &ie, &issueDate, &uf, &series, &number, &cfop, &totalValue,
     &ipiValue, &ipiExemptValue, &ipiOtherValue, &blanks, &situation,
 };
@@ -77,7 +77,7 @@ inline constexpr Field expenses{"Despesas Acessórias", 83, 13, Digits};
 inline constexpr Field situation{"Situação", 96, 1, Codes, kSituationCodes};
 inline constexpr Field advanceCode{"Código da Antecipação", 97, 1, Text};
 inline constexpr Field blanks{"Brancos", 98, 29, Blank};
-inline constexpr std::array<const Field*, 15> kFields = {
+constexpr std::array<const Field*, 15> kFields = {
     &cnpj, &ie, &issueDate, &uf, &model, &series, &number, &cfop, &issuer,
     &stBase, &stRetained, &expenses, &situation, &advanceCode, &blanks,
 };
@@ -101,7 +101,7 @@ inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 87, 12, Digits};
 inline constexpr Field stBase{"Base de Cálculo do ICMS ST", 99, 12, Digits};
 inline constexpr Field ipiValue{"Valor do IPI", 111, 12, Digits};
 inline constexpr Field icmsRate{"Alíquota do ICMS", 123, 4, Digits};
-inline constexpr std::array<const Field*, 15> kFields = {
+constexpr std::array<const Field*, 15> kFields = {
     &cnpj, &model, &series, &number, &cfop, &cst, &itemNumber, &productCode,
     &quantity, &productValue, &discount, &icmsBase, &stBase, &ipiValue,
     &icmsRate,
@@ -124,7 +124,7 @@ inline constexpr Field dueDate{"Data de Vencimento", 83, 8, Date};
 inline constexpr Field referenceMonth{
     "Mês e Ano de Referência", 91, 6, MonthYear};
 inline constexpr Field agreement{"Convênio ou Protocolo", 97, 30, Text};
-inline constexpr std::array<const Field*, 12> kFields = {
+constexpr std::array<const Field*, 12> kFields = {
     &cnpj, &ieAtDestination, &paymentDate, &substituteUf, &favouredUf, &bank,
     &agency, &gnreNumber, &gnreValue, &dueDate, &referenceMonth, &agreement,
 };
@@ -146,7 +146,7 @@ inline constexpr Field dealerCnpj{"CNPJ da Concessionária", 53, 14, Cnpj};
 inline constexpr Field ipiRate{"Alíquota do IPI", 67, 4, Digits};
 inline constexpr Field chassis{"Chassi", 71, 17, Text};
 inline constexpr Field blanks{"Brancos", 88, 39, Blank};
-inline constexpr std::array<const Field*, 13> kFields = {
+constexpr std::array<const Field*, 13> kFields = {
     &cnpj, &model, &series, &number, &cfop, &cst, &itemNumber, &productCode,
     &operationType, &dealerCnpj, &ipiRate, &chassis, &blanks,
 };
@@ -165,7 +165,7 @@ inline constexpr Field itemNumber{"Número do Item", 49, 3, Digits};
 inline constexpr Field productCode{"Código do Produto", 52, 14, Text};
 inline constexpr Field lotNumber{"Número do Lote", 66, 20, Text};
 inline constexpr Field blanks{"Brancos", 86, 41, Blank};
-inline constexpr std::array<const Field*, 11> kFields = {
+constexpr std::array<const Field*, 11> kFields = {
     &cnpj, &ie, &model, &series, &number, &cfop, &cst, &itemNumber,
     &productCode, &lotNumber, &blanks,
 };
@@ -190,7 +190,7 @@ inline constexpr Field otherValue{"Outras", 111, 14, Digits};
 inline constexpr Field freightMode{
     "Modalidade do Frete", 125, 1, Codes, "0|1|2"};
 inline constexpr Field situation{"Situação", 126, 1, Codes, kSituationCodes};
-inline constexpr std::array<const Field*, 16> kFields = {
+constexpr std::array<const Field*, 16> kFields = {
     &cnpj, &ie, &issueDate, &uf, &model, &series, &subseries, &number, &cfop,
     &totalValue, &icmsBase, &icmsValue, &exemptValue, &otherValue, &freightMode,
     &situation,
@@ -218,7 +218,7 @@ inline constexpr Field invoiceSeries{"Série da Nota Fiscal", 92, 3, Text};
 inline constexpr Field invoiceNumber{"Número da Nota Fiscal", 95, 6, Digits};
 inline constexpr Field invoiceValue{"Valor da Nota Fiscal", 101, 14, Digits};
 inline constexpr Field blanks{"Brancos", 115, 12, Blank};
-inline constexpr std::array<const Field*, 17> kFields = {
+constexpr std::array<const Field*, 17> kFields = {
     &cnpj, &ie, &issueDate, &uf, &model, &series, &subseries, &number, &partyUf,
     &partyCnpj, &partyIe, &invoiceDate, &invoiceModel, &invoiceSeries,
     &invoiceNumber, &invoiceValue, &blanks,
@@ -244,7 +244,7 @@ inline constexpr Field exemptValue{"Isenta ou Não Tributada", 100, 12, Digits};
 inline constexpr Field otherValue{"Outras", 112, 12, Digits};
 inline constexpr Field rate{"Alíquota", 124, 2, Digits};
 inline constexpr Field situation{"Situação", 126, 1, Codes, kSituationCodes};
-inline constexpr std::array<const Field*, 17> kFields = {
+constexpr std::array<const Field*, 17> kFields = {
     &cnpj, &ie, &model, &series, &subseries, &number, &cfop, &revenueType,
     &date, &uf, &totalValue, &icmsBase, &icmsValue, &exemptValue, &otherValue,
     &rate, &situation,
@@ -270,7 +270,7 @@ inline constexpr Field rate{"Alíquota", 101, 2, Digits};
 inline constexpr Field carrierCnpj{
     "CNPJ da Operadora de Destino", 103, 14, Cnpj};
 inline constexpr Field terminalCode{"Código do Terminal", 117, 10, Digits};
-inline constexpr std::array<const Field*, 16> kFields = {
+constexpr std::array<const Field*, 16> kFields = {
     &cnpj, &model, &series, &subseries, &number, &cfop, &revenueType,
     &itemNumber, &serviceCode, &quantity, &serviceValue, &discount, &icmsBase,
     &rate, &carrierCnpj, &terminalCode,

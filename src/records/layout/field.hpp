@@ -67,7 +67,10 @@ struct Field {
   }
 };
 
-// Fields taken in order, as a key or a record's whole layout.
+// Fields taken in order, as a key or a record's whole layout. The lists
+// in the headers are `constexpr` without `inline`, a copy in each file:
+// MinGW's GCC gives an inline array of addresses a different section in
+// different files, and its linker then takes the two for two definitions.
 using FieldList = std::span<const Field* const>;
 
 // One field over the columns of neighbouring fields, for a key whose

@@ -30,7 +30,7 @@ inline constexpr Field restartCount{
 inline constexpr Field grossSales{"Venda Bruta", 58, 16, Digits};
 inline constexpr Field grandTotal{"Totalizador Geral", 74, 16, Digits};
 inline constexpr Field blanks{"Brancos", 90, 37, Blank};
-inline constexpr std::array<const Field*, 11> kFields = {
+constexpr std::array<const Field*, 11> kFields = {
     &k60::issueDate, &k60::equipmentSerial, &equipmentOrder, &documentModel,
     &firstCoo, &lastCoo, &reductionZ, &restartCount, &grossSales, &grandTotal,
     &blanks,
@@ -43,7 +43,7 @@ inline constexpr Field taxCode{
     "Situação Tributária ou Alíquota", 32, 4, Required};
 inline constexpr Field accumulated{"Valor Acumulado", 36, 12, Digits};
 inline constexpr Field blanks{"Brancos", 48, 79, Blank};
-inline constexpr std::array<const Field*, 5> kFields = {
+constexpr std::array<const Field*, 5> kFields = {
     &k60::issueDate, &k60::equipmentSerial, &taxCode, &accumulated, &blanks,
 };
 }  // namespace k60A
@@ -58,7 +58,7 @@ inline constexpr Field taxCode{
     "Situação Tributária ou Alíquota", 91, 4, Required};
 inline constexpr Field icmsValue{"Valor do ICMS", 95, 13, Digits};
 inline constexpr Field blanks{"Brancos", 108, 19, Blank};
-inline constexpr std::array<const Field*, 9> kFields = {
+constexpr std::array<const Field*, 9> kFields = {
     &k60::issueDate, &k60::equipmentSerial, &productCode, &quantity, &netValue,
     &icmsBase, &taxCode, &icmsValue, &blanks,
 };
@@ -77,7 +77,7 @@ inline constexpr Field taxCode{
     "Situação Tributária ou Alíquota", 95, 4, Required};
 inline constexpr Field icmsValue{"Valor do ICMS", 99, 12, Digits};
 inline constexpr Field blanks{"Brancos", 111, 16, Blank};
-inline constexpr std::array<const Field*, 12> kFields = {
+constexpr std::array<const Field*, 12> kFields = {
     &k60::issueDate, &k60::equipmentSerial, &documentModel, &coo, &itemNumber,
     &productCode, &quantity, &netValue, &icmsBase, &taxCode, &icmsValue,
     &blanks,
@@ -96,7 +96,7 @@ inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 53, 16, Digits};
 inline constexpr Field taxCode{
     "Situação Tributária ou Alíquota", 69, 4, Required};
 inline constexpr Field blanks{"Brancos", 73, 54, Blank};
-inline constexpr std::array<const Field*, 7> kFields = {
+constexpr std::array<const Field*, 7> kFields = {
     &monthYear, &productCode, &quantity, &netValue, &icmsBase, &taxCode,
     &blanks,
 };
@@ -118,7 +118,7 @@ inline constexpr Field exemptValue{"Isenta ou Não Tributada", 96, 13, Digits};
 inline constexpr Field otherValue{"Outras", 109, 13, Digits};
 inline constexpr Field rate{"Alíquota", 122, 4, Digits};
 inline constexpr Field blank{"Branco", 126, 1, Blank};
-inline constexpr std::array<const Field*, 14> kFields = {
+constexpr std::array<const Field*, 14> kFields = {
     &blanks, &issueDate, &model, &series, &subseries, &firstNumber, &lastNumber,
     &totalValue, &icmsBase, &icmsValue, &exemptValue, &otherValue, &rate,
     &blank,
@@ -134,7 +134,7 @@ inline constexpr Field grossValue{"Valor Bruto", 37, 16, Digits};
 inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 53, 16, Digits};
 inline constexpr Field rate{"Alíquota", 69, 4, Digits};
 inline constexpr Field blanks{"Brancos", 73, 54, Blank};
-inline constexpr std::array<const Field*, 7> kFields = {
+constexpr std::array<const Field*, 7> kFields = {
     &monthYear, &productCode, &quantity, &grossValue, &icmsBase, &rate, &blanks,
 };
 }  // namespace k61R

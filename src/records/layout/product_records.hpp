@@ -22,7 +22,7 @@ inline constexpr Field holderIe{
 inline constexpr Field holderUf{
     "UF do Possuidor ou Proprietário", 80, 2, UfOrExOrBlank};
 inline constexpr Field blanks{"Brancos", 82, 45, Blank};
-inline constexpr std::array<const Field*, 9> kFields = {
+constexpr std::array<const Field*, 9> kFields = {
     &inventoryDate, &productCode, &quantity, &productValue, &possessionCode,
     &holderCnpj, &holderIe, &holderUf, &blanks,
 };
@@ -41,7 +41,7 @@ inline constexpr Field icmsRate{"Alíquota do ICMS", 105, 4, Digits};
 inline constexpr Field baseReduction{
     "Redução da Base de Cálculo", 109, 5, Digits};
 inline constexpr Field stBase{"Base de Cálculo do ICMS ST", 114, 13, Digits};
-inline constexpr std::array<const Field*, 10> kFields = {
+constexpr std::array<const Field*, 10> kFields = {
     &validityStart, &validityEnd, &productCode, &ncm, &description, &unit,
     &ipiRate, &icmsRate, &baseReduction, &stBase,
 };
@@ -68,7 +68,7 @@ inline constexpr Field invoiceDate{"Data da Nota Fiscal", 95, 8, Date};
 inline constexpr Field model{"Modelo", 103, 2, Digits};
 inline constexpr Field series{"Série", 105, 3, Digits};
 inline constexpr Field blanks{"Brancos", 108, 19, Blank};
-inline constexpr std::array<const Field*, 16> kFields = {
+constexpr std::array<const Field*, 16> kFields = {
     &declaration, &declarationDate, &exportNature, &exportRegistry,
     &registryDate, &billOfLading, &billDate, &billType, &country, &reserved,
     &endorsementDate, &invoiceNumber, &invoiceDate, &model, &series, &blanks,
@@ -92,7 +92,7 @@ inline constexpr Field unitValue{"Valor Unitário", 97, 12, Digits};
 inline constexpr Field totalValue{"Valor Total", 109, 12, Digits};
 inline constexpr Field relationship{"Relacionamento", 121, 1, Codes, "0|1|2|3"};
 inline constexpr Field blanks{"Brancos", 122, 5, Blank};
-inline constexpr std::array<const Field*, 15> kFields = {
+constexpr std::array<const Field*, 15> kFields = {
     &exportRegistry, &registryDate, &senderCnpj, &senderIe, &uf, &invoiceNumber,
     &invoiceDate, &model, &series, &productCode, &quantity, &unitValue,
     &totalValue, &relationship, &blanks,
@@ -101,7 +101,7 @@ inline constexpr std::array<const Field*, 15> kFields = {
 
 // A product the merge takes once: the type, the validity and the code,
 // read as the one run of columns they stand in.
-inline constexpr std::array kProductKeyFields = {
+constexpr std::array kProductKeyFields = {
     &kType, &k75::validityStart, &k75::validityEnd, &k75::productCode};
 inline constexpr Field kProductKey =
     Joined("Produto e Validade", kProductKeyFields);

@@ -23,7 +23,7 @@ using enum FieldKind;
 inline constexpr Field cnpj{"CNPJ", 6, 14, Cnpj};
 inline constexpr Field message{"Mensagem", 20, 34, Required};
 inline constexpr Field blanks{"Brancos", 54, 73, Blank};
-inline constexpr std::array<const Field*, 3> kFields = {
+constexpr std::array<const Field*, 3> kFields = {
     &cnpj, &message, &blanks,
 };
 }  // namespace k88NoMovement
@@ -36,7 +36,7 @@ inline constexpr Field description{"Descrição", 22, 53, Required};
 inline constexpr Field unit{"Unidade", 75, 6, Text};
 inline constexpr Field barcode{"Código de Barras", 81, 14, Required};
 inline constexpr Field blanks{"Brancos", 95, 32, Blank};
-inline constexpr std::array<const Field*, 6> kFields = {
+constexpr std::array<const Field*, 6> kFields = {
     &eanVersion, &productCode, &description, &unit, &barcode, &blanks,
 };
 }  // namespace k88Ean
