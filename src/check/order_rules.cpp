@@ -69,8 +69,10 @@ std::string_view OrderKey(std::string_view t, std::string& key) {
     }
     return "data, equipamento e subtipo M, A, D, I; 60R por último";
   }
+  if (type.size() != 2) return {};
   for (const TypeOrder& order : kDocumentOrders) {
-    if (order.type == type) {
+    // Two characters compared as such: every line of a file comes here.
+    if (order.type[0] == type[0] && order.type[1] == type[1]) {
       layout::AppendKey(key, t, order.fields);
       return order.words;
     }

@@ -30,6 +30,22 @@ constexpr RecordLayout kLayout60M{"60M", k60M::kFields},
     kLayout88Sms{"88SMS", k88NoMovement::kFields},
     kLayout88Ean{"88EAN", k88Ean::kFields};
 
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+constexpr std::size_t TypeNumber(std::string_view type) {
+  return static_cast<std::size_t>((type[0] - '0') * 10 + (type[1] - '0'));
+}
+
+// Every line of a file asks for its layout: a table by the type's number
+// answers without comparing labels.
+constexpr auto kPlainLayoutByType = [] {
+  std::array<const RecordLayout*, 100> table{};
+  for (const RecordLayout& layout : kPlainLayouts) {
+    table[TypeNumber(layout.label)] = &layout;
+  }
+  return table;
+}();
+
 const RecordLayout* PrinterLayoutOf(char subtype) {
   switch (subtype) {
     case 'M':
@@ -63,10 +79,8 @@ const RecordLayout* LayoutOf(std::string_view line) {
   if (type == "60") return PrinterLayoutOf(subtype);
   if (type == "61") return subtype == 'R' ? &kLayout61R : &kLayout61;
   if (type == "88") return StateLayoutOf(k88::subtype.of(line));
-  for (const RecordLayout& layout : kPlainLayouts) {
-    if (layout.label == type) return &layout;
-  }
-  return nullptr;
+  if (!IsDigit(type[0]) || !IsDigit(type[1])) return nullptr;
+  return kPlainLayoutByType[TypeNumber(type)];
 }
 
 std::span<const RecordLayout* const> AllLayouts() {
