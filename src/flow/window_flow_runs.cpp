@@ -1,7 +1,6 @@
 // A run's life: started on the runner's thread, followed by the progress
 // box once it lasts, stopped on request, ended on the window's thread.
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
