@@ -23,9 +23,9 @@ int main(int argc, char* argv[]) {
   const QSettings settings;
   calvetor::Modulo modulo(messages, picker, calvetor::DefaultInstanceLockPath(),
                           calvetor::DialogInitialFolder(settings));
-  if (!modulo.Start()) return 0;
-  messages.SetOwner(modulo.Window());
+  if (!modulo.start()) return 0;
+  messages.setOwner(modulo.window());
   // The window's icon is the program's own, for every window it opens.
-  QApplication::setWindowIcon(modulo.Window()->windowIcon());
+  QApplication::setWindowIcon(modulo.window()->windowIcon());
   return QApplication::exec();
 }

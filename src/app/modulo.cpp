@@ -20,12 +20,12 @@ Modulo::Modulo(MessageSink& messages, FilePicker& picker,
       dialogFolder_(std::move(dialogFolder)),
       instanceLock_(lockPath) {}
 
-bool Modulo::Start() {
+bool Modulo::start() {
   // Only a live holder refuses the start. A lock that cannot be made at all
   // (an unwritable folder) must not keep the user from working.
   if (!instanceLock_.tryLock(0) &&
       instanceLock_.error() == QLockFile::LockFailedError) {
-    messages_.Show(QString::fromUtf8(kAlreadyRunningMessage),
+    messages_.show(QString::fromUtf8(kAlreadyRunningMessage),
                    MessageStyle::Critical);
     return false;
   }

@@ -23,10 +23,10 @@ class Modulo {
 
   // Shows the main window and returns true; when another instance runs,
   // tells the user so and returns false, and the program is to end.
-  bool Start();
+  bool start();
 
   // The window Start() showed, or null.
-  FrmPrincipal* Window() const { return window_.get(); }
+  FrmPrincipal* window() const { return window_.get(); }
 
  private:
   MessageSink& messages_;

@@ -4,7 +4,7 @@
 
 namespace calvetor {
 
-void ThreadJobRunner::Start(std::function<void()> job) {
+void ThreadJobRunner::start(std::function<void()> job) {
   // The last job has already posted its outcome; only its return is left.
   if (worker_.joinable()) worker_.join();
   worker_ = std::jthread(std::move(job));

@@ -13,7 +13,7 @@ class JobRunner {
  public:
   virtual ~JobRunner() = default;
 
-  virtual void Start(std::function<void()> job) = 0;
+  virtual void start(std::function<void()> job) = 0;
 };
 
 // Each job on a thread of its own. The window runs one job at a time; a
@@ -21,7 +21,7 @@ class JobRunner {
 // for its job before it goes.
 class ThreadJobRunner final : public JobRunner {
  public:
-  void Start(std::function<void()> job) override;
+  void start(std::function<void()> job) override;
 
  private:
   std::jthread worker_;

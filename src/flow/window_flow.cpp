@@ -53,49 +53,49 @@ WindowFlow::~WindowFlow() {
   runner_.reset();
 }
 
-void WindowFlow::Open() {
+void WindowFlow::open() {
   const std::vector<std::string> entries(kWindowExcludedTypes.begin(),
                                          kWindowExcludedTypes.end());
-  view_.SetListEntries(Control::CboExceto, entries, kChoiceOnOpen);
-  Enter(WindowState::Ready);
-  view_.FocusControl(Control::CmdProcurar1);
+  view_.setListEntries(Control::CboExceto, entries, kChoiceOnOpen);
+  enter(WindowState::Ready);
+  view_.focusControl(Control::CmdProcurar1);
 }
 
-void WindowFlow::Enter(WindowState state) {
+void WindowFlow::enter(WindowState state) {
   state_ = state;
   ApplyRow(view_, RowOf(state));
 }
 
-void WindowFlow::PickOrigin() { Pick(kOrigin); }
+void WindowFlow::pickOrigin() { pick(kOrigin); }
 
-void WindowFlow::PickSecondary() { Pick(kSecondary); }
+void WindowFlow::pickSecondary() { pick(kSecondary); }
 
-void WindowFlow::Pick(Input input) {
+void WindowFlow::pick(Input input) {
   if (running_) return;
-  const auto chosen = view_.PickFile(
+  const auto chosen = view_.pickFile(
       Text(input == kOrigin ? kOriginDialogTitle : kSecondaryDialogTitle),
       picked_[input]);
   // On cancel the dialog still holds the file picked last, or nothing.
   if (chosen) picked_[input] = *chosen;
-  view_.SetBoxText(
+  view_.setBoxText(
       input == kOrigin ? Control::TxtCaminho1 : Control::TxtCaminho2,
       PathText(picked_[input]));
 }
 
-void WindowFlow::Reset() {
+void WindowFlow::reset() {
   if (running_) return;
   runState_ = {};
-  Enter(WindowState::Ready);
+  enter(WindowState::Ready);
   picked_ = {};
-  view_.SetBoxText(Control::TxtCaminho1, {});
-  view_.SetBoxText(Control::TxtCaminho2, {});
-  view_.SetBoxText(Control::TxtNomeArqDestino, {});
-  view_.SetBoxText(Control::CboExceto,
+  view_.setBoxText(Control::TxtCaminho1, {});
+  view_.setBoxText(Control::TxtCaminho2, {});
+  view_.setBoxText(Control::TxtNomeArqDestino, {});
+  view_.setBoxText(Control::CboExceto,
                    Text(kWindowExcludedTypes[kChoiceAfterReset]));
-  view_.FocusControl(Control::CmdProcurar1);
+  view_.focusControl(Control::CmdProcurar1);
 }
 
-bool WindowFlow::CheckRequiredInputs(WindowState whenMissing) {
+bool WindowFlow::checkRequiredInputs(WindowState whenMissing) {
   const struct {
     bool missing;
     std::string_view message;
@@ -104,37 +104,37 @@ bool WindowFlow::CheckRequiredInputs(WindowState whenMissing) {
       {picked_[kOrigin].empty(), kOriginMissingMessage, Control::TxtCaminho1},
       {picked_[kSecondary].empty(), kSecondaryMissingMessage,
        Control::TxtCaminho2},
-      {view_.BoxText(Control::TxtNomeArqDestino).empty(),
+      {view_.boxText(Control::TxtNomeArqDestino).empty(),
        kDestinationNameMissingMessage, Control::TxtNomeArqDestino},
   };
   // Only the first missing input is reported; blanks count as input.
   for (const auto& [missing, message, box] : required) {
     if (missing) {
-      view_.ShowMessage(Text(message), MessageStyle::Information);
-      Enter(whenMissing);
-      view_.FocusControl(box);
+      view_.showMessage(Text(message), MessageStyle::Information);
+      enter(whenMissing);
+      view_.focusControl(box);
       return false;
     }
   }
   return true;
 }
 
-void WindowFlow::Execute() {
+void WindowFlow::execute() {
   if (running_) return;
   // Every message of the click comes while the window is seen busy.
-  Enter(WindowState::Checking);
-  if (!CheckRequiredInputs(WindowState::Ready)) return;
-  if (!ConfirmDifferentHeaders()) return;
+  enter(WindowState::Checking);
+  if (!checkRequiredInputs(WindowState::Ready)) return;
+  if (!confirmDifferentHeaders()) return;
 
-  const std::string typedName = view_.BoxText(Control::TxtNomeArqDestino);
+  const std::string typedName = view_.boxText(Control::TxtNomeArqDestino);
   runState_ = {picked_[kOrigin], picked_[kSecondary],
                DeriveDestinationPath(picked_[kOrigin], typedName)};
   if (const auto taken =
           engine_.checkDestinationFree(runState_.destinationPath)) {
-    RefuseDestination(*taken);
+    refuseDestination(*taken);
     return;
   }
-  view_.SetBoxText(Control::TxtNomeArqDestino,
+  view_.setBoxText(Control::TxtNomeArqDestino,
                    PathText(runState_.destinationPath));
 
   jobs::MergeJobRequest request;
@@ -143,102 +143,102 @@ void WindowFlow::Execute() {
   request.merge.destinationPath = runState_.destinationPath;
   // The list takes no typing: its text is always one of its entries.
   request.merge.excludedType =
-      ParseExcludedType(view_.BoxText(Control::CboExceto))
+      ParseExcludedType(view_.boxText(Control::CboExceto))
           .value_or(ExcludedType{});
   // The user has been asked about different records 10 by now.
   request.mergeAnyway = true;
-  Enter(WindowState::Merging);
-  StartRun(RunKind::Merge, [this, request,
+  enter(WindowState::Merging);
+  startRun(RunKind::Merge, [this, request,
                             typedName](const RunControl& control) mutable {
     request.merge.control = control;
     jobs::MergeJobOutcome outcome = jobs::RunMergeJob(request, engine_.steps);
     return std::function<void()>(
         [this, outcome = std::move(outcome), typedName] {
-          FinishMerge(outcome, typedName);
+          finishMerge(outcome, typedName);
         });
   });
 }
 
-bool WindowFlow::ConfirmDifferentHeaders() {
+bool WindowFlow::confirmDifferentHeaders() {
   const auto differences =
       engine_.headerDifferences(picked_[kOrigin], picked_[kSecondary]);
   if (differences.empty()) return true;
-  if (view_.AskYesNo(DifferentHeaderQuestion(DifferencesText(differences))))
+  if (view_.askYesNo(DifferentHeaderQuestion(DifferencesText(differences))))
     return true;
   // Most often the wrong secondary file was picked.
-  Enter(WindowState::Ready);
-  view_.FocusControl(Control::CmdProcurar2);
+  enter(WindowState::Ready);
+  view_.focusControl(Control::CmdProcurar2);
   return false;
 }
 
-void WindowFlow::FinishMerge(const jobs::MergeJobOutcome& outcome,
+void WindowFlow::finishMerge(const jobs::MergeJobOutcome& outcome,
                              const std::string& typedName) {
   if (outcome.succeeded()) {
-    view_.ShowMessage(WithVerification(MergeSucceededText(outcome.merge),
+    view_.showMessage(WithVerification(MergeSucceededText(outcome.merge),
                                        outcome.verification),
                       MessageStyle::Information);
-    Enter(WindowState::Merged);
+    enter(WindowState::Merged);
     return;
   }
   const Failure& failure = *outcome.merge.failure;
   if (failure.kind == FailureKind::Cancelled) {
     // Nothing was written: the request may be made again as it was typed.
-    view_.SetBoxText(Control::TxtNomeArqDestino, typedName);
-    view_.ShowMessage(Text(kRunCancelledMessage), MessageStyle::Information);
-    Enter(WindowState::Ready);
+    view_.setBoxText(Control::TxtNomeArqDestino, typedName);
+    view_.showMessage(Text(kRunCancelledMessage), MessageStyle::Information);
+    enter(WindowState::Ready);
     return;
   }
   if (IsDestinationNameFault(failure)) {
     // Nothing was written; give the user back the name to correct.
-    view_.SetBoxText(Control::TxtNomeArqDestino, typedName);
-    RefuseDestination(failure);
+    view_.setBoxText(Control::TxtNomeArqDestino, typedName);
+    refuseDestination(failure);
     return;
   }
-  view_.ShowMessage(DescribeFailure(failure), MessageStyle::Plain);
-  Enter(WindowState::Failed);
+  view_.showMessage(DescribeFailure(failure), MessageStyle::Plain);
+  enter(WindowState::Failed);
 }
 
-void WindowFlow::RefuseDestination(const Failure& refusal) {
-  view_.ShowMessage(refusal.kind == FailureKind::AlreadyExists
+void WindowFlow::refuseDestination(const Failure& refusal) {
+  view_.showMessage(refusal.kind == FailureKind::AlreadyExists
                         ? Text(kDestinationExistsMessage)
                         : DescribeFailure(refusal),
                     MessageStyle::Information);
-  Enter(WindowState::DestinationRefused);
-  view_.FocusControl(Control::TxtNomeArqDestino);
+  enter(WindowState::DestinationRefused);
+  view_.focusControl(Control::TxtNomeArqDestino);
   // The focus may already be in the box; the name is selected either way.
-  view_.SelectAllInBox(Control::TxtNomeArqDestino);
+  view_.selectAllInBox(Control::TxtNomeArqDestino);
 }
 
-void WindowFlow::RemoveRecord51() {
+void WindowFlow::removeRecord51() {
   if (running_) return;
-  if (!CheckRequiredInputs(state_)) return;
-  Enter(WindowState::Removing);
-  StartRun(RunKind::Record51Removal, [this, merged = runState_.destinationPath](
+  if (!checkRequiredInputs(state_)) return;
+  enter(WindowState::Removing);
+  startRun(RunKind::Record51Removal, [this, merged = runState_.destinationPath](
                                          const RunControl& control) {
     jobs::RemovalJobOutcome outcome =
         jobs::RunRemovalJob(merged, control, engine_.steps);
     return std::function<void()>(
-        [this, outcome = std::move(outcome)] { FinishRemoval(outcome); });
+        [this, outcome = std::move(outcome)] { finishRemoval(outcome); });
   });
 }
 
-void WindowFlow::FinishRemoval(const jobs::RemovalJobOutcome& outcome) {
+void WindowFlow::finishRemoval(const jobs::RemovalJobOutcome& outcome) {
   const std::optional<Failure>& failure = outcome.removal.failure;
   if (outcome.succeeded()) {
-    view_.ShowMessage(
+    view_.showMessage(
         WithVerification(Text(kRecord51RemovedMessage), outcome.verification),
         MessageStyle::Information);
   } else if (failure->kind == FailureKind::Cancelled) {
-    view_.ShowMessage(Text(kRunCancelledMessage), MessageStyle::Information);
+    view_.showMessage(Text(kRunCancelledMessage), MessageStyle::Information);
   } else if (IsMergedFileMissing(*failure)) {
-    view_.ShowMessage(Text(kMergedFileMissingMessage),
+    view_.showMessage(Text(kMergedFileMissingMessage),
                       MessageStyle::Information);
   } else {
-    view_.ShowMessage(DescribeFailure(*failure), MessageStyle::Plain);
+    view_.showMessage(DescribeFailure(*failure), MessageStyle::Plain);
   }
-  Enter(WindowState::Merged);
+  enter(WindowState::Merged);
   // Where the click left it; the run took it away with the button.
-  view_.FocusControl(Control::CmdExcluir);
+  view_.focusControl(Control::CmdExcluir);
 }
 
 }  // namespace calvetor

@@ -52,43 +52,43 @@ class WindowFlow {
   WindowFlow& operator=(const WindowFlow&) = delete;
 
   // The window as it opens: the list's entries, the buttons, the focus.
-  void Open();
+  void open();
 
   // The clicks, each named by its control.
-  void PickOrigin();      // CmdProcurar1
-  void PickSecondary();   // CmdProcurar2
-  void Execute();         // CmdExecutar
-  void RemoveRecord51();  // CmdExcluir
-  void Reset();           // CmdNovo
+  void pickOrigin();      // CmdProcurar1
+  void pickSecondary();   // CmdProcurar2
+  void execute();         // CmdExecutar
+  void removeRecord51();  // CmdExcluir
+  void reset();           // CmdNovo
   // The progress box's "Cancelar": the run stops and writes nothing.
-  void CancelRun();
+  void cancelRun();
 
   // A merge or a removal is working; the window must not close meanwhile.
-  bool RunInProgress() const { return running_; }
-  const MergeRunState& RunState() const { return runState_; }
+  bool runInProgress() const { return running_; }
+  const MergeRunState& runState() const { return runState_; }
 
  private:
   enum Input { kOrigin, kSecondary };
 
-  void Enter(WindowState state);
-  void Pick(Input input);
-  bool CheckRequiredInputs(WindowState whenMissing);
-  void RefuseDestination(const Failure& refusal);
+  void enter(WindowState state);
+  void pick(Input input);
+  bool checkRequiredInputs(WindowState whenMissing);
+  void refuseDestination(const Failure& refusal);
   // False when the records 10 differ and the user chose not to go on.
-  bool ConfirmDifferentHeaders();
-  void FinishMerge(const jobs::MergeJobOutcome& outcome,
+  bool confirmDifferentHeaders();
+  void finishMerge(const jobs::MergeJobOutcome& outcome,
                    const std::string& typedName);
-  void FinishRemoval(const jobs::RemovalJobOutcome& outcome);
+  void finishRemoval(const jobs::RemovalJobOutcome& outcome);
 
   // What a run does on the job's thread: given the control to pass to the
   // engine, it works and returns what the window's thread is to do with
   // the outcome.
   using RunWork =
       std::function<std::function<void()>(const RunControl& control)>;
-  void StartRun(RunKind kind, RunWork work);
-  void EndRun();
-  void OnProgress(unsigned run, int percent);
-  void OnProgressDelayOver(unsigned run);
+  void startRun(RunKind kind, RunWork work);
+  void endRun();
+  void onProgress(unsigned run, int percent);
+  void onProgressDelayOver(unsigned run);
 
   WindowView& view_;
   EngineCalls engine_;

@@ -18,7 +18,7 @@ int Percent(std::uint64_t done, std::uint64_t total) {
 
 }  // namespace
 
-void WindowFlow::StartRun(RunKind kind, RunWork work) {
+void WindowFlow::startRun(RunKind kind, RunWork work) {
   const unsigned run = ++runNumber_;
   running_ = true;
   runKind_ = kind;
@@ -27,10 +27,10 @@ void WindowFlow::StartRun(RunKind kind, RunWork work) {
   cancelRequested_ = false;
   const std::weak_ptr<WindowFlow*> alive = alive_;
 
-  view_.RunLater(progressDelay_, [this, alive, run] {
-    if (alive.lock()) OnProgressDelayOver(run);
+  view_.runLater(progressDelay_, [this, alive, run] {
+    if (alive.lock()) onProgressDelayOver(run);
   });
-  runner_->Start([this, alive, run, work = std::move(work)] {
+  runner_->start([this, alive, run, work = std::move(work)] {
     // The engine reports about every megabyte; the window hears of each
     // whole percent once.
     int lastPosted = -1;
@@ -40,44 +40,44 @@ void WindowFlow::StartRun(RunKind kind, RunWork work) {
       const int percent = Percent(done, total);
       if (percent == lastPosted) return;
       lastPosted = percent;
-      view_.PostToUiThread([this, alive, run, percent] {
-        if (alive.lock()) OnProgress(run, percent);
+      view_.postToUiThread([this, alive, run, percent] {
+        if (alive.lock()) onProgress(run, percent);
       });
     };
     std::function<void()> finish = work(control);
-    view_.PostToUiThread([this, alive, finish = std::move(finish)] {
+    view_.postToUiThread([this, alive, finish = std::move(finish)] {
       if (!alive.lock()) return;
-      EndRun();
+      endRun();
       finish();
     });
   });
 }
 
-void WindowFlow::EndRun() {
+void WindowFlow::endRun() {
   running_ = false;
-  if (progressShown_) view_.HideProgress();
+  if (progressShown_) view_.hideProgress();
   progressShown_ = false;
 }
 
-void WindowFlow::CancelRun() {
+void WindowFlow::cancelRun() {
   if (!running_) return;
   cancelRequested_ = true;
   // An engine may block on the flag rather than look at it now and then.
   cancelRequested_.notify_all();
 }
 
-void WindowFlow::OnProgress(unsigned run, int percent) {
+void WindowFlow::onProgress(unsigned run, int percent) {
   if (!running_ || run != runNumber_) return;
   percent_ = percent;
   if (progressShown_)
-    view_.ShowProgress(ProgressText(runKind_, percent_), percent_);
+    view_.showProgress(ProgressText(runKind_, percent_), percent_);
 }
 
-void WindowFlow::OnProgressDelayOver(unsigned run) {
+void WindowFlow::onProgressDelayOver(unsigned run) {
   // The timer of a run that ended early may fire during a later one.
   if (!running_ || run != runNumber_) return;
   progressShown_ = true;
-  view_.ShowProgress(ProgressText(runKind_, percent_), percent_);
+  view_.showProgress(ProgressText(runKind_, percent_), percent_);
 }
 
 }  // namespace calvetor

@@ -67,15 +67,15 @@ ControlsRow RowOf(WindowState state) {
 }
 
 void ApplyRow(WindowView& view, const ControlsRow& row) {
-  view.SetBusyPointer(row.busyPointer);
-  view.EnableControl(Control::CmdExecutar, row.executar);
-  view.EnableControl(Control::CmdNovo, row.novo);
-  view.EnableControl(Control::CmdFechar, row.fechar);
-  view.EnableControl(Control::CmdExcluir, row.excluirEnabled);
-  view.ShowControl(Control::CmdExcluir, row.excluirShown);
+  view.setBusyPointer(row.busyPointer);
+  view.enableControl(Control::CmdExecutar, row.executar);
+  view.enableControl(Control::CmdNovo, row.novo);
+  view.enableControl(Control::CmdFechar, row.fechar);
+  view.enableControl(Control::CmdExcluir, row.excluirEnabled);
+  view.showControl(Control::CmdExcluir, row.excluirShown);
   for (Control input : {Control::CmdProcurar1, Control::CmdProcurar2,
                         Control::CboExceto, Control::TxtNomeArqDestino})
-    view.EnableControl(input, row.inputs);
+    view.enableControl(input, row.inputs);
 }
 
 }  // namespace calvetor

@@ -21,44 +21,44 @@ class WindowView {
   virtual ~WindowView() = default;
 
   // A modal box with one OK button; returns once it is dismissed.
-  virtual void ShowMessage(const std::string& text, MessageStyle style) = 0;
+  virtual void showMessage(const std::string& text, MessageStyle style) = 0;
 
   // A modal question with the buttons "Sim" and "Não", "Não" the default;
   // true when the user answers "Sim".
-  virtual bool AskYesNo(const std::string& text) = 0;
+  virtual bool askYesNo(const std::string& text) = 0;
 
   // The hourglass over the window, or the arrow.
-  virtual void SetBusyPointer(bool busy) = 0;
-  virtual void EnableControl(Control control, bool enabled) = 0;
-  virtual void ShowControl(Control control, bool shown) = 0;
-  virtual void FocusControl(Control control) = 0;
+  virtual void setBusyPointer(bool busy) = 0;
+  virtual void enableControl(Control control, bool enabled) = 0;
+  virtual void showControl(Control control, bool shown) = 0;
+  virtual void focusControl(Control control) = 0;
 
   // A text box's text, or the list's chosen entry.
-  virtual std::string BoxText(Control control) = 0;
+  virtual std::string boxText(Control control) = 0;
   // Sets a text box's text, or chooses the list's entry of that text.
-  virtual void SetBoxText(Control control, const std::string& text) = 0;
-  virtual void SelectAllInBox(Control box) = 0;
-  virtual void SetListEntries(Control list,
+  virtual void setBoxText(Control control, const std::string& text) = 0;
+  virtual void selectAllInBox(Control box) = 0;
+  virtual void setListEntries(Control list,
                               const std::vector<std::string>& entries,
                               std::size_t chosen) = 0;
 
   // The modal open-file dialog for one ".txt" file, starting at the file
   // picked before when there is one; nullopt when the user cancels.
-  virtual std::optional<std::filesystem::path> PickFile(
+  virtual std::optional<std::filesystem::path> pickFile(
       const std::string& title, const std::filesystem::path& pickedBefore) = 0;
 
   // Runs `task` on the window's thread once that thread is free. Called
   // from the job's thread; the only call that may come from there.
-  virtual void PostToUiThread(std::function<void()> task) = 0;
+  virtual void postToUiThread(std::function<void()> task) = 0;
   // Runs `task` on the window's thread once `delay` has passed.
-  virtual void RunLater(std::chrono::milliseconds delay,
+  virtual void runLater(std::chrono::milliseconds delay,
                         std::function<void()> task) = 0;
 
   // A small box, modal over the window and never waited on, that says
   // what is being done and how far, with a "Cancelar" button that calls
   // WindowFlow::CancelRun. Called again to update it.
-  virtual void ShowProgress(const std::string& text, int percent) = 0;
-  virtual void HideProgress() = 0;
+  virtual void showProgress(const std::string& text, int percent) = 0;
+  virtual void hideProgress() = 0;
 };
 
 }  // namespace calvetor

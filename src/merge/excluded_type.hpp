@@ -24,7 +24,7 @@ struct ExcludedType {
   Kind kind = Kind::None;
   std::uint8_t section = 0;  // into kSectionTypes, when kind is Section
 
-  static constexpr ExcludedType OfSection(std::size_t section) {
+  static constexpr ExcludedType ofSection(std::size_t section) {
     return {Kind::Section, static_cast<std::uint8_t>(section)};
   }
   // True when the secondary's lines of the section are left out.
@@ -53,7 +53,7 @@ inline constexpr std::array<std::string_view, 7> kWindowListSections = {
 inline constexpr auto kExcludedTypeChoices = [] {
   std::array<ExcludedTypeChoice, kSectionCount + 3> table{};
   for (std::size_t i = 0; i < kSectionCount; ++i) {
-    table[i] = {kSectionTypes[i], ExcludedType::OfSection(i),
+    table[i] = {kSectionTypes[i], ExcludedType::ofSection(i),
                 std::ranges::find(kWindowListSections, kSectionTypes[i]) !=
                     kWindowListSections.end()};
   }

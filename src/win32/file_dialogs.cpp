@@ -22,7 +22,7 @@ bool IsFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> SystemFileDialogs::ChooseFileToOpen(
+std::optional<std::filesystem::path> SystemFileDialogs::chooseFileToOpen(
     HWND owner, const OpenFileRequest& request) {
   std::vector<wchar_t> file(kLongestPath, L'\0');
   std::wstring folder = request.startAt.wstring();

@@ -21,14 +21,14 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
 
   // The chosen file's full path; nullopt on cancel.
-  virtual std::optional<std::filesystem::path> ChooseFileToOpen(
+  virtual std::optional<std::filesystem::path> chooseFileToOpen(
       HWND owner, const OpenFileRequest& request) = 0;
 };
 
 // The system's open-file dialog.
 class SystemFileDialogs final : public FileDialogs {
  public:
-  std::optional<std::filesystem::path> ChooseFileToOpen(
+  std::optional<std::filesystem::path> chooseFileToOpen(
       HWND owner, const OpenFileRequest& request) override;
 };
 

@@ -25,6 +25,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   calvetor::SystemFileDialogs dialogs;
   calvetor::MainWindow window(messages, dialogs,
                               calvetor::DialogInitialFolder());
-  window.Show();
+  window.show();
   return calvetor::RunMessageLoop(window);
 }

@@ -42,16 +42,16 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
       dialogs_(dialogs),
       dialogFolder_(std::move(dialogFolder)),
       progress_([this] {
-        if (flow_) flow_->CancelRun();
+        if (flow_) flow_->cancelRun();
       }) {
-  RegisterWindowClass(&MainWindow::Procedure);
+  RegisterWindowClass(&MainWindow::procedure);
   // No minimise or maximise box, no resizing border; the close box stays.
   CreateWindowExW(0, kMainWindowClass, Widen(kFormCaption).c_str(),
                   WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
                   CW_USEDEFAULT, 0, 0, nullptr, nullptr,
                   GetModuleHandleW(nullptr), this);
-  CreateControls();
-  LayOut(GetDpiForWindow(window_));
+  createControls();
+  layOut(GetDpiForWindow(window_));
   flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
 }
 
@@ -60,7 +60,7 @@ MainWindow::~MainWindow() {
   if (window_) DestroyWindow(window_);
 }
 
-void MainWindow::Show() {
+void MainWindow::show() {
   RECT frame{};
   GetWindowRect(window_, &frame);
   MONITORINFO monitor{};
@@ -78,16 +78,16 @@ void MainWindow::Show() {
   ShowWindow(window_, SW_SHOW);
   SetForegroundWindow(window_);
   // Once shown: the focus it gives goes to a window that can take it.
-  flow_->Open();
+  flow_->open();
 }
 
-bool MainWindow::TranslateKeys(MSG& message) {
-  if (progress_.Shown()) return IsDialogMessageW(progress_.Handle(), &message);
+bool MainWindow::translateKeys(MSG& message) {
+  if (progress_.shown()) return IsDialogMessageW(progress_.handle(), &message);
   if (!window_) return false;
   return EnterMovesOn(window_, message) || IsDialogMessageW(window_, &message);
 }
 
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
+LRESULT CALLBACK MainWindow::procedure(HWND window, UINT message, WPARAM wParam,
                                        LPARAM lParam) {
   if (message == WM_NCCREATE) {
     // The window's first message that carries the creator's `this`.
@@ -103,17 +103,17 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     if (self) SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     return DefWindowProcW(window, message, wParam, lParam);
   }
-  return self->Handle(message, wParam, lParam);
+  return self->handle(message, wParam, lParam);
 }
 
-LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
-      OnCommand(LOWORD(wParam), HIWORD(wParam));
+      onCommand(LOWORD(wParam), HIWORD(wParam));
       return 0;
     case WM_CLOSE:
       // Refused while a run works: it would be cut off half way.
-      if (RunInProgress()) return 0;
+      if (runInProgress()) return 0;
       DestroyWindow(window_);
       return 0;
     case WM_ENDSESSION:
@@ -142,7 +142,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CTLCOLORSTATIC:
-      if (HBRUSH brush = LabelColours(reinterpret_cast<HDC>(wParam),
+      if (HBRUSH brush = labelColours(reinterpret_cast<HDC>(wParam),
                                       reinterpret_cast<HWND>(lParam)))
         return reinterpret_cast<LRESULT>(brush);
       break;
@@ -152,7 +152,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                    suggested->right - suggested->left,
                    suggested->bottom - suggested->top,
                    SWP_NOZORDER | SWP_NOACTIVATE);
-      LayOut(HIWORD(wParam));
+      layOut(HIWORD(wParam));
       return 0;
     }
     case WM_GETMINMAXINFO:
@@ -167,10 +167,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_TIMER:
-      RunTimer(wParam);
+      runTimer(wParam);
       return 0;
     case kRunPostedTasks:
-      RunPostedTasks();
+      runPostedTasks();
       return 0;
     default:
       break;
@@ -178,23 +178,23 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(window_, message, wParam, lParam);
 }
 
-void MainWindow::OnCommand(int id, int code) {
+void MainWindow::onCommand(int id, int code) {
   if (code != BN_CLICKED || !flow_) return;
   switch (id) {
     case IdOf(Control::CmdProcurar1):
-      flow_->PickOrigin();
+      flow_->pickOrigin();
       break;
     case IdOf(Control::CmdProcurar2):
-      flow_->PickSecondary();
+      flow_->pickSecondary();
       break;
     case IdOf(Control::CmdExecutar):
-      flow_->Execute();
+      flow_->execute();
       break;
     case IdOf(Control::CmdExcluir):
-      flow_->RemoveRecord51();
+      flow_->removeRecord51();
       break;
     case IdOf(Control::CmdNovo):
-      flow_->Reset();
+      flow_->reset();
       break;
     case IdOf(Control::CmdFechar):
       PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -204,7 +204,7 @@ void MainWindow::OnCommand(int id, int code) {
   }
 }
 
-void MainWindow::RunPostedTasks() {
+void MainWindow::runPostedTasks() {
   std::deque<std::function<void()>> tasks;
   {
     const std::lock_guard lock(postedMutex_);
@@ -213,7 +213,7 @@ void MainWindow::RunPostedTasks() {
   for (auto& task : tasks) task();
 }
 
-void MainWindow::RunTimer(UINT_PTR timer) {
+void MainWindow::runTimer(UINT_PTR timer) {
   KillTimer(window_, timer);
   const auto found = timers_.find(timer);
   if (found == timers_.end()) return;
@@ -222,7 +222,7 @@ void MainWindow::RunTimer(UINT_PTR timer) {
   task();
 }
 
-HWND MainWindow::Control(calvetor::Control control) const {
+HWND MainWindow::handleOf(calvetor::Control control) const {
   return GetDlgItem(window_, IdOf(control));
 }
 

@@ -31,59 +31,59 @@ class MainWindow final : public WindowView {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  HWND Handle() const { return window_; }
-  HWND Child(int id) const { return GetDlgItem(window_, id); }
-  HWND ProgressHandle() const { return progress_.Handle(); }
-  bool BusyPointer() const { return busy_; }
-  bool RunInProgress() const { return flow_ && flow_->RunInProgress(); }
+  HWND handle() const { return window_; }
+  HWND child(int id) const { return GetDlgItem(window_, id); }
+  HWND progressHandle() const { return progress_.handle(); }
+  bool busyPointer() const { return busy_; }
+  bool runInProgress() const { return flow_ && flow_->runInProgress(); }
   // True once the window is destroyed: "&Fechar" or the close box.
-  bool Closed() const { return window_ == nullptr; }
+  bool closed() const { return window_ == nullptr; }
 
   // Centred on its monitor, shown and active.
-  void Show();
+  void show();
   // Enter as Tab, then the dialog keys (Tab, Alt+letter, Esc in the progress
   // box). True when the message was taken and is not to be dispatched.
-  bool TranslateKeys(MSG& message);
+  bool translateKeys(MSG& message);
 
   // WindowView, each in a few lines of Win32 (main_window_view.cpp).
-  void ShowMessage(const std::string& text, MessageStyle style) override;
-  bool AskYesNo(const std::string& text) override;
-  void SetBusyPointer(bool busy) override;
-  void EnableControl(Control control, bool enabled) override;
-  void ShowControl(Control control, bool shown) override;
-  void FocusControl(Control control) override;
-  std::string BoxText(Control control) override;
-  void SetBoxText(Control control, const std::string& text) override;
-  void SelectAllInBox(Control box) override;
-  void SetListEntries(Control list, const std::vector<std::string>& entries,
+  void showMessage(const std::string& text, MessageStyle style) override;
+  bool askYesNo(const std::string& text) override;
+  void setBusyPointer(bool busy) override;
+  void enableControl(Control control, bool enabled) override;
+  void showControl(Control control, bool shown) override;
+  void focusControl(Control control) override;
+  std::string boxText(Control control) override;
+  void setBoxText(Control control, const std::string& text) override;
+  void selectAllInBox(Control box) override;
+  void setListEntries(Control list, const std::vector<std::string>& entries,
                       std::size_t chosen) override;
-  std::optional<std::filesystem::path> PickFile(
+  std::optional<std::filesystem::path> pickFile(
       const std::string& title,
       const std::filesystem::path& pickedBefore) override;
-  void PostToUiThread(std::function<void()> task) override;
-  void RunLater(std::chrono::milliseconds delay,
+  void postToUiThread(std::function<void()> task) override;
+  void runLater(std::chrono::milliseconds delay,
                 std::function<void()> task) override;
-  void ShowProgress(const std::string& text, int percent) override;
-  void HideProgress() override;
+  void showProgress(const std::string& text, int percent) override;
+  void hideProgress() override;
 
  private:
   // Tells the window's thread that tasks from the job's thread wait.
   static constexpr UINT kRunPostedTasks = WM_APP + 1;
 
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
+  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam,
                                     LPARAM lParam);
-  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
-  void OnCommand(int id, int code);
-  void RunPostedTasks();
-  void RunTimer(UINT_PTR timer);
+  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void onCommand(int id, int code);
+  void runPostedTasks();
+  void runTimer(UINT_PTR timer);
 
   // main_window_controls.cpp
-  void CreateControls();
-  void LayOut(UINT dpi);
-  void FitLabelsToText();
-  HBRUSH LabelColours(HDC dc, HWND label);
+  void createControls();
+  void layOut(UINT dpi);
+  void fitLabelsToText();
+  HBRUSH labelColours(HDC dc, HWND label);
 
-  HWND Control(calvetor::Control control) const;
+  HWND handleOf(calvetor::Control control) const;
 
   MessageBoxes& messages_;
   FileDialogs& dialogs_;

@@ -127,16 +127,16 @@ void SetClosedListHeight(HWND list, int height) {
 SIZE TextExtent(HWND control, HFONT font) {
   const std::wstring text = ControlText(control);
   const ScopedWindowDc dc(control);
-  const ScopedSelection selected(dc.Get(), font);
+  const ScopedSelection selected(dc.get(), font);
   SIZE size{};
-  GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()),
+  GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()),
                         &size);
   return size;
 }
 
 }  // namespace
 
-void MainWindow::CreateControls() {
+void MainWindow::createControls() {
   const HINSTANCE program = GetModuleHandleW(nullptr);
   for (const FormItem* item : InCreationOrder()) {
     const ChildClass type = ClassOf(*item);
@@ -146,15 +146,15 @@ void MainWindow::CreateControls() {
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(ChildIdOf(*item))),
         program, nullptr);
   }
-  banner_.Reset(static_cast<HBITMAP>(LoadImageW(
+  banner_.reset(static_cast<HBITMAP>(LoadImageW(
       program, MAKEINTRESOURCEW(IDB_BANNER), IMAGE_BITMAP, 0, 0, 0)));
-  SendMessageW(Child(kImage1Id), STM_SETIMAGE, IMAGE_BITMAP,
-               reinterpret_cast<LPARAM>(banner_.Get()));
-  SelectAllOnFocus(Control(Control::TxtNomeArqDestino));
+  SendMessageW(child(kImage1Id), STM_SETIMAGE, IMAGE_BITMAP,
+               reinterpret_cast<LPARAM>(banner_.get()));
+  SelectAllOnFocus(handleOf(Control::TxtNomeArqDestino));
 }
 
-void MainWindow::LayOut(UINT dpi) {
-  fonts_.MakeFor(dpi);
+void MainWindow::layOut(UINT dpi) {
+  fonts_.makeFor(dpi);
   RECT frame{0, 0, FromTwips(kFormWidthTwips, dpi),
              FromTwips(kFormHeightTwips, dpi)};
   AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
@@ -164,7 +164,7 @@ void MainWindow::LayOut(UINT dpi) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
   for (const FormItem* item : InCreationOrder()) {
-    const HWND control = Child(ChildIdOf(*item));
+    const HWND control = child(ChildIdOf(*item));
     RECT place = PixelsOf(*item, dpi);
     if (item->kind == FormItemKind::List)
       place.bottom += FromTwips(kDroppedListTwips, dpi);
@@ -172,19 +172,19 @@ void MainWindow::LayOut(UINT dpi) {
                  place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(fonts_.Of(item->font)), TRUE);
+                 reinterpret_cast<WPARAM>(fonts_.of(item->font)), TRUE);
   }
   const FormItem& list = FormItemOf(Control::CboExceto);
-  SetClosedListHeight(Control(Control::CboExceto),
+  SetClosedListHeight(handleOf(Control::CboExceto),
                       FromTwips(list.place.height, dpi));
-  FitLabelsToText();
+  fitLabelsToText();
 }
 
-void MainWindow::FitLabelsToText() {
+void MainWindow::fitLabelsToText() {
   for (const FormItem& item : kFormItems) {
     if (item.fit == LabelFit::None) continue;
-    const HWND label = Child(ChildIdOf(item));
-    const SIZE text = TextExtent(label, fonts_.Of(item.font));
+    const HWND label = child(ChildIdOf(item));
+    const SIZE text = TextExtent(label, fonts_.of(item.font));
     RECT place{};
     GetWindowRect(label, &place);
     MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&place), 2);
@@ -195,9 +195,9 @@ void MainWindow::FitLabelsToText() {
   }
 }
 
-HBRUSH MainWindow::LabelColours(HDC dc, HWND label) {
+HBRUSH MainWindow::labelColours(HDC dc, HWND label) {
   for (const FormItem& item : kFormItems) {
-    if (item.colour != ColourRole::Red || label != Child(ChildIdOf(item)))
+    if (item.colour != ColourRole::Red || label != child(ChildIdOf(item)))
       continue;
     SetTextColor(dc, RGB(255, 0, 0));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

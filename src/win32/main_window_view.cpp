@@ -13,15 +13,15 @@
 
 namespace calvetor {
 
-void MainWindow::ShowMessage(const std::string& text, MessageStyle style) {
-  messages_.Show(window_, Widen(text), style);
+void MainWindow::showMessage(const std::string& text, MessageStyle style) {
+  messages_.show(window_, Widen(text), style);
 }
 
-bool MainWindow::AskYesNo(const std::string& text) {
-  return messages_.Ask(window_, Widen(text));
+bool MainWindow::askYesNo(const std::string& text) {
+  return messages_.ask(window_, Widen(text));
 }
 
-void MainWindow::SetBusyPointer(bool busy) {
+void MainWindow::setBusyPointer(bool busy) {
   busy_ = busy;
   // The pointer changes at once when it stands over the window, not only
   // when it next moves.
@@ -32,25 +32,25 @@ void MainWindow::SetBusyPointer(bool busy) {
     SetCursor(LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
 }
 
-void MainWindow::EnableControl(calvetor::Control control, bool enabled) {
-  EnableWindow(Control(control), enabled);
+void MainWindow::enableControl(calvetor::Control control, bool enabled) {
+  EnableWindow(handleOf(control), enabled);
 }
 
-void MainWindow::ShowControl(calvetor::Control control, bool shown) {
-  ShowWindow(Control(control), shown ? SW_SHOW : SW_HIDE);
+void MainWindow::showControl(calvetor::Control control, bool shown) {
+  ShowWindow(handleOf(control), shown ? SW_SHOW : SW_HIDE);
 }
 
-void MainWindow::FocusControl(calvetor::Control control) {
-  SetFocus(Control(control));
+void MainWindow::focusControl(calvetor::Control control) {
+  SetFocus(handleOf(control));
 }
 
-std::string MainWindow::BoxText(calvetor::Control control) {
-  return Narrow(ControlText(Control(control)));
+std::string MainWindow::boxText(calvetor::Control control) {
+  return Narrow(ControlText(handleOf(control)));
 }
 
-void MainWindow::SetBoxText(calvetor::Control control,
+void MainWindow::setBoxText(calvetor::Control control,
                             const std::string& text) {
-  const HWND box = Control(control);
+  const HWND box = handleOf(control);
   const std::wstring wide = Widen(text);
   if (IsList(box))
     SendMessageW(box, CB_SELECTSTRING, static_cast<WPARAM>(-1),
@@ -59,14 +59,14 @@ void MainWindow::SetBoxText(calvetor::Control control,
     SetWindowTextW(box, wide.c_str());
 }
 
-void MainWindow::SelectAllInBox(calvetor::Control box) {
-  SendMessageW(Control(box), EM_SETSEL, 0, -1);
+void MainWindow::selectAllInBox(calvetor::Control box) {
+  SendMessageW(handleOf(box), EM_SETSEL, 0, -1);
 }
 
-void MainWindow::SetListEntries(calvetor::Control list,
+void MainWindow::setListEntries(calvetor::Control list,
                                 const std::vector<std::string>& entries,
                                 std::size_t chosen) {
-  const HWND box = Control(list);
+  const HWND box = handleOf(list);
   SendMessageW(box, CB_RESETCONTENT, 0, 0);
   for (const std::string& entry : entries)
     SendMessageW(box, CB_ADDSTRING, 0,
@@ -74,14 +74,14 @@ void MainWindow::SetListEntries(calvetor::Control list,
   SendMessageW(box, CB_SETCURSEL, chosen, 0);
 }
 
-std::optional<std::filesystem::path> MainWindow::PickFile(
+std::optional<std::filesystem::path> MainWindow::pickFile(
     const std::string& title, const std::filesystem::path& pickedBefore) {
-  return dialogs_.ChooseFileToOpen(
+  return dialogs_.chooseFileToOpen(
       window_, {Widen(title),
                 DialogStartAt(pickedBefore, dialogFolder_, UserHomeFolder())});
 }
 
-void MainWindow::PostToUiThread(std::function<void()> task) {
+void MainWindow::postToUiThread(std::function<void()> task) {
   {
     const std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(task));
@@ -89,18 +89,18 @@ void MainWindow::PostToUiThread(std::function<void()> task) {
   PostMessageW(window_, kRunPostedTasks, 0, 0);
 }
 
-void MainWindow::RunLater(std::chrono::milliseconds delay,
+void MainWindow::runLater(std::chrono::milliseconds delay,
                           std::function<void()> task) {
   const UINT_PTR timer = nextTimer_++;
   timers_.emplace(timer, std::move(task));
   SetTimer(window_, timer, static_cast<UINT>(delay.count()), nullptr);
 }
 
-void MainWindow::ShowProgress(const std::string& text, int percent) {
-  progress_.Show(window_, fonts_.Controls(), GetDpiForWindow(window_),
+void MainWindow::showProgress(const std::string& text, int percent) {
+  progress_.show(window_, fonts_.controls(), GetDpiForWindow(window_),
                  Widen(text), percent);
 }
 
-void MainWindow::HideProgress() { progress_.Hide(); }
+void MainWindow::hideProgress() { progress_.hide(); }
 
 }  // namespace calvetor

@@ -23,7 +23,7 @@ UINT IconOf(MessageStyle style) {
 
 }  // namespace
 
-bool SystemMessageBoxes::Ask(HWND owner, const std::wstring& question) {
+bool SystemMessageBoxes::ask(HWND owner, const std::wstring& question) {
   const TASKDIALOG_BUTTON buttons[] = {{IDYES, L"Sim"}, {IDNO, L"Não"}};
   TASKDIALOGCONFIG dialog{};
   dialog.cbSize = sizeof dialog;
@@ -41,7 +41,7 @@ bool SystemMessageBoxes::Ask(HWND owner, const std::wstring& question) {
   return answer == IDYES;
 }
 
-void SystemMessageBoxes::Show(HWND owner, const std::wstring& text,
+void SystemMessageBoxes::show(HWND owner, const std::wstring& text,
                               MessageStyle style) {
   MessageBoxW(owner, text.c_str(), kProgramTitle, MB_OK | IconOf(style));
 }

@@ -16,18 +16,18 @@ class MessageBoxes {
 
   // Shows the text with one OK button, modal over `owner` (or over nothing
   // when it is null), and returns once it is dismissed.
-  virtual void Show(HWND owner, const std::wstring& text,
+  virtual void show(HWND owner, const std::wstring& text,
                     MessageStyle style) = 0;
   // Asks with "Sim" and "Não", "Não" the default; true for "Sim".
-  virtual bool Ask(HWND owner, const std::wstring& question) = 0;
+  virtual bool ask(HWND owner, const std::wstring& question) = 0;
 };
 
 // The system's message box, with the program's title.
 class SystemMessageBoxes final : public MessageBoxes {
  public:
-  void Show(HWND owner, const std::wstring& text, MessageStyle style) override;
+  void show(HWND owner, const std::wstring& text, MessageStyle style) override;
   // The buttons carry their Portuguese names whatever the system's language.
-  bool Ask(HWND owner, const std::wstring& question) override;
+  bool ask(HWND owner, const std::wstring& question) override;
 };
 
 }  // namespace calvetor

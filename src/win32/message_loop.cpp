@@ -5,7 +5,7 @@ namespace calvetor {
 namespace {
 
 void Handle(MainWindow& window, MSG& message) {
-  if (window.TranslateKeys(message)) return;
+  if (window.translateKeys(message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }

@@ -54,8 +54,8 @@ ProgressBox::~ProgressBox() {
   if (box_) DestroyWindow(box_);
 }
 
-void ProgressBox::Create(HWND owner, HFONT font, UINT dpi) {
-  RegisterBoxClass(&ProgressBox::Procedure);
+void ProgressBox::create(HWND owner, HFONT font, UINT dpi) {
+  RegisterBoxClass(&ProgressBox::procedure);
   owner_ = owner;
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   RECT frame{0, 0, Scaled(kInner.cx, dpi), Scaled(kInner.cy, dpi)};
@@ -75,9 +75,9 @@ void ProgressBox::Create(HWND owner, HFONT font, UINT dpi) {
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
-void ProgressBox::Show(HWND owner, HFONT font, UINT dpi,
+void ProgressBox::show(HWND owner, HFONT font, UINT dpi,
                        const std::wstring& text, int percent) {
-  if (!box_) Create(owner, font, dpi);
+  if (!box_) create(owner, font, dpi);
   SetWindowTextW(text_, text.c_str());
   SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
   if (IsWindowVisible(box_)) return;
@@ -96,15 +96,15 @@ void ProgressBox::Show(HWND owner, HFONT font, UINT dpi,
   SetFocus(GetDlgItem(box_, IDCANCEL));
 }
 
-void ProgressBox::Hide() {
-  if (!Shown()) return;
+void ProgressBox::hide() {
+  if (!shown()) return;
   // Before the box goes, so that the system gives the owner the activation.
   EnableWindow(owner_, TRUE);
   ShowWindow(box_, SW_HIDE);
   SetActiveWindow(owner_);
 }
 
-LRESULT CALLBACK ProgressBox::Procedure(HWND box, UINT message, WPARAM wParam,
+LRESULT CALLBACK ProgressBox::procedure(HWND box, UINT message, WPARAM wParam,
                                         LPARAM lParam) {
   if (message == WM_NCCREATE) {
     // The box's first message that carries the creator's `this`.

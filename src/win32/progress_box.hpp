@@ -20,18 +20,18 @@ class ProgressBox {
   ProgressBox& operator=(const ProgressBox&) = delete;
 
   // Shows the box centred over `owner`, or updates it when shown.
-  void Show(HWND owner, HFONT font, UINT dpi, const std::wstring& text,
+  void show(HWND owner, HFONT font, UINT dpi, const std::wstring& text,
             int percent);
   // The owner takes clicks again and gets the focus back.
-  void Hide();
+  void hide();
 
-  HWND Handle() const { return box_; }
-  bool Shown() const { return box_ && IsWindowVisible(box_); }
+  HWND handle() const { return box_; }
+  bool shown() const { return box_ && IsWindowVisible(box_); }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND box, UINT message, WPARAM wParam,
+  static LRESULT CALLBACK procedure(HWND box, UINT message, WPARAM wParam,
                                     LPARAM lParam);
-  void Create(HWND owner, HFONT font, UINT dpi);
+  void create(HWND owner, HFONT font, UINT dpi);
 
   std::function<void()> cancel_;
   HWND box_ = nullptr;

@@ -13,25 +13,25 @@ class ScopedGdiObject {
  public:
   ScopedGdiObject() = default;
   explicit ScopedGdiObject(Handle handle) : handle_(handle) {}
-  ~ScopedGdiObject() { Free(); }
+  ~ScopedGdiObject() { free(); }
   ScopedGdiObject(ScopedGdiObject&& other) noexcept
       : handle_(std::exchange(other.handle_, nullptr)) {}
   ScopedGdiObject& operator=(ScopedGdiObject&& other) noexcept {
-    if (this != &other) Reset(std::exchange(other.handle_, nullptr));
+    if (this != &other) reset(std::exchange(other.handle_, nullptr));
     return *this;
   }
   ScopedGdiObject(const ScopedGdiObject&) = delete;
   ScopedGdiObject& operator=(const ScopedGdiObject&) = delete;
 
-  void Reset(Handle handle = nullptr) {
-    Free();
+  void reset(Handle handle = nullptr) {
+    free();
     handle_ = handle;
   }
-  Handle Get() const { return handle_; }
+  Handle get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
 
  private:
-  void Free() {
+  void free() {
     if (handle_) DeleteObject(handle_);
   }
 
@@ -51,7 +51,7 @@ class ScopedWindowDc {
   ScopedWindowDc(const ScopedWindowDc&) = delete;
   ScopedWindowDc& operator=(const ScopedWindowDc&) = delete;
 
-  HDC Get() const { return dc_; }
+  HDC get() const { return dc_; }
 
  private:
   HWND window_;

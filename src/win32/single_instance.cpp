@@ -15,8 +15,8 @@ SingleInstance::~SingleInstance() {
 
 bool TellWhenAlreadyRunning(const SingleInstance& instance,
                             MessageBoxes& messages) {
-  if (instance.Held()) return false;
-  messages.Show(nullptr, Widen(kAlreadyRunningMessage), MessageStyle::Critical);
+  if (instance.held()) return false;
+  messages.show(nullptr, Widen(kAlreadyRunningMessage), MessageStyle::Critical);
   return true;
 }
 

@@ -18,7 +18,7 @@ class SingleInstance {
 
   // False when another instance holds the mark. A mark that cannot be made
   // at all must not keep the user from working: that counts as held.
-  bool Held() const { return held_; }
+  bool held() const { return held_; }
 
  private:
   HANDLE mutex_ = nullptr;

@@ -17,9 +17,9 @@ int FontHeight(int hundredthsOfPoint, UINT dpi) {
   return -MulDiv(hundredthsOfPoint, static_cast<int>(dpi), 7200);
 }
 
-void WindowFonts::MakeFor(UINT dpi) {
-  controls_.Reset(BoldArial(975, dpi));
-  notice_.Reset(BoldArial(1125, dpi));
+void WindowFonts::makeFor(UINT dpi) {
+  controls_.reset(BoldArial(975, dpi));
+  notice_.reset(BoldArial(1125, dpi));
 }
 
 }  // namespace calvetor

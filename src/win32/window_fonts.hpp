@@ -13,11 +13,11 @@ class WindowFonts {
  public:
   // Made again for a new DPI. The old ones are deleted at once: the caller
   // hands the new ones to every control before anything is painted.
-  void MakeFor(UINT dpi);
+  void makeFor(UINT dpi);
 
-  HFONT Controls() const { return controls_.Get(); }
-  HFONT Of(FontRole role) const {
-    return role == FontRole::Notice ? notice_.Get() : controls_.Get();
+  HFONT controls() const { return controls_.get(); }
+  HFONT of(FontRole role) const {
+    return role == FontRole::Notice ? notice_.get() : controls_.get();
   }
 
  private:

@@ -19,7 +19,7 @@ class FilePicker {
   virtual ~FilePicker() = default;
 
   // The chosen file's full path with native separators; empty on cancel.
-  virtual QString ChooseFileToOpen(QWidget* parent,
+  virtual QString chooseFileToOpen(QWidget* parent,
                                    const OpenFileRequest& request) = 0;
 };
 

@@ -16,34 +16,34 @@ FrmPrincipal::FrmPrincipal(MessageSink& messages, FilePicker& picker,
       messages_(messages),
       picker_(picker),
       dialogFolder_(dialogFolder) {
-  BuildControls();
+  buildControls();
   for (std::size_t i = 0; i < kControlNames.size(); ++i) {
     controls_[i] = findChild<QWidget*>(QString::fromLatin1(kControlNames[i]));
     Q_ASSERT(controls_[i]);
   }
-  SetUpKeyboard();
+  setUpKeyboard();
   new SelectAllOnFocus(
-      static_cast<QLineEdit*>(Widget(Control::TxtNomeArqDestino)));
+      static_cast<QLineEdit*>(widget(Control::TxtNomeArqDestino)));
   flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
-  ConnectHandlers();
-  flow_->Open();
+  connectHandlers();
+  flow_->open();
 }
 
 FrmPrincipal::~FrmPrincipal() { flow_.reset(); }
 
-void FrmPrincipal::ConnectHandlers() {
+void FrmPrincipal::connectHandlers() {
   WindowFlow* flow = flow_.get();
-  connect(Button(Control::CmdProcurar1), &QAbstractButton::clicked, this,
-          [flow] { flow->PickOrigin(); });
-  connect(Button(Control::CmdProcurar2), &QAbstractButton::clicked, this,
-          [flow] { flow->PickSecondary(); });
-  connect(Button(Control::CmdExecutar), &QAbstractButton::clicked, this,
-          [flow] { flow->Execute(); });
-  connect(Button(Control::CmdExcluir), &QAbstractButton::clicked, this,
-          [flow] { flow->RemoveRecord51(); });
-  connect(Button(Control::CmdNovo), &QAbstractButton::clicked, this,
-          [flow] { flow->Reset(); });
-  connect(Button(Control::CmdFechar), &QAbstractButton::clicked, this,
+  connect(button(Control::CmdProcurar1), &QAbstractButton::clicked, this,
+          [flow] { flow->pickOrigin(); });
+  connect(button(Control::CmdProcurar2), &QAbstractButton::clicked, this,
+          [flow] { flow->pickSecondary(); });
+  connect(button(Control::CmdExecutar), &QAbstractButton::clicked, this,
+          [flow] { flow->execute(); });
+  connect(button(Control::CmdExcluir), &QAbstractButton::clicked, this,
+          [flow] { flow->removeRecord51(); });
+  connect(button(Control::CmdNovo), &QAbstractButton::clicked, this,
+          [flow] { flow->reset(); });
+  connect(button(Control::CmdFechar), &QAbstractButton::clicked, this,
           &QWidget::close);
 }
 
@@ -60,19 +60,19 @@ bool FrmPrincipal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrmPrincipal::closeEvent(QCloseEvent* event) {
-  if (flow_ && flow_->RunInProgress()) {
+  if (flow_ && flow_->runInProgress()) {
     event->ignore();
     return;
   }
   QWidget::closeEvent(event);
 }
 
-QWidget* FrmPrincipal::Widget(Control control) const {
+QWidget* FrmPrincipal::widget(Control control) const {
   return controls_[static_cast<std::size_t>(control)];
 }
 
-QAbstractButton* FrmPrincipal::Button(Control button) const {
-  return static_cast<QAbstractButton*>(Widget(button));
+QAbstractButton* FrmPrincipal::button(Control button) const {
+  return static_cast<QAbstractButton*>(widget(button));
 }
 
 }  // namespace calvetor

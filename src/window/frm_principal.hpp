@@ -29,29 +29,29 @@ class FrmPrincipal : public QWidget, public WindowView {
   // Stops a run still working before the controls it reports to go.
   ~FrmPrincipal() override;
 
-  const MergeRunState& RunState() const { return flow_->RunState(); }
-  bool RunInProgress() const { return flow_->RunInProgress(); }
+  const MergeRunState& runState() const { return flow_->runState(); }
+  bool runInProgress() const { return flow_->runInProgress(); }
 
   // WindowView, each in a few lines of Qt (frm_principal_view.cpp).
-  void ShowMessage(const std::string& text, MessageStyle style) override;
-  bool AskYesNo(const std::string& text) override;
-  void SetBusyPointer(bool busy) override;
-  void EnableControl(Control control, bool enabled) override;
-  void ShowControl(Control control, bool shown) override;
-  void FocusControl(Control control) override;
-  std::string BoxText(Control control) override;
-  void SetBoxText(Control control, const std::string& text) override;
-  void SelectAllInBox(Control box) override;
-  void SetListEntries(Control list, const std::vector<std::string>& entries,
+  void showMessage(const std::string& text, MessageStyle style) override;
+  bool askYesNo(const std::string& text) override;
+  void setBusyPointer(bool busy) override;
+  void enableControl(Control control, bool enabled) override;
+  void showControl(Control control, bool shown) override;
+  void focusControl(Control control) override;
+  std::string boxText(Control control) override;
+  void setBoxText(Control control, const std::string& text) override;
+  void selectAllInBox(Control box) override;
+  void setListEntries(Control list, const std::vector<std::string>& entries,
                       std::size_t chosen) override;
-  std::optional<std::filesystem::path> PickFile(
+  std::optional<std::filesystem::path> pickFile(
       const std::string& title,
       const std::filesystem::path& pickedBefore) override;
-  void PostToUiThread(std::function<void()> task) override;
-  void RunLater(std::chrono::milliseconds delay,
+  void postToUiThread(std::function<void()> task) override;
+  void runLater(std::chrono::milliseconds delay,
                 std::function<void()> task) override;
-  void ShowProgress(const std::string& text, int percent) override;
-  void HideProgress() override;
+  void showProgress(const std::string& text, int percent) override;
+  void hideProgress() override;
 
  protected:
   // Sees each key before the control with the focus: Enter moves on like Tab.
@@ -61,12 +61,12 @@ class FrmPrincipal : public QWidget, public WindowView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildControls();
-  void SetUpKeyboard();
-  void CentreOnScreen();
-  void ConnectHandlers();
-  QWidget* Widget(Control control) const;
-  QAbstractButton* Button(Control button) const;
+  void buildControls();
+  void setUpKeyboard();
+  void centreOnScreen();
+  void connectHandlers();
+  QWidget* widget(Control control) const;
+  QAbstractButton* button(Control button) const;
 
   MessageSink& messages_;
   FilePicker& picker_;

@@ -88,7 +88,7 @@ void FitToText(QWidget* label, LabelFit fit) {
 
 }  // namespace
 
-void FrmPrincipal::BuildControls() {
+void FrmPrincipal::buildControls() {
   InitWindowArtwork();
   setWindowTitle(Text(kFormCaption));
   setWindowIcon(QIcon(QStringLiteral(":/calvetor/icon.png")));
@@ -110,7 +110,7 @@ void FrmPrincipal::BuildControls() {
 }
 
 // The tab order, and every control's keys seen by the window first.
-void FrmPrincipal::SetUpKeyboard() {
+void FrmPrincipal::setUpKeyboard() {
   QWidget* previous = nullptr;
   for (const FormItem* item : TabOrder()) {
     QWidget* control = findChild<QWidget*>(Text(item->name));
@@ -120,7 +120,7 @@ void FrmPrincipal::SetUpKeyboard() {
   }
 }
 
-void FrmPrincipal::CentreOnScreen() {
+void FrmPrincipal::centreOnScreen() {
   // The frame, title bar included, is what stands centred.
   if (const QScreen* screen = this->screen())
     move(pos() + screen->availableGeometry().center() -
@@ -129,7 +129,7 @@ void FrmPrincipal::CentreOnScreen() {
 
 void FrmPrincipal::showEvent(QShowEvent* event) {
   // The frame's size is known only once the window exists on screen.
-  if (!event->spontaneous()) CentreOnScreen();
+  if (!event->spontaneous()) centreOnScreen();
   QWidget::showEvent(event);
 }
 

@@ -13,93 +13,93 @@
 
 namespace calvetor {
 
-void FrmPrincipal::ShowMessage(const std::string& text, MessageStyle style) {
-  messages_.Show(QString::fromUtf8(text), style);
+void FrmPrincipal::showMessage(const std::string& text, MessageStyle style) {
+  messages_.show(QString::fromUtf8(text), style);
 }
 
-bool FrmPrincipal::AskYesNo(const std::string& text) {
-  return messages_.Ask(QString::fromUtf8(text));
+bool FrmPrincipal::askYesNo(const std::string& text) {
+  return messages_.ask(QString::fromUtf8(text));
 }
 
-void FrmPrincipal::SetBusyPointer(bool busy) {
+void FrmPrincipal::setBusyPointer(bool busy) {
   if (busy)
     setCursor(Qt::WaitCursor);
   else
     unsetCursor();
 }
 
-void FrmPrincipal::EnableControl(Control control, bool enabled) {
-  Widget(control)->setEnabled(enabled);
+void FrmPrincipal::enableControl(Control control, bool enabled) {
+  widget(control)->setEnabled(enabled);
 }
 
-void FrmPrincipal::ShowControl(Control control, bool shown) {
-  Widget(control)->setVisible(shown);
+void FrmPrincipal::showControl(Control control, bool shown) {
+  widget(control)->setVisible(shown);
 }
 
-void FrmPrincipal::FocusControl(Control control) {
-  Widget(control)->setFocus();
+void FrmPrincipal::focusControl(Control control) {
+  widget(control)->setFocus();
 }
 
-std::string FrmPrincipal::BoxText(Control control) {
-  QWidget* widget = Widget(control);
-  if (auto* list = qobject_cast<QComboBox*>(widget))
+std::string FrmPrincipal::boxText(Control control) {
+  QWidget* box = widget(control);
+  if (auto* list = qobject_cast<QComboBox*>(box))
     return list->currentText().toStdString();
-  return qobject_cast<QLineEdit*>(widget)->text().toStdString();
+  return qobject_cast<QLineEdit*>(box)->text().toStdString();
 }
 
-void FrmPrincipal::SetBoxText(Control control, const std::string& text) {
-  QWidget* widget = Widget(control);
-  if (auto* list = qobject_cast<QComboBox*>(widget))
+void FrmPrincipal::setBoxText(Control control, const std::string& text) {
+  QWidget* box = widget(control);
+  if (auto* list = qobject_cast<QComboBox*>(box))
     list->setCurrentText(QString::fromUtf8(text));
   else
-    qobject_cast<QLineEdit*>(widget)->setText(QString::fromUtf8(text));
+    qobject_cast<QLineEdit*>(box)->setText(QString::fromUtf8(text));
 }
 
-void FrmPrincipal::SelectAllInBox(Control box) {
-  qobject_cast<QLineEdit*>(Widget(box))->selectAll();
+void FrmPrincipal::selectAllInBox(Control box) {
+  qobject_cast<QLineEdit*>(widget(box))->selectAll();
 }
 
-void FrmPrincipal::SetListEntries(Control list,
+void FrmPrincipal::setListEntries(Control list,
                                   const std::vector<std::string>& entries,
                                   std::size_t chosen) {
-  auto* box = qobject_cast<QComboBox*>(Widget(list));
+  auto* box = qobject_cast<QComboBox*>(widget(list));
   box->clear();
   for (const std::string& entry : entries)
     box->addItem(QString::fromUtf8(entry));
   box->setCurrentIndex(static_cast<int>(chosen));
 }
 
-std::optional<std::filesystem::path> FrmPrincipal::PickFile(
+std::optional<std::filesystem::path> FrmPrincipal::pickFile(
     const std::string& title, const std::filesystem::path& pickedBefore) {
-  const QString chosen = picker_.ChooseFileToOpen(
+  const QString chosen = picker_.chooseFileToOpen(
       this, OpenFileRequestFor(QString::fromUtf8(title),
                                ToQString(pickedBefore), dialogFolder_));
   if (chosen.isEmpty()) return std::nullopt;
   return ToFsPath(chosen);
 }
 
-void FrmPrincipal::PostToUiThread(std::function<void()> task) {
+void FrmPrincipal::postToUiThread(std::function<void()> task) {
   // Queued in the window's own event loop; dropped if the window is gone.
   QMetaObject::invokeMethod(
       this, [task = std::move(task)] { task(); }, Qt::QueuedConnection);
 }
 
-void FrmPrincipal::RunLater(std::chrono::milliseconds delay,
+void FrmPrincipal::runLater(std::chrono::milliseconds delay,
                             std::function<void()> task) {
   QTimer::singleShot(delay, this, [task = std::move(task)] { task(); });
 }
 
-void FrmPrincipal::ShowProgress(const std::string& text, int percent) {
+void FrmPrincipal::showProgress(const std::string& text, int percent) {
   if (!progress_) {
     progress_ = new ProgressBox(this);
     WindowFlow* flow = flow_.get();
     connect(progress_, &ProgressBox::cancelRequested, this,
-            [flow] { flow->CancelRun(); });
+            [flow] { flow->cancelRun(); });
   }
-  progress_->ShowProgress(QString::fromUtf8(text), percent);
+  progress_->showProgress(QString::fromUtf8(text), percent);
 }
 
-void FrmPrincipal::HideProgress() {
+void FrmPrincipal::hideProgress() {
   if (progress_) progress_->hide();
 }
 

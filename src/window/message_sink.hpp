@@ -13,9 +13,9 @@ class MessageSink {
   virtual ~MessageSink() = default;
 
   // Shows the text with one OK button and returns once it is dismissed.
-  virtual void Show(const QString& text, MessageStyle style) = 0;
+  virtual void show(const QString& text, MessageStyle style) = 0;
   // Asks with "Sim" and "Não", "Não" the default; true for "Sim".
-  virtual bool Ask(const QString& question) = 0;
+  virtual bool ask(const QString& question) = 0;
 };
 
 }  // namespace calvetor

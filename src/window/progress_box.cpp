@@ -30,7 +30,7 @@ ProgressBox::ProgressBox(QWidget* owner)
   layout->addWidget(cancel, 0, Qt::AlignRight);
 }
 
-void ProgressBox::ShowProgress(const QString& text, int percent) {
+void ProgressBox::showProgress(const QString& text, int percent) {
   text_->setText(text);
   bar_->setValue(percent);
   if (!isVisible()) show();

@@ -17,7 +17,7 @@ class ProgressBox : public QDialog {
   explicit ProgressBox(QWidget* owner);
 
   // Shows the box, or updates it when shown.
-  void ShowProgress(const QString& text, int percent);
+  void showProgress(const QString& text, int percent);
 
  signals:
   // "Cancelar", Esc, or the title bar's close button.

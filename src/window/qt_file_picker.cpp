@@ -13,7 +13,7 @@ std::unique_ptr<QFileDialog> BuildOpenFileDialog(
   return dialog;
 }
 
-QString QtFilePicker::ChooseFileToOpen(QWidget* parent,
+QString QtFilePicker::chooseFileToOpen(QWidget* parent,
                                        const OpenFileRequest& request) {
   const auto dialog = BuildOpenFileDialog(parent, request);
   if (dialog->exec() != QDialog::Accepted) return {};

@@ -17,7 +17,7 @@ std::unique_ptr<QFileDialog> BuildOpenFileDialog(
 // Opens the dialog above, modal, and answers with the chosen file.
 class QtFilePicker : public FilePicker {
  public:
-  QString ChooseFileToOpen(QWidget* parent,
+  QString chooseFileToOpen(QWidget* parent,
                            const OpenFileRequest& request) override;
 };
 

@@ -50,13 +50,13 @@ std::unique_ptr<QMessageBox> BuildQuestionBox(const QString& question,
 
 QtMessageSink::QtMessageSink(QWidget* owner) : owner_(owner) {}
 
-void QtMessageSink::SetOwner(QWidget* owner) { owner_ = owner; }
+void QtMessageSink::setOwner(QWidget* owner) { owner_ = owner; }
 
-void QtMessageSink::Show(const QString& text, MessageStyle style) {
+void QtMessageSink::show(const QString& text, MessageStyle style) {
   BuildMessageBox(text, style, owner_)->exec();
 }
 
-bool QtMessageSink::Ask(const QString& question) {
+bool QtMessageSink::ask(const QString& question) {
   return BuildQuestionBox(question, owner_)->exec() == QMessageBox::Yes;
 }
 

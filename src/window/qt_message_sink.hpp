@@ -28,9 +28,9 @@ class QtMessageSink : public MessageSink {
  public:
   explicit QtMessageSink(QWidget* owner = nullptr);
 
-  void SetOwner(QWidget* owner);
-  void Show(const QString& text, MessageStyle style) override;
-  bool Ask(const QString& question) override;
+  void setOwner(QWidget* owner);
+  void show(const QString& text, MessageStyle style) override;
+  bool ask(const QString& question) override;
 
  private:
   QPointer<QWidget> owner_;

@@ -49,7 +49,7 @@ void ModuloTest::startDependsOnEarlierInstance() {
     case Earlier::Ended:
       running = std::make_unique<Modulo>(earlierMessages, picker, lockPath,
                                          QStringLiteral("/srv"));
-      QVERIFY(running->Start());
+      QVERIFY(running->start());
       if (earlier == Earlier::Ended) running.reset();
       break;
     case Earlier::Crashed:
@@ -63,17 +63,17 @@ void ModuloTest::startDependsOnEarlierInstance() {
 
   RecordingMessageSink messages;
   Modulo modulo(messages, picker, lockPath, QStringLiteral("/srv"));
-  QCOMPARE(modulo.Start(), starts);
+  QCOMPARE(modulo.start(), starts);
 
   if (starts) {
     QVERIFY(messages.shown.isEmpty());
-    QVERIFY(modulo.Window());
-    QVERIFY(modulo.Window()->isVisible());
+    QVERIFY(modulo.window());
+    QVERIFY(modulo.window()->isVisible());
   } else {
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(messages.shown.first().text, " O Programa já está em execução! ");
     QCOMPARE(messages.shown.first().style, MessageStyle::Critical);
-    QCOMPARE(modulo.Window(), nullptr);
+    QCOMPARE(modulo.window(), nullptr);
     // Only the running instance's window is open.
     int visibleWindows = 0;
     for (const QWidget* widget : QApplication::topLevelWidgets())

@@ -61,7 +61,7 @@ class CliOnSamplePair : public ::testing::Test {
     std::filesystem::copy_file(samples / "origem.txt", origin);
     std::filesystem::copy_file(samples / "secundario.txt", secondary);
   }
-  ProgramResult MergeExcluding(const std::string& excluded) {
+  ProgramResult mergeExcluding(const std::string& excluded) {
     return Cli({"merge", origin.string(), secondary.string(),
                 destination.string(), "--exclude", excluded});
   }
@@ -74,7 +74,7 @@ class CliOnSamplePair : public ::testing::Test {
 TEST_F(CliOnSamplePair, EveryExcludableTypeIsAccepted) {
   for (const std::string& excluded : kAcceptedExclusions) {
     SCOPED_TRACE(excluded);
-    const ProgramResult merge = MergeExcluding(excluded);
+    const ProgramResult merge = mergeExcluding(excluded);
     EXPECT_EQ(merge.exitCode, 0) << merge.err;
     EXPECT_TRUE(std::filesystem::exists(destination));
     std::filesystem::remove(destination);
@@ -88,7 +88,7 @@ TEST_F(CliOnSamplePair, AnyOtherExclusionIsAUsageErrorListingTheValues) {
        {"abc", "88sme", "nenhum", "Nenhum", " 50", "50 ", "051", "5", "",
         "88 SME", "88SM", "10", "11", "52", "99", "500", "-50"}) {
     SCOPED_TRACE("\"" + excluded + "\"");
-    const ProgramResult merge = MergeExcluding(excluded);
+    const ProgramResult merge = mergeExcluding(excluded);
     EXPECT_EQ(merge.exitCode, 2);
     EXPECT_TRUE(merge.out.empty()) << merge.out;
     EXPECT_EQ(FirstLine(merge.err),

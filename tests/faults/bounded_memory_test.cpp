@@ -64,12 +64,12 @@ class BoundedMemory : public ::testing::Test {
   }
   static void TearDownTestSuite() { files.reset(); }
 
-  static ProgramResult Limited(const std::vector<std::string>& arguments) {
+  static ProgramResult limited(const std::vector<std::string>& arguments) {
     ChildLimits limits;
     limits.addressSpaceBytes = kAddressSpace;
     return RunCli(arguments, limits);
   }
-  static std::string In(const char* name) { return (*files / name).string(); }
+  static std::string in(const char* name) { return (*files / name).string(); }
 
   static std::unique_ptr<TempDir> files;
   TempDir output;
@@ -83,29 +83,29 @@ TEST_F(BoundedMemory, LineWithoutEndIsRefusedInEveryRole) {
       "SINTEGRA.\n";
   const auto destination = (output / "Novo.txt").string();
   const ProgramResult origin =
-      Limited({"merge", In("Sem quebras.txt"), In("Origem.txt"), destination});
+      limited({"merge", in("Sem quebras.txt"), in("Origem.txt"), destination});
   EXPECT_EQ(origin.exitCode, 1);
   EXPECT_EQ(origin.err,
-            "Erro no arquivo ORIGEM \"" + In("Sem quebras.txt") + tooLong);
+            "Erro no arquivo ORIGEM \"" + in("Sem quebras.txt") + tooLong);
 
   const ProgramResult secondary =
-      Limited({"merge", In("Origem.txt"), In("Sem quebras.txt"), destination});
+      limited({"merge", in("Origem.txt"), in("Sem quebras.txt"), destination});
   EXPECT_EQ(secondary.exitCode, 1);
   EXPECT_EQ(secondary.err,
-            "Erro no arquivo SECUNDÁRIO \"" + In("Sem quebras.txt") + tooLong);
+            "Erro no arquivo SECUNDÁRIO \"" + in("Sem quebras.txt") + tooLong);
 
-  const ProgramResult merged = Limited({"remove-51", In("Sem quebras.txt")});
+  const ProgramResult merged = limited({"remove-51", in("Sem quebras.txt")});
   EXPECT_EQ(merged.exitCode, 1);
   EXPECT_EQ(merged.err,
-            "Erro no arquivo AGRUPADO \"" + In("Sem quebras.txt") + tooLong);
+            "Erro no arquivo AGRUPADO \"" + in("Sem quebras.txt") + tooLong);
   EXPECT_TRUE(output.entries().empty());
-  EXPECT_EQ(fs::file_size(In("Sem quebras.txt")), kHundredMegabytes);
+  EXPECT_EQ(fs::file_size(in("Sem quebras.txt")), kHundredMegabytes);
 }
 
 TEST_F(BoundedMemory, LargeFileIsMergedAndCopiedWithinTheLimit) {
   const auto destination = output / "Agrupado.txt";
-  const ProgramResult merge = Limited(
-      {"merge", In("Origem.txt"), In("Grande.txt"), destination.string()});
+  const ProgramResult merge = limited(
+      {"merge", in("Origem.txt"), in("Grande.txt"), destination.string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
   EXPECT_NE(merge.out.find("registro 54: 400001\n"), std::string::npos)
       << merge.out;
@@ -114,7 +114,7 @@ TEST_F(BoundedMemory, LargeFileIsMergedAndCopiedWithinTheLimit) {
   // Header lines, the origin's line, the secondary's lines and one totals line.
   EXPECT_EQ(fs::file_size(destination), (3 + kLargeSecondaryLines + 1) * 128);
 
-  const ProgramResult removal = Limited({"remove-51", destination.string()});
+  const ProgramResult removal = limited({"remove-51", destination.string()});
   ASSERT_EQ(removal.exitCode, 0) << removal.err;
   EXPECT_EQ(fs::file_size(output / "Agrupado Sem Registro 51.txt"),
             fs::file_size(destination));
@@ -122,8 +122,8 @@ TEST_F(BoundedMemory, LargeFileIsMergedAndCopiedWithinTheLimit) {
 
 TEST_F(BoundedMemory, RandomBytesAreMergedWithinTheLimit) {
   const auto destination = output / "Agrupado.txt";
-  const ProgramResult merge = Limited(
-      {"merge", In("Origem.txt"), In("Aleatório.txt"), destination.string()});
+  const ProgramResult merge = limited(
+      {"merge", in("Origem.txt"), in("Aleatório.txt"), destination.string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
   EXPECT_NE(merge.out.find("SECUNDÁRIO, tipo de registro desconhecido: "),
             std::string::npos)
@@ -138,11 +138,11 @@ TEST_F(BoundedMemory, ProductCodesBeyondTheMemoryEndTheRunCleanly) {
            "address-space limit can make this run out of memory";
   }
   const auto destination = output / "Agrupado.txt";
-  const ProgramResult merge = Limited({"merge", In("Muitos produtos.txt"),
-                                       In("Origem.txt"), destination.string()});
+  const ProgramResult merge = limited({"merge", in("Muitos produtos.txt"),
+                                       in("Origem.txt"), destination.string()});
   EXPECT_EQ(merge.exitCode, 1);
   EXPECT_EQ(merge.err,
-            FailureLine("ORIGEM", In("Muitos produtos.txt"),
+            FailureLine("ORIGEM", in("Muitos produtos.txt"),
                         "memória insuficiente para processar o arquivo"));
   EXPECT_TRUE(output.entries().empty());
 }

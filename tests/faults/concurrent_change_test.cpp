@@ -88,7 +88,7 @@ class ConcurrentChange : public ::testing::TestWithParam<ChangeCase> {
   }
 
   // Does to the files what the case says.
-  bool Disturb(Disturbance disturbance) {
+  bool disturb(Disturbance disturbance) {
     switch (disturbance) {
       case Disturbance::RemoveInputs:
         return fs::remove(origin) && fs::remove(secondary);
@@ -154,7 +154,7 @@ TEST_P(ConcurrentChange, NothingHalfWrittenAndTheUserIsTold) {
       {"merge", origin.string(), secondary.string(), destination.string()},
       limits);
   ASSERT_TRUE(child.waitUntilStopped()) << child.wait().err;
-  ASSERT_TRUE(Disturb(c.disturbance));
+  ASSERT_TRUE(disturb(c.disturbance));
   child.resume();
   const ProgramResult result = child.wait();
 

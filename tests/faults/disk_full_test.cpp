@@ -84,17 +84,17 @@ class DiskFull : public ::testing::TestWithParam<DiskFullCase> {
   }
 
   // The folder the output goes to: on a small disk, or an ordinary one.
-  std::filesystem::path OutputFolder(const DiskFullCase& c) {
+  std::filesystem::path outputFolder(const DiskFullCase& c) {
     if (c.limit == Limit::FileSize) return outputDir.path();
     // Only the root folder's inode, and the merged file's and old copy's.
     const std::uint64_t inodes = c.point != Point::FileCreation    ? 0
                                  : c.operation == Operation::Merge ? 1
                                                                    : 3;
-    disk = SmallDisk::Mount(8 << 20, inodes);
+    disk = SmallDisk::mount(8 << 20, inodes);
     return disk ? disk->path() : std::filesystem::path();
   }
 
-  std::vector<std::string> Entries() const {
+  std::vector<std::string> entries() const {
     return disk ? disk->entries() : outputDir.entries();
   }
 
@@ -119,9 +119,9 @@ class DiskFull : public ::testing::TestWithParam<DiskFullCase> {
 TEST_P(DiskFull, FailsCleanlyAndSaysTheDiskIsFull) {
   const DiskFullCase& c = GetParam();
   const Inputs& inputs = TheInputs();
-  const std::filesystem::path folder = OutputFolder(c);
+  const std::filesystem::path folder = outputFolder(c);
   if (folder.empty()) {
-    GTEST_SKIP() << SmallDisk::WhyUnavailable()
+    GTEST_SKIP() << SmallDisk::whyUnavailable()
                  << "; the file-size limit cases still run out of space";
   }
 
@@ -133,7 +133,7 @@ TEST_P(DiskFull, FailsCleanlyAndSaysTheDiskIsFull) {
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, FailureLine("DESTINO", destination, "disco cheio"));
-    EXPECT_EQ(Entries(), std::vector<std::string>{}) << "output left behind";
+    EXPECT_EQ(entries(), std::vector<std::string>{}) << "output left behind";
   } else {
     const auto merged = folder / "Agrupado.txt";
     const auto oldCopy = folder / "Agrupado Sem Registro 51.txt";
@@ -144,7 +144,7 @@ TEST_P(DiskFull, FailsCleanlyAndSaysTheDiskIsFull) {
     EXPECT_EQ(result.exitCode, 1) << result.err;
     EXPECT_EQ(result.err,
               FailureLine("SEM REGISTRO 51", oldCopy, "disco cheio"));
-    EXPECT_EQ(Entries(), (std::vector<std::string>{
+    EXPECT_EQ(entries(), (std::vector<std::string>{
                              "Agrupado Sem Registro 51.txt", "Agrupado.txt"}));
     EXPECT_EQ(ReadBytes(merged), inputs.merged);
     EXPECT_EQ(ReadBytes(oldCopy), "cópia anterior\r\n")
@@ -207,8 +207,8 @@ TEST(DiskFullControl, JustEnoughRoomSucceeds) {
   EXPECT_EQ(sized.exitCode, 0) << sized.err;
   EXPECT_EQ(ReadBytes(limited), inputs.merged);
 
-  const auto disk = SmallDisk::Mount(8 << 20);
-  if (!disk) GTEST_SKIP() << SmallDisk::WhyUnavailable();
+  const auto disk = SmallDisk::mount(8 << 20);
+  if (!disk) GTEST_SKIP() << SmallDisk::whyUnavailable();
   disk->leaveFree(inputs.merged.size() + SmallDisk::kPage - 128);
   const auto onDisk = *disk / "d.txt";
   const ProgramResult small =

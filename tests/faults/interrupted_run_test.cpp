@@ -62,7 +62,7 @@ class StoppedRun : public ::testing::TestWithParam<std::tuple<Way, Command>> {
   bool removal() const { return std::get<1>(GetParam()).removal; }
 
   // Started and stopped with its output created.
-  std::unique_ptr<CliChild> StartAndStop() {
+  std::unique_ptr<CliChild> startAndStop() {
     std::vector<std::string> arguments =
         removal() ? std::vector<std::string>{"remove-51",
                                              (folder / "Agrupado.txt").string()}
@@ -84,7 +84,7 @@ TEST_P(StoppedRun, InterruptedLeavesTheFolderAsItWas) {
   for (const auto& [signal, status] :
        {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
     const auto before = Snapshot(folder);
-    const auto child = StartAndStop();
+    const auto child = startAndStop();
     child->sendSignal(signal);
     child->resume();
     const ProgramResult result = child->wait();
@@ -99,7 +99,7 @@ TEST_P(StoppedRun, InterruptedLeavesTheFolderAsItWas) {
 // the output's own name nor a change to an older file.
 TEST_P(StoppedRun, KilledLeavesNoFileUnderTheOutputsName) {
   const auto before = Snapshot(folder);
-  const auto child = StartAndStop();
+  const auto child = startAndStop();
   child->sendSignal(SIGKILL);
   EXPECT_EQ(child->wait().exitCode, 128 + SIGKILL);
   auto after = Snapshot(folder);
@@ -112,7 +112,7 @@ TEST_P(StoppedRun, KilledLeavesNoFileUnderTheOutputsName) {
 }
 
 TEST_P(StoppedRun, FolderRenamedMeanwhileGetsTheWholeOutput) {
-  const auto child = StartAndStop();
+  const auto child = startAndStop();
   fs::rename(folder, dir / "D2");
   child->resume();
   const ProgramResult result = child->wait();

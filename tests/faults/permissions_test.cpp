@@ -65,7 +65,7 @@ class Denied : public ::testing::TestWithParam<DeniedCase> {
     }
   }
 
-  std::string Resolve(std::string text) const {
+  std::string resolve(std::string text) const {
     const std::size_t open = text.find('{');
     if (open == std::string::npos) return text;
     const std::size_t close = text.find('}', open);
@@ -83,11 +83,11 @@ TEST_P(Denied, SaysPermissionDeniedAndChangesNothing) {
   const DeniedCase& c = GetParam();
   std::vector<std::string> arguments;
   for (const std::string& argument : c.arguments)
-    arguments.push_back(Resolve(argument));
+    arguments.push_back(resolve(argument));
   const auto before = Snapshot(dir.path());
   const ProgramResult result = RunCli(arguments, limits);
   EXPECT_EQ(result.exitCode, 1) << result.out;
-  EXPECT_EQ(result.err, FailureLine(c.role, Resolve(c.shownPath), c.reason));
+  EXPECT_EQ(result.err, FailureLine(c.role, resolve(c.shownPath), c.reason));
   EXPECT_EQ(Snapshot(dir.path()), before);
 }
 
@@ -142,8 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadOnlyFileSystem, RefusesEvenTheSuperuserAndChangesNothing) {
-  const auto disk = SmallDisk::Mount(1 << 20);
-  if (!disk) GTEST_SKIP() << SmallDisk::WhyUnavailable();
+  const auto disk = SmallDisk::mount(1 << 20);
+  if (!disk) GTEST_SKIP() << SmallDisk::whyUnavailable();
   WriteBytes(*disk / "Origem.txt", kOrigin);
   WriteBytes(*disk / "Secundário.txt", kSecondary);
   WriteBytes(*disk / "Agrupado.txt", ReferenceMerge(kOrigin, kSecondary));

@@ -67,7 +67,7 @@ class WrongPath : public ::testing::TestWithParam<WrongPathCase> {
   // Runs the program; should it open the pipe, the test opens the other
   // end and closes it at once, so that the program reads an end instead of
   // waiting forever for a writer.
-  ProgramResult RunWithoutHanging(const std::vector<std::string>& arguments) {
+  ProgramResult runWithoutHanging(const std::vector<std::string>& arguments) {
     CliChild child(arguments);
     pollfd ended{child.endedDescriptor(), POLLIN, 0};
     while (::poll(&ended, 1, 50) == 0) {
@@ -91,7 +91,7 @@ TEST_P(WrongPath, IsRefusedWithItsReasonAndLeavesNoTrace) {
     arguments.push_back(InFolder(dir.path(), argument));
   }
   const auto before = Snapshot(dir.path());
-  const ProgramResult result = RunWithoutHanging(arguments);
+  const ProgramResult result = runWithoutHanging(arguments);
   EXPECT_EQ(result.exitCode, 1) << result.out;
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.err, InFolder(dir.path(), c.message));

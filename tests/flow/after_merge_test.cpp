@@ -14,7 +14,7 @@ constexpr auto kName = Control::TxtNomeArqDestino;
 
 TEST(Open, ShowsTheWindowReady) {
   FlowHarness harness;
-  EXPECT_EQ(harness.view.Row(), kReady);
+  EXPECT_EQ(harness.view.row(), kReady);
   EXPECT_EQ(harness.view.focus, Control::CmdProcurar1);
   EXPECT_EQ(harness.view.text[Control::CboExceto], "NENHUM");
   EXPECT_TRUE(harness.view.messages.empty());
@@ -36,9 +36,9 @@ TEST_P(PickTest, CancelKeepsTheFilePickedLast) {
   auto click = [&](std::optional<std::filesystem::path> answer) {
     harness.view.pickAnswers = {answer};
     if (c.button == Control::CmdProcurar1)
-      harness.flow.PickOrigin();
+      harness.flow.pickOrigin();
     else
-      harness.flow.PickSecondary();
+      harness.flow.pickSecondary();
     return harness.view.pickRequests.back();
   };
   const std::filesystem::path picked = harness.dir / "loja1.txt";
@@ -60,7 +60,7 @@ TEST_P(PickTest, CancelKeepsTheFilePickedLast) {
   EXPECT_EQ(harness.view.text[c.box], PathText(picked));
 
   // "&Novo" forgets the pick.
-  harness.flow.Reset();
+  harness.flow.reset();
   request = click(std::nullopt);
   EXPECT_TRUE(request.pickedBefore.empty());
   EXPECT_EQ(harness.view.text[c.box], "");
@@ -83,25 +83,25 @@ TEST_P(NovoTest, ResetsTheWindow) {
   const bool runFails = GetParam();
   FlowHarness harness;
   if (runFails) WriteLines(harness.origin, HeaderlessLines());
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
   // A failed run leaves "&Executar" off until "&Novo", as a merged one does.
-  ASSERT_EQ(harness.view.Row(), runFails ? kFailed : kMerged);
+  ASSERT_EQ(harness.view.row(), runFails ? kFailed : kMerged);
 
-  harness.flow.Reset();
+  harness.flow.reset();
 
-  EXPECT_EQ(harness.view.Row(), kReady);
+  EXPECT_EQ(harness.view.row(), kReady);
   EXPECT_EQ(harness.view.focus, Control::CmdProcurar1);
   EXPECT_EQ(harness.view.text[Control::CboExceto], "90");
   for (Control box : {Control::TxtCaminho1, Control::TxtCaminho2, kName})
     EXPECT_EQ(harness.view.text[box], "") << ControlName(box);
-  EXPECT_TRUE(harness.flow.RunState().destinationPath.empty());
+  EXPECT_TRUE(harness.flow.runState().destinationPath.empty());
 
   // The window takes a new request at once.
   WriteLines(harness.origin, OriginLines());
-  harness.PickBoth();
-  harness.Type("Segundo");
-  harness.flow.Execute();
-  harness.FinishRuns();
+  harness.pickBoth();
+  harness.type("Segundo");
+  harness.flow.execute();
+  harness.finishRuns();
   EXPECT_EQ(harness.view.messages.back().text, kMergeSucceededMessage);
   EXPECT_TRUE(std::filesystem::is_regular_file(harness.dir / "Segundo.txt"));
 }
@@ -135,7 +135,7 @@ class RemovalTest : public ::testing::TestWithParam<RemovalCase> {};
 TEST_P(RemovalTest, WorksOnTheRunsDestination) {
   const RemovalCase& c = GetParam();
   FlowHarness harness;
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
   const std::filesystem::path merged = harness.dir / "Agrupado.txt";
   const std::filesystem::path copy = Record51CopyPath(merged);
   switch (c.before) {
@@ -147,23 +147,23 @@ TEST_P(RemovalTest, WorksOnTheRunsDestination) {
       std::filesystem::create_directory(merged);
       break;
     case BeforeRemoval::BoxEmptied:
-      harness.Type("");
+      harness.type("");
       break;
     case BeforeRemoval::BoxEdited:
-      harness.Type("Outro");
+      harness.type("Outro");
       break;
     case BeforeRemoval::Nothing:
       break;
   }
   harness.view.messages.clear();
 
-  harness.flow.RemoveRecord51();
+  harness.flow.removeRecord51();
   const bool runs = c.rowWhileShown == kRemoving;
   ASSERT_EQ(harness.runner->jobs.size(), runs ? 1u : 0u);
   if (runs) {
-    EXPECT_EQ(harness.view.Row(), kRemoving);
+    EXPECT_EQ(harness.view.row(), kRemoving);
   }
-  harness.FinishRuns();
+  harness.finishRuns();
 
   ASSERT_EQ(harness.view.messages.size(), 1u);
   std::string message = c.message;
@@ -173,15 +173,15 @@ TEST_P(RemovalTest, WorksOnTheRunsDestination) {
   EXPECT_EQ(harness.view.messages.front().style, c.style);
   EXPECT_EQ(harness.view.messages.front().rowWhileShown, c.rowWhileShown);
   EXPECT_EQ(harness.view.focus, c.focus);
-  EXPECT_EQ(harness.view.Row(), kMerged);
+  EXPECT_EQ(harness.view.row(), kMerged);
   EXPECT_EQ(std::filesystem::exists(copy), c.copyWritten);
   if (c.copyWritten) {
     const std::string bytes = ReadBytes(copy);
     for (const std::string& line : SplitCrLf(bytes))
       EXPECT_NE(line.substr(0, 2), "51") << line;
     // A second click writes the same copy again.
-    harness.flow.RemoveRecord51();
-    harness.FinishRuns();
+    harness.flow.removeRecord51();
+    harness.finishRuns();
     EXPECT_EQ(harness.view.messages.back().text, kRecord51RemovedMessage);
     EXPECT_EQ(ReadBytes(copy), bytes);
   }

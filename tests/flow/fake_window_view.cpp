@@ -4,24 +4,24 @@
 
 namespace calvetor::testing {
 
-void FakeWindowView::ShowMessage(const std::string& message,
+void FakeWindowView::showMessage(const std::string& message,
                                  MessageStyle style) {
-  messages.push_back({message, style, Row()});
+  messages.push_back({message, style, row()});
 }
 
-void FakeWindowView::SetBoxText(Control control, const std::string& value) {
+void FakeWindowView::setBoxText(Control control, const std::string& value) {
   text[control] = value;
   if (selectedAll == control) selectedAll.reset();
 }
 
-void FakeWindowView::SetListEntries(Control list,
+void FakeWindowView::setListEntries(Control list,
                                     const std::vector<std::string>& entries,
                                     std::size_t chosen) {
   listEntries = entries;
   text[list] = entries.at(chosen);
 }
 
-std::optional<std::filesystem::path> FakeWindowView::PickFile(
+std::optional<std::filesystem::path> FakeWindowView::pickFile(
     const std::string& title, const std::filesystem::path& pickedBefore) {
   pickRequests.push_back({title, pickedBefore});
   if (pickAnswers.empty()) return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<std::filesystem::path> FakeWindowView::PickFile(
   return answer;
 }
 
-void FakeWindowView::PostToUiThread(std::function<void()> task) {
+void FakeWindowView::postToUiThread(std::function<void()> task) {
   {
     const std::lock_guard lock(mutex_);
     posted_.push_back(std::move(task));
@@ -39,28 +39,28 @@ void FakeWindowView::PostToUiThread(std::function<void()> task) {
   postedChanged_.notify_all();
 }
 
-void FakeWindowView::RunLater(std::chrono::milliseconds delay,
+void FakeWindowView::runLater(std::chrono::milliseconds delay,
                               std::function<void()> task) {
   timerDelays.push_back(delay);
   timers_.push_back(std::move(task));
 }
 
-void FakeWindowView::ShowProgress(const std::string& message, int percent) {
+void FakeWindowView::showProgress(const std::string& message, int percent) {
   progressShown = true;
   progressText = message;
   progressPercent = percent;
   ++progressShowCalls;
 }
 
-bool FakeWindowView::IsEnabled(Control control) const {
+bool FakeWindowView::isEnabled(Control control) const {
   const auto found = enabled.find(control);
   return found == enabled.end() || found->second;
 }
 
-std::string FakeWindowView::Row() const {
+std::string FakeWindowView::row() const {
   auto state = [this](Control control) {
     return std::string(ControlName(control).substr(3)) +
-           (IsEnabled(control) ? " on" : " off");
+           (isEnabled(control) ? " on" : " off");
   };
   std::string row = busyPointer ? "busy" : "arrow";
   for (Control button :
@@ -70,19 +70,19 @@ std::string FakeWindowView::Row() const {
   if (excluir != shown.end() && !excluir->second)
     row += ", Excluir hidden";
   else
-    row += IsEnabled(Control::CmdExcluir) ? ", Excluir shown"
+    row += isEnabled(Control::CmdExcluir) ? ", Excluir shown"
                                           : ", Excluir shown off";
   int inputsOn = 0;
   for (Control input : {Control::CmdProcurar1, Control::CmdProcurar2,
                         Control::CboExceto, Control::TxtNomeArqDestino})
-    inputsOn += IsEnabled(input) ? 1 : 0;
+    inputsOn += isEnabled(input) ? 1 : 0;
   row += inputsOn == 4   ? ", inputs on"
          : inputsOn == 0 ? ", inputs off"
                          : ", inputs partly on";
   return row;
 }
 
-std::size_t FakeWindowView::RunPosted() {
+std::size_t FakeWindowView::runPosted() {
   std::size_t ran = 0;
   for (;;) {
     std::function<void()> task;
@@ -97,19 +97,19 @@ std::size_t FakeWindowView::RunPosted() {
   }
 }
 
-bool FakeWindowView::WaitForPosted() {
+bool FakeWindowView::waitForPosted() {
   std::unique_lock lock(mutex_);
   return postedChanged_.wait_for(lock, std::chrono::minutes(1),
                                  [this] { return !posted_.empty(); });
 }
 
-void FakeWindowView::FireTimers() {
+void FakeWindowView::fireTimers() {
   auto due = std::move(timers_);
   timers_.clear();
   for (auto& task : due) task();
 }
 
-std::set<std::thread::id> FakeWindowView::PostingThreads() {
+std::set<std::thread::id> FakeWindowView::postingThreads() {
   const std::lock_guard lock(mutex_);
   return postingThreads_;
 }

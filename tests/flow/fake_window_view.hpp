@@ -33,45 +33,45 @@ struct PickRequest {
 // when the test says so: no test waits on a clock.
 class FakeWindowView : public WindowView {
  public:
-  void ShowMessage(const std::string& text, MessageStyle style) override;
-  bool AskYesNo(const std::string& question) override {
+  void showMessage(const std::string& text, MessageStyle style) override;
+  bool askYesNo(const std::string& question) override {
     questions.push_back(question);
     return answerYes;
   }
-  void SetBusyPointer(bool busy) override { busyPointer = busy; }
-  void EnableControl(Control control, bool on) override {
+  void setBusyPointer(bool busy) override { busyPointer = busy; }
+  void enableControl(Control control, bool on) override {
     enabled[control] = on;
   }
-  void ShowControl(Control control, bool on) override { shown[control] = on; }
-  void FocusControl(Control control) override { focus = control; }
-  std::string BoxText(Control control) override { return text[control]; }
-  void SetBoxText(Control control, const std::string& value) override;
-  void SelectAllInBox(Control box) override { selectedAll = box; }
-  void SetListEntries(Control list, const std::vector<std::string>& entries,
+  void showControl(Control control, bool on) override { shown[control] = on; }
+  void focusControl(Control control) override { focus = control; }
+  std::string boxText(Control control) override { return text[control]; }
+  void setBoxText(Control control, const std::string& value) override;
+  void selectAllInBox(Control box) override { selectedAll = box; }
+  void setListEntries(Control list, const std::vector<std::string>& entries,
                       std::size_t chosen) override;
-  std::optional<std::filesystem::path> PickFile(
+  std::optional<std::filesystem::path> pickFile(
       const std::string& title,
       const std::filesystem::path& pickedBefore) override;
-  void PostToUiThread(std::function<void()> task) override;
-  void RunLater(std::chrono::milliseconds delay,
+  void postToUiThread(std::function<void()> task) override;
+  void runLater(std::chrono::milliseconds delay,
                 std::function<void()> task) override;
-  void ShowProgress(const std::string& text, int percent) override;
-  void HideProgress() override { progressShown = false; }
+  void showProgress(const std::string& text, int percent) override;
+  void hideProgress() override { progressShown = false; }
 
   // The pointer and the controls that take clicks, as one readable line:
   // "arrow, Executar on, Novo on, Fechar on, Excluir hidden, inputs on".
-  std::string Row() const;
-  bool IsEnabled(Control control) const;
+  std::string row() const;
+  bool isEnabled(Control control) const;
 
   // Runs the tasks posted so far and those they post, in order; returns
   // how many ran.
-  std::size_t RunPosted();
+  std::size_t runPosted();
   // Blocks until a task is posted from another thread; false when none
   // comes within a minute, which only a broken run takes.
-  bool WaitForPosted();
+  bool waitForPosted();
   // Lets every pending delay pass, running its task.
-  void FireTimers();
-  std::set<std::thread::id> PostingThreads();
+  void fireTimers();
+  std::set<std::thread::id> postingThreads();
 
   bool busyPointer = false;
   std::map<Control, bool> enabled;  // a control not named is enabled

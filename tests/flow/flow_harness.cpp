@@ -64,37 +64,37 @@ FlowHarness::FlowHarness(EngineCalls engine,
             kProgressDelay}) {
   WriteLines(origin, OriginLines());
   WriteLines(secondary, SecondaryLines());
-  flow.Open();
+  flow.open();
 }
 
-void FlowHarness::PickOrigin(const std::filesystem::path& path) {
+void FlowHarness::pickOrigin(const std::filesystem::path& path) {
   view.pickAnswers = {path.empty() ? std::nullopt : std::optional(path)};
-  flow.PickOrigin();
+  flow.pickOrigin();
 }
 
-void FlowHarness::PickSecondary(const std::filesystem::path& path) {
+void FlowHarness::pickSecondary(const std::filesystem::path& path) {
   view.pickAnswers = {path.empty() ? std::nullopt : std::optional(path)};
-  flow.PickSecondary();
+  flow.pickSecondary();
 }
 
-void FlowHarness::Type(const std::string& name) {
+void FlowHarness::type(const std::string& name) {
   view.text[Control::TxtNomeArqDestino] = name;
   view.selectedAll.reset();
 }
 
-void FlowHarness::FinishRuns() {
-  while (!runner->jobs.empty()) runner->RunNext();
-  view.RunPosted();
+void FlowHarness::finishRuns() {
+  while (!runner->jobs.empty()) runner->runNext();
+  view.runPosted();
 }
 
-void FlowHarness::MergeIntoAgrupado() {
-  PickBoth();
-  Type("Agrupado");
-  flow.Execute();
-  FinishRuns();
+void FlowHarness::mergeIntoAgrupado() {
+  pickBoth();
+  type("Agrupado");
+  flow.execute();
+  finishRuns();
 }
 
-std::vector<std::string> FlowHarness::Entries() const {
+std::vector<std::string> FlowHarness::entries() const {
   std::vector<std::string> entries;
   for (const auto& entry :
        std::filesystem::recursive_directory_iterator(dir.path()))
@@ -104,7 +104,7 @@ std::vector<std::string> FlowHarness::Entries() const {
   return entries;
 }
 
-std::string FlowHarness::FolderText() const {
+std::string FlowHarness::folderText() const {
   return PathText(dir.path()) + "/";
 }
 

@@ -19,10 +19,10 @@ namespace calvetor::testing {
 // whatever the test makes happen there.
 class ManualJobRunner : public JobRunner {
  public:
-  void Start(std::function<void()> job) override {
+  void start(std::function<void()> job) override {
     jobs.push_back(std::move(job));
   }
-  void RunNext() {
+  void runNext() {
     auto job = std::move(jobs.front());
     jobs.pop_front();
     job();
@@ -50,24 +50,24 @@ class FlowHarness {
 
   // Clicks a "Procurar"; the dialog answers with `path`, or is cancelled
   // when `path` is empty.
-  void PickOrigin(const std::filesystem::path& path);
-  void PickSecondary(const std::filesystem::path& path);
-  void PickBoth() {
-    PickOrigin(origin);
-    PickSecondary(secondary);
+  void pickOrigin(const std::filesystem::path& path);
+  void pickSecondary(const std::filesystem::path& path);
+  void pickBoth() {
+    pickOrigin(origin);
+    pickSecondary(secondary);
   }
   // Types into the destination box, replacing what it held.
-  void Type(const std::string& name);
+  void type(const std::string& name);
   // Lets every started job work to its end, and the window take the
   // outcome.
-  void FinishRuns();
+  void finishRuns();
   // Picks both files and merges them into "Agrupado.txt".
-  void MergeIntoAgrupado();
+  void mergeIntoAgrupado();
 
   // Every file and folder below the folder, relative, with "/".
-  std::vector<std::string> Entries() const;
+  std::vector<std::string> entries() const;
   // The folder's path as the window shows it, with a final separator.
-  std::string FolderText() const;
+  std::string folderText() const;
 
   TempDir dir;
   std::filesystem::path origin = dir / "Loja1.txt";

@@ -14,13 +14,13 @@ namespace {
 // from a merged one; the job waits in the harness's runner.
 void StartRun(FlowHarness& harness, RunKind kind) {
   if (kind == RunKind::Record51Removal) {
-    harness.MergeIntoAgrupado();
+    harness.mergeIntoAgrupado();
     harness.view.messages.clear();
-    harness.flow.RemoveRecord51();
+    harness.flow.removeRecord51();
   } else {
-    harness.PickBoth();
-    harness.Type("Agrupado");
-    harness.flow.Execute();
+    harness.pickBoth();
+    harness.type("Agrupado");
+    harness.flow.execute();
   }
 }
 
@@ -43,70 +43,70 @@ class LongRunTest : public ::testing::TestWithParam<KindCase> {};
 TEST_P(LongRunTest, ProgressBoxOnlyOnceTheRunLastsASecond) {
   const KindCase& c = GetParam();
   ScriptedRuns runs;
-  FlowHarness harness(runs.Engine());
+  FlowHarness harness(runs.engine());
   StartRun(harness, c.kind);
   EXPECT_EQ(harness.view.timerDelays.back(), std::chrono::milliseconds(1000));
   runs.during = [&](const RunControl& control) {
     control.onProgress(21, 100);
-    harness.view.RunPosted();
+    harness.view.runPosted();
     EXPECT_FALSE(harness.view.progressShown) << "before the second is over";
 
-    harness.view.FireTimers();
+    harness.view.fireTimers();
     EXPECT_TRUE(harness.view.progressShown);
     EXPECT_EQ(harness.view.progressText, c.doing + "21%");
     EXPECT_EQ(harness.view.progressPercent, 21);
-    EXPECT_EQ(harness.view.Row(), c.runningRow);
+    EXPECT_EQ(harness.view.row(), c.runningRow);
 
     // Reports within one percent reach the window once.
     const int calls = harness.view.progressShowCalls;
     control.onProgress(420, 1000);
     control.onProgress(429, 1000);
     control.onProgress(2, 3);
-    harness.view.RunPosted();
+    harness.view.runPosted();
     EXPECT_EQ(harness.view.progressShowCalls, calls + 2);
     EXPECT_EQ(harness.view.progressText, c.doing + "66%");
     control.onProgress(100, 100);
   };
 
-  harness.FinishRuns();
+  harness.finishRuns();
 
   EXPECT_FALSE(harness.view.progressShown);
   EXPECT_EQ(harness.view.progressText, c.doing + "100%");
   ASSERT_EQ(harness.view.messages.size(), 1u);
   EXPECT_EQ(harness.view.messages.front().rowWhileShown, c.runningRow);
-  EXPECT_EQ(harness.view.Row(), kMerged);
+  EXPECT_EQ(harness.view.row(), kMerged);
 }
 
 TEST_P(LongRunTest, ShortRunShowsNoBox) {
   ScriptedRuns runs;
-  FlowHarness harness(runs.Engine());
+  FlowHarness harness(runs.engine());
   StartRun(harness, GetParam().kind);
-  harness.FinishRuns();
+  harness.finishRuns();
   // The second is over only after the run ended.
-  harness.view.FireTimers();
+  harness.view.fireTimers();
   EXPECT_EQ(harness.view.progressShowCalls, 0);
-  EXPECT_EQ(harness.view.Row(), kMerged);
+  EXPECT_EQ(harness.view.row(), kMerged);
 }
 
 TEST_P(LongRunTest, CancelStopsTheRunAndSaysSo) {
   const KindCase& c = GetParam();
   ScriptedRuns runs;
-  FlowHarness harness(runs.Engine());
+  FlowHarness harness(runs.engine());
   StartRun(harness, c.kind);
   if (c.kind == RunKind::Merge) {
     EXPECT_NE(harness.view.text[Control::TxtNomeArqDestino], "Agrupado");
   }
   runs.during = [&](const RunControl& control) {
-    harness.view.FireTimers();
+    harness.view.fireTimers();
     ASSERT_TRUE(harness.view.progressShown);
     EXPECT_FALSE(control.cancelRequested->load());
-    harness.flow.CancelRun();  // "Cancelar"
+    harness.flow.cancelRun();  // "Cancelar"
     EXPECT_TRUE(control.cancelRequested->load());
   };
   runs.ending = Failure{FailureKind::Cancelled, FileRole::Destination,
                         harness.dir / "Agrupado.txt"};
 
-  harness.FinishRuns();
+  harness.finishRuns();
 
   EXPECT_FALSE(harness.view.progressShown);
   ASSERT_EQ(harness.view.messages.size(), 1u);
@@ -114,7 +114,7 @@ TEST_P(LongRunTest, CancelStopsTheRunAndSaysSo) {
             " Processamento cancelado. Nenhum arquivo foi gravado. ");
   EXPECT_EQ(harness.view.messages.front().style, MessageStyle::Information);
   EXPECT_EQ(harness.view.messages.front().rowWhileShown, c.runningRow);
-  EXPECT_EQ(harness.view.Row(), c.endedRow);
+  EXPECT_EQ(harness.view.row(), c.endedRow);
   // A cancelled merge may be asked again as it was typed.
   EXPECT_EQ(harness.view.text[Control::TxtNomeArqDestino],
             c.kind == RunKind::Merge ? "Agrupado"
@@ -128,32 +128,32 @@ TEST_P(LongRunTest, CancelWithTheRealEngineLeavesNothing) {
   FlowHarness harness;
   std::string olderCopy;
   if (c.kind == RunKind::Record51Removal) {
-    harness.MergeIntoAgrupado();
-    harness.flow.RemoveRecord51();
-    harness.FinishRuns();
+    harness.mergeIntoAgrupado();
+    harness.flow.removeRecord51();
+    harness.finishRuns();
     olderCopy = ReadBytes(Record51CopyPath(harness.dir / "Agrupado.txt"));
     // The copy is still there: only its bytes can tell an untouched one.
     WriteBytes(Record51CopyPath(harness.dir / "Agrupado.txt"), "mais antiga");
     harness.view.messages.clear();
-    harness.flow.RemoveRecord51();
+    harness.flow.removeRecord51();
   } else {
-    harness.PickBoth();
-    harness.Type("Agrupado");
-    harness.flow.Execute();
+    harness.pickBoth();
+    harness.type("Agrupado");
+    harness.flow.execute();
   }
-  const std::vector<std::string> entries = harness.Entries();
+  const std::vector<std::string> entries = harness.entries();
 
-  harness.flow.CancelRun();
-  harness.FinishRuns();
+  harness.flow.cancelRun();
+  harness.finishRuns();
 
   ASSERT_EQ(harness.view.messages.size(), 1u);
   EXPECT_EQ(harness.view.messages.front().text, kRunCancelledMessage);
-  EXPECT_EQ(harness.Entries(), entries);
+  EXPECT_EQ(harness.entries(), entries);
   if (c.kind == RunKind::Record51Removal) {
     EXPECT_EQ(ReadBytes(Record51CopyPath(harness.dir / "Agrupado.txt")),
               "mais antiga");
   }
-  EXPECT_EQ(harness.view.Row(), c.endedRow);
+  EXPECT_EQ(harness.view.row(), c.endedRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRun, LongRunTest, ::testing::ValuesIn(kKinds),
@@ -162,16 +162,16 @@ INSTANTIATE_TEST_SUITE_P(EachRun, LongRunTest, ::testing::ValuesIn(kKinds),
 // A late timer of an earlier run must not bring up the box in the next.
 TEST(LongRun, TimerOfAnEarlierRunIsIgnored) {
   ScriptedRuns runs;
-  FlowHarness harness(runs.Engine());
+  FlowHarness harness(runs.engine());
   StartRun(harness, RunKind::Merge);
-  harness.FinishRuns();
-  harness.flow.RemoveRecord51();  // a new run; both delays are pending
+  harness.finishRuns();
+  harness.flow.removeRecord51();  // a new run; both delays are pending
 
-  harness.view.FireTimers();
+  harness.view.fireTimers();
 
   EXPECT_EQ(harness.view.progressShowCalls, 1);
   EXPECT_EQ(harness.view.progressText, "Gravando cópia sem registro 51… 0%");
-  harness.FinishRuns();
+  harness.finishRuns();
   EXPECT_FALSE(harness.view.progressShown);
 }
 
@@ -181,20 +181,20 @@ TEST(LongRun, WindowTakesNoClicksWhileTheRunWorks) {
   StartRun(harness, RunKind::Merge);
   const std::string box = harness.view.text[Control::TxtNomeArqDestino];
 
-  harness.flow.Execute();
-  harness.flow.RemoveRecord51();
-  harness.flow.Reset();
-  harness.flow.PickOrigin();
-  harness.flow.PickSecondary();
+  harness.flow.execute();
+  harness.flow.removeRecord51();
+  harness.flow.reset();
+  harness.flow.pickOrigin();
+  harness.flow.pickSecondary();
 
   EXPECT_EQ(harness.runner->jobs.size(), 1u);
-  EXPECT_EQ(harness.view.Row(), kMerging);
+  EXPECT_EQ(harness.view.row(), kMerging);
   EXPECT_EQ(harness.view.text[Control::TxtNomeArqDestino], box);
   EXPECT_EQ(harness.view.pickRequests.size(), 2u);  // the two picks before
   EXPECT_TRUE(harness.view.messages.empty());
-  EXPECT_TRUE(harness.flow.RunInProgress());
-  harness.FinishRuns();
-  EXPECT_EQ(harness.view.Row(), kMerged);
+  EXPECT_TRUE(harness.flow.runInProgress());
+  harness.finishRuns();
+  EXPECT_EQ(harness.view.row(), kMerged);
 }
 
 }  // namespace

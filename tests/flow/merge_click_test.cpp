@@ -135,23 +135,23 @@ TEST_P(MergeClickTest, FollowsTheStateTable) {
   const ClickCase& c = GetParam();
   FlowHarness harness;
   Arrange(harness, c.setup);
-  if (c.pickOrigin) harness.PickOrigin(harness.origin);
-  if (c.pickSecondary) harness.PickSecondary(harness.secondary);
-  harness.Type(c.typedName);
-  std::vector<std::string> entries = harness.Entries();
+  if (c.pickOrigin) harness.pickOrigin(harness.origin);
+  if (c.pickSecondary) harness.pickSecondary(harness.secondary);
+  harness.type(c.typedName);
+  std::vector<std::string> entries = harness.entries();
 
-  harness.flow.Execute();
+  harness.flow.execute();
 
   // Accepted: the run works on the job's thread, the window shows where.
   const bool accepted = !c.destination.empty();
   ASSERT_EQ(harness.runner->jobs.size(), accepted ? 1u : 0u);
   if (accepted) {
     EXPECT_TRUE(harness.view.messages.empty());
-    EXPECT_EQ(harness.view.Row(), kMerging);
-    EXPECT_TRUE(harness.flow.RunInProgress());
-    EXPECT_EQ(harness.view.text[kName], harness.FolderText() + c.destination);
+    EXPECT_EQ(harness.view.row(), kMerging);
+    EXPECT_TRUE(harness.flow.runInProgress());
+    EXPECT_EQ(harness.view.text[kName], harness.folderText() + c.destination);
   }
-  harness.FinishRuns();
+  harness.finishRuns();
 
   ASSERT_EQ(harness.view.messages.size(), 1u);
   const ShownMessage& shown = harness.view.messages.front();
@@ -166,20 +166,20 @@ TEST_P(MergeClickTest, FollowsTheStateTable) {
   if (c.focus) {
     EXPECT_EQ(harness.view.focus, c.focus);
   }
-  EXPECT_EQ(harness.view.Row(), c.rowAfter);
-  EXPECT_FALSE(harness.flow.RunInProgress());
+  EXPECT_EQ(harness.view.row(), c.rowAfter);
+  EXPECT_FALSE(harness.flow.runInProgress());
   EXPECT_FALSE(harness.view.progressShown);
 
   const bool merged = c.rowAfter == kMerged || c.rowAfter == kFailed;
   EXPECT_EQ(harness.view.text[kName],
-            merged ? harness.FolderText() + c.destination : c.typedName);
+            merged ? harness.folderText() + c.destination : c.typedName);
   if (c.rowAfter == kRefused) {
     EXPECT_EQ(harness.view.selectedAll, kName);
   }
 
   if (!c.written.empty()) entries.push_back(c.written);
   std::sort(entries.begin(), entries.end());
-  EXPECT_EQ(harness.Entries(), entries);
+  EXPECT_EQ(harness.entries(), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOutcome, MergeClickTest,
@@ -189,19 +189,19 @@ INSTANTIATE_TEST_SUITE_P(EachOutcome, MergeClickTest,
 TEST(MergeClick, RefusedNameCanBeCorrected) {
   FlowHarness harness;
   WriteLines(harness.dir / "Agrupado.txt", OriginLines());
-  harness.PickBoth();
-  harness.Type("Agrupado");
-  harness.flow.Execute();
-  ASSERT_EQ(harness.view.Row(), kRefused);
+  harness.pickBoth();
+  harness.type("Agrupado");
+  harness.flow.execute();
+  ASSERT_EQ(harness.view.row(), kRefused);
 
-  harness.Type("Outubro");
-  harness.flow.Execute();
-  harness.FinishRuns();
+  harness.type("Outubro");
+  harness.flow.execute();
+  harness.finishRuns();
 
   ASSERT_EQ(harness.view.messages.size(), 2u);
   EXPECT_EQ(harness.view.messages.back().text, kMergeSucceededMessage);
-  EXPECT_EQ(harness.view.Row(), kMerged);
-  EXPECT_EQ(harness.flow.RunState().destinationPath,
+  EXPECT_EQ(harness.view.row(), kMerged);
+  EXPECT_EQ(harness.flow.runState().destinationPath,
             harness.dir / "Outubro.txt");
   EXPECT_TRUE(std::filesystem::is_regular_file(harness.dir / "Outubro.txt"));
 }
@@ -221,12 +221,12 @@ TEST(MergeClick, RequestCarriesTheChosenTypeAndPaths) {
   EXPECT_EQ(harness.view.text[Control::CboExceto], "NENHUM");
 
   for (const std::string& entry : entries) {
-    harness.flow.Reset();
-    harness.PickBoth();
-    harness.Type("Agrupado");
+    harness.flow.reset();
+    harness.pickBoth();
+    harness.type("Agrupado");
     harness.view.text[Control::CboExceto] = entry;
-    harness.flow.Execute();
-    harness.FinishRuns();
+    harness.flow.execute();
+    harness.finishRuns();
   }
 
   ASSERT_EQ(requests.size(), entries.size());

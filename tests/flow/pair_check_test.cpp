@@ -27,7 +27,7 @@ TEST_P(PairCheck, DifferentRecords10AreMergedOnlyWhenTheUserSaysSo) {
   FlowHarness harness;
   WriteLines(harness.secondary, SecondaryOfAnotherCompany());
   harness.view.answerYes = answerYes;
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
 
   ASSERT_EQ(harness.view.questions.size(), 1u);
   const std::string question = harness.view.questions[0];
@@ -46,7 +46,7 @@ TEST_P(PairCheck, DifferentRecords10AreMergedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(harness.view.messages.back().text, kMergeSucceededMessage);
   } else {
     EXPECT_TRUE(harness.view.messages.empty());
-    EXPECT_EQ(harness.view.Row(),
+    EXPECT_EQ(harness.view.row(),
               "arrow, Executar on, Novo on, Fechar on, Excluir hidden, "
               "inputs on");
     EXPECT_EQ(harness.view.focus, Control::CmdProcurar2);
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PairCheck, ::testing::Bool(),
 
 TEST(PairCheckNoQuestion, RecordsOfOneCompanyAndPeriodAskNothing) {
   FlowHarness harness;
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
   EXPECT_TRUE(harness.view.questions.empty());
   EXPECT_EQ(harness.view.messages.back().text, kMergeSucceededMessage);
 }
@@ -70,7 +70,7 @@ TEST(PairCheckSecondary, ASecondaryWithoutRecordsIsRefusedAndNothingWritten) {
   WriteBytes(harness.secondary, std::string("\xFF\xFE"
                                             "1\0000\0",
                                             6));
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
 
   ASSERT_EQ(harness.view.messages.size(), 1u);
   const std::string message = harness.view.messages[0].text;
@@ -88,12 +88,12 @@ TEST(PairCheckAfter, EachSuccessEndsWithTheCheckOfTheFileWritten) {
     return std::string(kVerified);
   };
   FlowHarness harness(engine);
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
   EXPECT_EQ(harness.view.messages.back().text,
             std::string(kMergeSucceededMessage) + "\n\n" + kVerified);
 
-  harness.flow.RemoveRecord51();
-  harness.FinishRuns();
+  harness.flow.removeRecord51();
+  harness.finishRuns();
   EXPECT_EQ(harness.view.messages.back().text,
             std::string(kRecord51RemovedMessage) + "\n\n" + kVerified);
 
@@ -106,7 +106,7 @@ TEST(PairCheckAfter, EachSuccessEndsWithTheCheckOfTheFileWritten) {
 
 TEST(PairCheckAfter, TheRealCheckNamesWhatIsWrongInTheMergedFile) {
   FlowHarness harness(RealEngine());
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
   const std::string message = harness.view.messages.back().text;
   const std::string start =
       std::string(kMergeSucceededMessage) + "\n\nVerificação: ";

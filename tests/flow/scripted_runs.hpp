@@ -17,7 +17,7 @@ struct ScriptedRuns {
   std::function<void(const RunControl&)> during = [](const RunControl&) {};
   std::optional<Failure> ending;
 
-  EngineCalls Engine() {
+  EngineCalls engine() {
     EngineCalls engine = EngineWithoutCheck();
     engine.steps.merge = [this](const MergeRequest& request) {
       during(request.control);

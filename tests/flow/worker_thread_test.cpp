@@ -29,22 +29,22 @@ TEST(WorkerThread, EngineWorksOffTheWindowsThread) {
   };
   FlowHarness harness(engine, std::make_shared<ThreadJobRunner>());
   auto runToItsEnd = [&] {
-    while (harness.flow.RunInProgress()) {
-      ASSERT_TRUE(harness.view.WaitForPosted());
-      harness.view.RunPosted();
+    while (harness.flow.runInProgress()) {
+      ASSERT_TRUE(harness.view.waitForPosted());
+      harness.view.runPosted();
     }
   };
 
-  harness.PickBoth();
-  harness.Type("Agrupado");
-  harness.flow.Execute();
+  harness.pickBoth();
+  harness.type("Agrupado");
+  harness.flow.execute();
   runToItsEnd();
-  harness.flow.RemoveRecord51();
+  harness.flow.removeRecord51();
   runToItsEnd();
 
   const std::thread::id window = std::this_thread::get_id();
   EXPECT_NE(engineThread.load(), window);
-  const auto posting = harness.view.PostingThreads();
+  const auto posting = harness.view.postingThreads();
   EXPECT_FALSE(posting.empty());
   EXPECT_EQ(posting.count(window), 0u);
   ASSERT_EQ(harness.view.messages.size(), 2u);
@@ -67,17 +67,17 @@ TEST(WorkerThread, FlowThatGoesStopsItsRun) {
   WriteLines(dir / "Loja1.txt", OriginLines());
   WriteLines(dir / "Loja2.txt", SecondaryLines());
   {
-    WindowFlow flow(view, {runs.Engine(), std::make_shared<ThreadJobRunner>(),
+    WindowFlow flow(view, {runs.engine(), std::make_shared<ThreadJobRunner>(),
                            kProgressDelay});
     view.pickAnswers = {dir / "Loja1.txt", dir / "Loja2.txt"};
-    flow.PickOrigin();
-    flow.PickSecondary();
+    flow.pickOrigin();
+    flow.pickSecondary();
     view.text[Control::TxtNomeArqDestino] = "Agrupado";
-    flow.Execute();
-    ASSERT_TRUE(flow.RunInProgress());
+    flow.execute();
+    ASSERT_TRUE(flow.runInProgress());
   }
-  view.RunPosted();
-  view.FireTimers();
+  view.runPosted();
+  view.fireTimers();
   EXPECT_TRUE(view.messages.empty());
   EXPECT_EQ(view.progressShowCalls, 0);
 }

@@ -18,7 +18,7 @@ struct RecordedSteps {
   bool removalFails = false;
   std::vector<std::string> calls;
 
-  JobSteps Steps() {
+  JobSteps steps() {
     return {
         [this](const std::filesystem::path&, const std::filesystem::path&,
                bool allowDifferentHeader) {
@@ -73,7 +73,7 @@ TEST_P(MergeJob, GuardsMergesAndChecksInThatOrder) {
   request.merge.destinationPath = "d.txt";
   request.mergeAnyway = c.mergeAnyway;
 
-  const MergeJobOutcome outcome = RunMergeJob(request, recorded.Steps());
+  const MergeJobOutcome outcome = RunMergeJob(request, recorded.steps());
 
   EXPECT_EQ(recorded.calls, c.calls);
   const bool succeeds = !c.refuse && !c.mergeFails;
@@ -118,7 +118,7 @@ TEST(RemovalJob, ChecksTheCopyOnlyWhenItWasWritten) {
     RecordedSteps recorded;
     recorded.removalFails = fails;
     const RemovalJobOutcome outcome =
-        RunRemovalJob("d.txt", {}, recorded.Steps());
+        RunRemovalJob("d.txt", {}, recorded.steps());
     EXPECT_EQ(outcome.succeeded(), !fails);
     const std::vector<std::string> calls =
         fails ? std::vector<std::string>{"removal"}

@@ -21,7 +21,7 @@ std::pair<DWORD, DWORD> Selection(HWND box) {
 
 class Win32WindowKeys : public ::testing::Test {
  protected:
-  HWND Box() const { return harness.Handle(Control::TxtNomeArqDestino); }
+  HWND box() const { return harness.handle(Control::TxtNomeArqDestino); }
   WindowHarness harness;
 };
 
@@ -36,46 +36,46 @@ TEST_F(Win32WindowKeys, EnterMovesTheFocusOnAndStartsNothing) {
       {Control::CmdExecutar, Control::CmdNovo},
       {Control::CmdFechar, Control::TxtCaminho1},
   };
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
   for (const auto& [from, to] : cases) {
     SCOPED_TRACE(ControlName(from));
-    SetFocus(harness.Handle(from));
-    harness.Press(VK_RETURN);
-    EXPECT_EQ(GetFocus(), harness.Handle(to));
+    SetFocus(harness.handle(from));
+    harness.press(VK_RETURN);
+    EXPECT_EQ(GetFocus(), harness.handle(to));
   }
-  EXPECT_TRUE(harness.messages.shown.empty()) << harness.LastMessage();
+  EXPECT_TRUE(harness.messages.shown.empty()) << harness.lastMessage();
   EXPECT_TRUE(harness.dialogs.requests.empty());
-  EXPECT_FALSE(harness.Window().Closed());
-  EXPECT_EQ(harness.Text(Box()), L"Agrupado") << "no Enter typed in";
+  EXPECT_FALSE(harness.window().closed());
+  EXPECT_EQ(harness.text(box()), L"Agrupado") << "no Enter typed in";
 }
 
 TEST_F(Win32WindowKeys, EnterFromTheListSelectsTheWholeDestinationName) {
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado Março");
-  SetFocus(harness.Handle(Control::CboExceto));
-  harness.Press(VK_RETURN);
-  ASSERT_EQ(GetFocus(), Box());
-  EXPECT_EQ(Selection(Box()), std::make_pair(DWORD{0}, DWORD{14}));
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado Março");
+  SetFocus(harness.handle(Control::CboExceto));
+  harness.press(VK_RETURN);
+  ASSERT_EQ(GetFocus(), box());
+  EXPECT_EQ(Selection(box()), std::make_pair(DWORD{0}, DWORD{14}));
 }
 
 TEST_F(Win32WindowKeys, AMouseClickIntoTheDestinationBoxSelectsItAll) {
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
-  SetFocus(harness.Handle(Control::CmdNovo));
-  harness.ClickWithMouse(Box());
-  ASSERT_EQ(GetFocus(), Box());
-  EXPECT_EQ(Selection(Box()), std::make_pair(DWORD{0}, DWORD{8}));
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
+  SetFocus(harness.handle(Control::CmdNovo));
+  harness.clickWithMouse(box());
+  ASSERT_EQ(GetFocus(), box());
+  EXPECT_EQ(Selection(box()), std::make_pair(DWORD{0}, DWORD{8}));
 
-  harness.Type(Control::TxtNomeArqDestino, L"Novo");
-  EXPECT_EQ(harness.Text(Box()), L"Novo") << "the typing replaced the name";
+  harness.type(Control::TxtNomeArqDestino, L"Novo");
+  EXPECT_EQ(harness.text(box()), L"Novo") << "the typing replaced the name";
 }
 
 TEST_F(Win32WindowKeys, AltAndTheMarkedLetterClicksTheButton) {
   // Alt+N: "&Novo" empties the boxes.
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
   PostMessageW(GetFocus(), WM_SYSKEYDOWN, 'N', 0x20000001);
   PostMessageW(GetFocus(), WM_SYSCHAR, L'n', 0x20000001);
-  harness.HandleWaitingMessages();
-  EXPECT_EQ(harness.Text(Box()), L"");
-  EXPECT_EQ(GetFocus(), harness.Handle(Control::CmdProcurar1));
+  harness.handleWaitingMessages();
+  EXPECT_EQ(harness.text(box()), L"");
+  EXPECT_EQ(GetFocus(), harness.handle(Control::CmdProcurar1));
 }
 
 }  // namespace

@@ -63,14 +63,14 @@ const Expected kControls[] = {
 class Win32WindowLayout : public ::testing::Test {
  protected:
   WindowHarness harness;
-  HWND window = harness.Window().Handle();
+  HWND window = harness.window().handle();
 };
 
 TEST_F(Win32WindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
   ASSERT_EQ(GetDpiForWindow(window), 96u) << "the table is at 96 DPI";
   for (const Expected& control : kControls) {
     SCOPED_TRACE(control.name);
-    const HWND handle = harness.Child(control.id);
+    const HWND handle = harness.child(control.id);
     ASSERT_NE(handle, nullptr);
     const RECT place = PlaceInWindow(window, handle);
     EXPECT_EQ(place.left, control.left / 15);
@@ -78,7 +78,7 @@ TEST_F(Win32WindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
     EXPECT_EQ(place.right - place.left, control.width / 15);
     EXPECT_EQ(place.bottom - place.top, control.height / 15);
     if (control.caption) {
-      EXPECT_EQ(harness.Text(handle), control.caption);
+      EXPECT_EQ(harness.text(handle), control.caption);
     }
   }
 }
@@ -90,7 +90,7 @@ TEST_F(Win32WindowLayout, OnAMonitorOfAnotherDpiEverythingIsScaled) {
                reinterpret_cast<LPARAM>(&suggested));
   for (const Expected& control : kControls) {
     SCOPED_TRACE(control.name);
-    const RECT place = PlaceInWindow(window, harness.Child(control.id));
+    const RECT place = PlaceInWindow(window, harness.child(control.id));
     // Half pixels round to the nearest.
     const auto at150 = [](int twips) { return MulDiv(twips, 144, 1440); };
     EXPECT_EQ(place.left, at150(control.left));
@@ -103,21 +103,21 @@ TEST_F(Win32WindowLayout, OnAMonitorOfAnotherDpiEverythingIsScaled) {
   EXPECT_EQ(inner.right, MulDiv(10755, 144, 1440));
   LOGFONTW font{};
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(
-                 harness.Handle(Control::CmdNovo), WM_GETFONT, 0, 0)),
+                 harness.handle(Control::CmdNovo), WM_GETFONT, 0, 0)),
              sizeof font, &font);
   EXPECT_EQ(font.lfHeight, -20) << "9.75 points at 144 DPI";
 }
 
 TEST_F(Win32WindowLayout, LabelsAreSizedToTheirTextBesideTheirControls) {
-  const RECT label1 = PlaceInWindow(window, harness.Child(kLabel1Id));
+  const RECT label1 = PlaceInWindow(window, harness.child(kLabel1Id));
   EXPECT_EQ(label1.right, (4080 + 4860) / 15) << "ends left of the list";
   EXPECT_EQ(label1.top, (kFrame2Top + 960) / 15);
-  EXPECT_EQ(harness.Text(harness.Child(kLabel1Id)),
+  EXPECT_EQ(harness.text(harness.child(kLabel1Id)),
             L"Agrupar todos registros, com exceção do Registro :");
-  const RECT label2 = PlaceInWindow(window, harness.Child(kLabel2Id));
+  const RECT label2 = PlaceInWindow(window, harness.child(kLabel2Id));
   EXPECT_EQ(label2.left, 3720 / 15);
   EXPECT_EQ(label2.top, 7080 / 15);
-  EXPECT_EQ(harness.Text(harness.Child(kLabel2Id)),
+  EXPECT_EQ(harness.text(harness.child(kLabel2Id)),
             L"Atualizado em 05/11/2020");
   for (const RECT& label : {label1, label2}) {
     EXPECT_GT(label.right - label.left, 100);
@@ -126,7 +126,7 @@ TEST_F(Win32WindowLayout, LabelsAreSizedToTheirTextBesideTheirControls) {
 }
 
 TEST_F(Win32WindowLayout, TheWindowHasItsCaptionSizeAndOnlyTheCloseBox) {
-  EXPECT_EQ(harness.Text(window), L" MENU PRINCIPAL - Varnelo - 2020");
+  EXPECT_EQ(harness.text(window), L" MENU PRINCIPAL - Varnelo - 2020");
   RECT inner{};
   GetClientRect(window, &inner);
   EXPECT_EQ(inner.right, 10755 / 15);
@@ -147,12 +147,12 @@ TEST_F(Win32WindowLayout, ControlsAreBoldArialAndTheDateLabelIsLargerAndRed) {
   for (const Expected& control : kControls) {
     if (control.id == kImage1Id) continue;
     SCOPED_TRACE(control.name);
-    const LOGFONTW font = fontOf(harness.Child(control.id));
+    const LOGFONTW font = fontOf(harness.child(control.id));
     EXPECT_STREQ(font.lfFaceName, L"Arial");
     EXPECT_EQ(font.lfWeight, FW_BOLD);
     EXPECT_EQ(font.lfHeight, -13) << "9.75 points at 96 DPI";
   }
-  const HWND label2 = harness.Child(kLabel2Id);
+  const HWND label2 = harness.child(kLabel2Id);
   EXPECT_EQ(fontOf(label2).lfHeight, -15) << "11.25 points at 96 DPI";
 
   const HDC dc = CreateCompatibleDC(nullptr);
@@ -164,7 +164,7 @@ TEST_F(Win32WindowLayout, ControlsAreBoldArialAndTheDateLabelIsLargerAndRed) {
 
 TEST_F(Win32WindowLayout, TheBannerIsTheSharedArtwork) {
   const auto banner = reinterpret_cast<HBITMAP>(
-      SendMessageW(harness.Child(kImage1Id), STM_GETIMAGE, IMAGE_BITMAP, 0));
+      SendMessageW(harness.child(kImage1Id), STM_GETIMAGE, IMAGE_BITMAP, 0));
   ASSERT_NE(banner, nullptr);
   BITMAP picture{};
   GetObjectW(banner, sizeof picture, &picture);
@@ -173,7 +173,7 @@ TEST_F(Win32WindowLayout, TheBannerIsTheSharedArtwork) {
 }
 
 TEST_F(Win32WindowLayout, TheListOffersTheTenTypesAndShowsNenhumUntilNovo) {
-  const HWND list = harness.Handle(Control::CboExceto);
+  const HWND list = harness.handle(Control::CboExceto);
   std::vector<std::wstring> entries;
   const auto count = SendMessageW(list, CB_GETCOUNT, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
@@ -188,20 +188,20 @@ TEST_F(Win32WindowLayout, TheListOffersTheTenTypesAndShowsNenhumUntilNovo) {
   EXPECT_EQ(GetWindowLongW(list, GWL_STYLE) & 3, CBS_DROPDOWNLIST)
       << "the user picks an entry, never types one";
 
-  harness.Click(Control::CmdNovo);
+  harness.click(Control::CmdNovo);
   EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), 8);
-  EXPECT_FALSE(IsWindowVisible(harness.Handle(Control::CmdExcluir)));
+  EXPECT_FALSE(IsWindowVisible(harness.handle(Control::CmdExcluir)));
 }
 
 TEST_F(Win32WindowLayout, TabGoesRoundInTheTabOrderPassingTheHiddenButton) {
-  EXPECT_EQ(GetFocus(), harness.Handle(Control::CmdProcurar1));
+  EXPECT_EQ(GetFocus(), harness.handle(Control::CmdProcurar1));
   const Control order[] = {
       Control::CmdProcurar2, Control::CboExceto,   Control::TxtNomeArqDestino,
       Control::CmdExecutar,  Control::CmdNovo,     Control::CmdFechar,
       Control::TxtCaminho1,  Control::TxtCaminho2, Control::CmdProcurar1};
   for (const Control next : order) {
-    harness.Press(VK_TAB);
-    EXPECT_EQ(GetFocus(), harness.Handle(next)) << ControlName(next);
+    harness.press(VK_TAB);
+    EXPECT_EQ(GetFocus(), harness.handle(next)) << ControlName(next);
   }
 }
 

@@ -34,48 +34,48 @@ class Win32WindowLongRun : public ::testing::TestWithParam<CancelWay> {
 TEST_P(Win32WindowLongRun, TheProgressBoxShowsAndCancelWritesNothing) {
   WriteBytes(dir / "a.txt", "x");
   WriteBytes(dir / "b.txt", "y");
-  harness.Pick(Control::CmdProcurar1, dir / "a.txt");
-  harness.Pick(Control::CmdProcurar2, dir / "b.txt");
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
-  SendMessageW(harness.Handle(Control::CmdExecutar), BM_CLICK, 0, 0);
+  harness.pick(Control::CmdProcurar1, dir / "a.txt");
+  harness.pick(Control::CmdProcurar2, dir / "b.txt");
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
+  SendMessageW(harness.handle(Control::CmdExecutar), BM_CLICK, 0, 0);
 
-  MainWindow& window = harness.Window();
-  harness.HandleMessagesUntil([&] {
-    const HWND box = window.ProgressHandle();
+  MainWindow& window = harness.window();
+  harness.handleMessagesUntil([&] {
+    const HWND box = window.progressHandle();
     return box && IsWindowVisible(box) &&
            SendMessageW(GetDlgItem(box, 11), PBM_GETPOS, 0, 0) == 42;
   });
-  const HWND box = window.ProgressHandle();
+  const HWND box = window.progressHandle();
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(harness.Text(GetDlgItem(box, 10)), L"Agrupando… 42%");
-  EXPECT_EQ(harness.Text(box), L"Calvetor");
-  EXPECT_EQ(GetWindow(box, GW_OWNER), window.Handle());
-  EXPECT_FALSE(IsWindowEnabled(window.Handle())) << "modal over the window";
-  EXPECT_TRUE(window.BusyPointer());
+  EXPECT_EQ(harness.text(GetDlgItem(box, 10)), L"Agrupando… 42%");
+  EXPECT_EQ(harness.text(box), L"Calvetor");
+  EXPECT_EQ(GetWindow(box, GW_OWNER), window.handle());
+  EXPECT_FALSE(IsWindowEnabled(window.handle())) << "modal over the window";
+  EXPECT_TRUE(window.busyPointer());
 
   // The window cannot be closed while the run works.
-  SendMessageW(window.Handle(), WM_CLOSE, 0, 0);
-  ASSERT_FALSE(window.Closed());
+  SendMessageW(window.handle(), WM_CLOSE, 0, 0);
+  ASSERT_FALSE(window.closed());
 
   switch (GetParam()) {
     case CancelWay::Button:
-      EXPECT_EQ(harness.Text(GetDlgItem(box, IDCANCEL)), L"Cancelar");
+      EXPECT_EQ(harness.text(GetDlgItem(box, IDCANCEL)), L"Cancelar");
       SendMessageW(GetDlgItem(box, IDCANCEL), BM_CLICK, 0, 0);
       break;
     case CancelWay::EscKey:
       SetFocus(GetDlgItem(box, IDCANCEL));
-      harness.Press(VK_ESCAPE);
+      harness.press(VK_ESCAPE);
       break;
     case CancelWay::CloseBox:
       SendMessageW(box, WM_CLOSE, 0, 0);
       break;
   }
-  harness.HandleMessagesUntil([&] { return !window.RunInProgress(); });
+  harness.handleMessagesUntil([&] { return !window.runInProgress(); });
 
-  EXPECT_EQ(harness.LastMessage(), kRunCancelledMessage);
+  EXPECT_EQ(harness.lastMessage(), kRunCancelledMessage);
   EXPECT_FALSE(IsWindowVisible(box));
-  EXPECT_TRUE(IsWindowEnabled(window.Handle()));
-  EXPECT_FALSE(window.BusyPointer());
+  EXPECT_TRUE(IsWindowEnabled(window.handle()));
+  EXPECT_FALSE(window.busyPointer());
   EXPECT_FALSE(fs::exists(dir / "Agrupado.txt"));
 }
 
@@ -91,15 +91,15 @@ TEST(Win32WindowEndOfSession, AWorkingRunIsStoppedBeforeWindowsEndsTheProgram) {
       };
   WindowHarness harness(std::move(setup), dir.path());
   WriteBytes(dir / "a.txt", "x");
-  harness.Pick(Control::CmdProcurar1, dir / "a.txt");
-  harness.Pick(Control::CmdProcurar2, dir / "a.txt");
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
-  SendMessageW(harness.Handle(Control::CmdExecutar), BM_CLICK, 0, 0);
-  ASSERT_TRUE(harness.Window().RunInProgress());
+  harness.pick(Control::CmdProcurar1, dir / "a.txt");
+  harness.pick(Control::CmdProcurar2, dir / "a.txt");
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
+  SendMessageW(harness.handle(Control::CmdExecutar), BM_CLICK, 0, 0);
+  ASSERT_TRUE(harness.window().runInProgress());
 
-  SendMessageW(harness.Window().Handle(), WM_ENDSESSION, TRUE, 0);
+  SendMessageW(harness.window().handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_TRUE(stopped) << "the run ended before the message returned";
-  EXPECT_FALSE(harness.Window().RunInProgress());
+  EXPECT_FALSE(harness.window().runInProgress());
 }
 
 std::string NameOf(const ::testing::TestParamInfo<CancelWay>& info) {

@@ -22,15 +22,15 @@ class Win32WindowRuns : public ::testing::Test {
     fs::copy_file(fs::path(CALVETOR_SAMPLES) / "origem.txt", origin);
     fs::copy_file(fs::path(CALVETOR_SAMPLES) / "secundario.txt", secondary);
   }
-  void PickBoth() {
-    harness.Pick(Control::CmdProcurar1, origin);
-    harness.Pick(Control::CmdProcurar2, secondary);
+  void pickBoth() {
+    harness.pick(Control::CmdProcurar1, origin);
+    harness.pick(Control::CmdProcurar2, secondary);
   }
-  bool Shown(Control control) const {
-    return IsWindowVisible(harness.Handle(control));
+  bool shown(Control control) const {
+    return IsWindowVisible(harness.handle(control));
   }
-  bool Enabled(Control control) const {
-    return IsWindowEnabled(harness.Handle(control));
+  bool enabled(Control control) const {
+    return IsWindowEnabled(harness.handle(control));
   }
 
   TempDir dir;
@@ -40,42 +40,42 @@ class Win32WindowRuns : public ::testing::Test {
 };
 
 TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
-  PickBoth();
-  EXPECT_EQ(harness.Text(harness.Handle(Control::TxtCaminho1)),
+  pickBoth();
+  EXPECT_EQ(harness.text(harness.handle(Control::TxtCaminho1)),
             origin.wstring());
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado São João");
-  harness.Click(Control::CmdExecutar);
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado São João");
+  harness.click(Control::CmdExecutar);
 
   ASSERT_EQ(harness.messages.shown.size(), 1u);
   const std::string checked = "\n\nVerificação: ";
-  EXPECT_EQ(harness.LastMessage().rfind(
+  EXPECT_EQ(harness.lastMessage().rfind(
                 std::string(kMergeSucceededMessage) + checked, 0),
             0u)
-      << harness.LastMessage();
+      << harness.lastMessage();
   EXPECT_EQ(harness.messages.shown.back().style, MessageStyle::Information);
-  EXPECT_EQ(harness.messages.owners.back(), harness.Window().Handle());
+  EXPECT_EQ(harness.messages.owners.back(), harness.window().handle());
   EXPECT_TRUE(fs::exists(dir / "Agrupado São João.txt"));
-  EXPECT_TRUE(Shown(Control::CmdExcluir));
-  EXPECT_FALSE(Enabled(Control::CmdExecutar));
-  EXPECT_FALSE(harness.Window().BusyPointer());
+  EXPECT_TRUE(shown(Control::CmdExcluir));
+  EXPECT_FALSE(enabled(Control::CmdExecutar));
+  EXPECT_FALSE(harness.window().busyPointer());
 
-  harness.Click(Control::CmdExcluir);
-  EXPECT_EQ(harness.LastMessage().rfind(
+  harness.click(Control::CmdExcluir);
+  EXPECT_EQ(harness.lastMessage().rfind(
                 std::string(kRecord51RemovedMessage) + checked, 0),
             0u)
-      << harness.LastMessage();
+      << harness.lastMessage();
   EXPECT_TRUE(fs::exists(dir / "Agrupado São João Sem Registro 51.txt"));
 }
 
 TEST_F(Win32WindowRuns, AnExistingDestinationIsRefusedAndItsNameSelected) {
   WriteBytes(dir / "Agrupado.txt", "older");
-  PickBoth();
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
-  harness.Click(Control::CmdExecutar);
+  pickBoth();
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
+  harness.click(Control::CmdExecutar);
 
-  EXPECT_EQ(harness.LastMessage(), kDestinationExistsMessage);
+  EXPECT_EQ(harness.lastMessage(), kDestinationExistsMessage);
   EXPECT_EQ(ReadBytes(dir / "Agrupado.txt"), "older");
-  const HWND box = harness.Handle(Control::TxtNomeArqDestino);
+  const HWND box = harness.handle(Control::TxtNomeArqDestino);
   EXPECT_EQ(GetFocus(), box);
   DWORD start = 1;
   DWORD end = 0;
@@ -83,27 +83,27 @@ TEST_F(Win32WindowRuns, AnExistingDestinationIsRefusedAndItsNameSelected) {
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 8u);
-  EXPECT_FALSE(Enabled(Control::CmdNovo)) << "the name must be corrected";
+  EXPECT_FALSE(enabled(Control::CmdNovo)) << "the name must be corrected";
 }
 
 TEST_F(Win32WindowRuns, AMissingInputIsNamedAndGetsTheFocus) {
-  harness.Pick(Control::CmdProcurar1, origin);
-  harness.Click(Control::CmdExecutar);
-  EXPECT_EQ(harness.LastMessage(), kSecondaryMissingMessage);
-  EXPECT_EQ(GetFocus(), harness.Handle(Control::TxtCaminho2));
+  harness.pick(Control::CmdProcurar1, origin);
+  harness.click(Control::CmdExecutar);
+  EXPECT_EQ(harness.lastMessage(), kSecondaryMissingMessage);
+  EXPECT_EQ(GetFocus(), harness.handle(Control::TxtCaminho2));
   EXPECT_TRUE(dir.entries().size() == 2u) << "nothing written";
 }
 
 TEST_F(Win32WindowRuns, ACancelledDialogKeepsTheFilePickedLastUntilNovo) {
-  const HWND box = harness.Handle(Control::TxtCaminho1);
-  harness.Pick(Control::CmdProcurar1, std::nullopt);
-  EXPECT_EQ(harness.Text(box), L"");
-  harness.Pick(Control::CmdProcurar1, origin);
-  harness.Pick(Control::CmdProcurar1, std::nullopt);
-  EXPECT_EQ(harness.Text(box), origin.wstring());
-  harness.Click(Control::CmdNovo);
-  harness.Pick(Control::CmdProcurar1, std::nullopt);
-  EXPECT_EQ(harness.Text(box), L"");
+  const HWND box = harness.handle(Control::TxtCaminho1);
+  harness.pick(Control::CmdProcurar1, std::nullopt);
+  EXPECT_EQ(harness.text(box), L"");
+  harness.pick(Control::CmdProcurar1, origin);
+  harness.pick(Control::CmdProcurar1, std::nullopt);
+  EXPECT_EQ(harness.text(box), origin.wstring());
+  harness.click(Control::CmdNovo);
+  harness.pick(Control::CmdProcurar1, std::nullopt);
+  EXPECT_EQ(harness.text(box), L"");
 
   const auto& requests = harness.dialogs.requests;
   ASSERT_EQ(requests.size(), 4u);
@@ -111,7 +111,7 @@ TEST_F(Win32WindowRuns, ACancelledDialogKeepsTheFilePickedLastUntilNovo) {
   EXPECT_EQ(requests[0].startAt, dir.path()) << "the initial folder";
   EXPECT_EQ(requests[2].startAt, origin) << "the file picked before";
   EXPECT_EQ(requests[3].startAt, dir.path());
-  harness.Pick(Control::CmdProcurar2, std::nullopt);
+  harness.pick(Control::CmdProcurar2, std::nullopt);
   EXPECT_EQ(requests.back().title, L"Selecione o Arquivo de Texto Secundário");
 }
 
@@ -119,25 +119,25 @@ TEST_F(Win32WindowRuns, FilesOfTwoCompaniesAreMergedOnlyWhenTheUserSaysSo) {
   std::string secondaryBytes = ReadBytes(secondary);
   secondaryBytes.replace(2, 14, "11222333000181");
   WriteBytes(secondary, secondaryBytes);
-  PickBoth();
-  harness.Type(Control::TxtNomeArqDestino, L"Agrupado");
+  pickBoth();
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
 
-  harness.Click(Control::CmdExecutar);
+  harness.click(Control::CmdExecutar);
   ASSERT_EQ(harness.messages.asked.size(), 1u);
   EXPECT_NE(harness.messages.asked[0].find("11222333000181 no SECUNDÁRIO"),
             std::string::npos)
       << harness.messages.asked[0];
   EXPECT_FALSE(fs::exists(dir / "Agrupado.txt"));
-  EXPECT_EQ(GetFocus(), harness.Handle(Control::CmdProcurar2));
+  EXPECT_EQ(GetFocus(), harness.handle(Control::CmdProcurar2));
 
   harness.messages.answerYes = true;
-  harness.Click(Control::CmdExecutar);
+  harness.click(Control::CmdExecutar);
   EXPECT_TRUE(fs::exists(dir / "Agrupado.txt"));
 }
 
 TEST_F(Win32WindowRuns, FecharClosesTheWindow) {
-  harness.Click(Control::CmdFechar);
-  EXPECT_TRUE(harness.Window().Closed());
+  harness.click(Control::CmdFechar);
+  EXPECT_TRUE(harness.window().closed());
 }
 
 }  // namespace

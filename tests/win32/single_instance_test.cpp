@@ -30,10 +30,10 @@ TEST(SingleInstance, TheSecondIsToldWithTheCriticalBoxAndEnds) {
 TEST(SingleInstance, HeldByOneUntilItGoes) {
   const wchar_t* name = L"Local\\Calvetor.Teste.Instancia";
   auto first = std::make_unique<SingleInstance>(name);
-  EXPECT_TRUE(first->Held());
-  EXPECT_FALSE(SingleInstance(name).Held());
+  EXPECT_TRUE(first->held());
+  EXPECT_FALSE(SingleInstance(name).held());
   first.reset();
-  EXPECT_TRUE(SingleInstance(name).Held());
+  EXPECT_TRUE(SingleInstance(name).held());
 }
 
 // calvetor.exe itself, started as the user starts it.
@@ -55,7 +55,7 @@ class Started {
   }
 
   // Its shown top-level window of the class, or null.
-  HWND Find(const wchar_t* type) const {
+  HWND find(const wchar_t* type) const {
     struct Search {
       DWORD process;
       const wchar_t* type;
@@ -80,20 +80,20 @@ class Started {
   }
 
   // Waits for the window; null if the program ends first.
-  HWND WaitForWindow(const wchar_t* type) const {
+  HWND waitForWindow(const wchar_t* type) const {
     while (WaitForSingleObject(process_.hProcess, 50) == WAIT_TIMEOUT)
-      if (const HWND found = Find(type)) return found;
+      if (const HWND found = find(type)) return found;
     return nullptr;
   }
 
-  DWORD WaitForEnd() const {
+  DWORD waitForEnd() const {
     WaitForSingleObject(process_.hProcess, INFINITE);
     DWORD status = 0;
     GetExitCodeProcess(process_.hProcess, &status);
     return status;
   }
 
-  void Kill() const {
+  void kill() const {
     TerminateProcess(process_.hProcess, 9);
     WaitForSingleObject(process_.hProcess, INFINITE);
   }
@@ -110,24 +110,24 @@ std::wstring TextOf(HWND window) {
 
 TEST(SingleInstance, ASecondStartIsRefusedAndAKilledOneFreesTheProgram) {
   const Started first;
-  ASSERT_NE(first.WaitForWindow(kMainWindowClass), nullptr);
+  ASSERT_NE(first.waitForWindow(kMainWindowClass), nullptr);
 
   const Started second;
-  const HWND box = second.WaitForWindow(L"#32770");
+  const HWND box = second.waitForWindow(L"#32770");
   ASSERT_NE(box, nullptr) << "the refusal's box";
   EXPECT_EQ(TextOf(box), L"Calvetor");
   EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)),
             L" O Programa já está em execução! ");
-  EXPECT_EQ(second.Find(kMainWindowClass), nullptr) << "no window of its own";
+  EXPECT_EQ(second.find(kMainWindowClass), nullptr) << "no window of its own";
   PostMessageW(box, WM_COMMAND, IDOK, 0);
-  EXPECT_EQ(second.WaitForEnd(), 0u);
+  EXPECT_EQ(second.waitForEnd(), 0u);
 
-  first.Kill();
+  first.kill();
   const Started third;
-  const HWND window = third.WaitForWindow(kMainWindowClass);
+  const HWND window = third.waitForWindow(kMainWindowClass);
   ASSERT_NE(window, nullptr) << "started after the killed one";
   PostMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(third.WaitForEnd(), 0u);
+  EXPECT_EQ(third.waitForEnd(), 0u);
 }
 
 }  // namespace

@@ -10,19 +10,19 @@
 
 namespace calvetor::testing {
 
-void RecordingMessageBoxes::Show(HWND owner, const std::wstring& text,
+void RecordingMessageBoxes::show(HWND owner, const std::wstring& text,
                                  MessageStyle style) {
   shown.push_back({Narrow(text), style});
   owners.push_back(owner);
 }
 
-bool RecordingMessageBoxes::Ask(HWND owner, const std::wstring& question) {
+bool RecordingMessageBoxes::ask(HWND owner, const std::wstring& question) {
   asked.push_back(Narrow(question));
   owners.push_back(owner);
   return answerYes;
 }
 
-std::optional<std::filesystem::path> ScriptedFileDialogs::ChooseFileToOpen(
+std::optional<std::filesystem::path> ScriptedFileDialogs::chooseFileToOpen(
     HWND, const OpenFileRequest& request) {
   requests.push_back(request);
   if (answers.empty()) return std::nullopt;
@@ -33,56 +33,56 @@ std::optional<std::filesystem::path> ScriptedFileDialogs::ChooseFileToOpen(
 
 WindowHarness::WindowHarness(RunSetup setup, std::filesystem::path dialogFolder)
     : window_(messages, dialogs, std::move(dialogFolder), std::move(setup)) {
-  window_.Show();
-  HandleWaitingMessages();
+  window_.show();
+  handleWaitingMessages();
 }
 
-HWND WindowHarness::Handle(Control control) const {
-  return window_.Child(IdOf(control));
+HWND WindowHarness::handle(Control control) const {
+  return window_.child(IdOf(control));
 }
 
-void WindowHarness::Click(Control button) {
-  SendMessageW(Handle(button), BM_CLICK, 0, 0);
-  HandleMessagesUntil([this] { return !window_.RunInProgress(); });
+void WindowHarness::click(Control button) {
+  SendMessageW(handle(button), BM_CLICK, 0, 0);
+  handleMessagesUntil([this] { return !window_.runInProgress(); });
 }
 
-void WindowHarness::Pick(Control button,
+void WindowHarness::pick(Control button,
                          std::optional<std::filesystem::path> path) {
   dialogs.answers.push_back(std::move(path));
-  Click(button);
+  click(button);
 }
 
-void WindowHarness::Type(Control box, const std::wstring& text) {
-  SetFocus(Handle(box));
+void WindowHarness::type(Control box, const std::wstring& text) {
+  SetFocus(handle(box));
   for (const wchar_t character : text)
-    PostMessageW(Handle(box), WM_CHAR, character, 1);
-  HandleWaitingMessages();
+    PostMessageW(handle(box), WM_CHAR, character, 1);
+  handleWaitingMessages();
 }
 
-void WindowHarness::Press(WPARAM key) {
+void WindowHarness::press(WPARAM key) {
   const HWND focus = GetFocus();
   PostMessageW(focus, WM_KEYDOWN, key, 1);
   if (key == VK_RETURN || key == VK_TAB || key == VK_ESCAPE)
     PostMessageW(focus, WM_CHAR, key == VK_TAB ? L'\t' : key, 1);
   PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
-  HandleWaitingMessages();
+  handleWaitingMessages();
 }
 
-void WindowHarness::ClickWithMouse(HWND control) {
+void WindowHarness::clickWithMouse(HWND control) {
   RECT area{};
   GetClientRect(control, &area);
   const LPARAM middle = MAKELPARAM(area.right / 2, area.bottom / 2);
   PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, middle);
   PostMessageW(control, WM_LBUTTONUP, 0, middle);
-  HandleWaitingMessages();
+  handleWaitingMessages();
 }
 
-void WindowHarness::HandleMessagesUntil(const std::function<bool()>& done) {
+void WindowHarness::handleMessagesUntil(const std::function<bool()>& done) {
   // Far longer than any run of these tests takes; only a hang reaches it.
   const auto giveUp =
       std::chrono::steady_clock::now() + std::chrono::minutes(2);
   while (true) {
-    HandleWaitingMessages();
+    handleWaitingMessages();
     if (done()) return;
     if (std::chrono::steady_clock::now() > giveUp) {
       ADD_FAILURE() << "the window never got there";
@@ -92,17 +92,17 @@ void WindowHarness::HandleMessagesUntil(const std::function<bool()>& done) {
   }
 }
 
-void WindowHarness::HandleWaitingMessages() {
+void WindowHarness::handleWaitingMessages() {
   calvetor::HandleWaitingMessages(window_);
 }
 
-std::wstring WindowHarness::Text(HWND control) const {
+std::wstring WindowHarness::text(HWND control) const {
   wchar_t text[1024] = {};
   GetWindowTextW(control, text, 1024);
   return text;
 }
 
-std::string WindowHarness::LastMessage() const {
+std::string WindowHarness::lastMessage() const {
   return messages.shown.empty() ? std::string() : messages.shown.back().text;
 }
 

@@ -24,8 +24,8 @@ struct ShownMessage {
 // clicked.
 class RecordingMessageBoxes final : public MessageBoxes {
  public:
-  void Show(HWND owner, const std::wstring& text, MessageStyle style) override;
-  bool Ask(HWND owner, const std::wstring& question) override;
+  void show(HWND owner, const std::wstring& text, MessageStyle style) override;
+  bool ask(HWND owner, const std::wstring& question) override;
   std::vector<ShownMessage> shown;
   std::vector<std::string> asked;
   bool answerYes = false;
@@ -35,7 +35,7 @@ class RecordingMessageBoxes final : public MessageBoxes {
 // Answers each dialog with the next path given, or cancels it.
 class ScriptedFileDialogs final : public FileDialogs {
  public:
-  std::optional<std::filesystem::path> ChooseFileToOpen(
+  std::optional<std::filesystem::path> chooseFileToOpen(
       HWND owner, const OpenFileRequest& request) override;
   std::deque<std::optional<std::filesystem::path>> answers;
   std::vector<OpenFileRequest> requests;
@@ -49,30 +49,30 @@ class WindowHarness {
                          std::filesystem::path dialogFolder =
                              std::filesystem::temp_directory_path());
 
-  MainWindow& Window() { return window_; }
-  HWND Handle(Control control) const;
-  HWND Child(int id) const { return window_.Child(id); }
+  MainWindow& window() { return window_; }
+  HWND handle(Control control) const;
+  HWND child(int id) const { return window_.child(id); }
 
   // Clicks a button as the mouse would; when the click starts a run, lets
   // the window's messages go on until the run has ended.
-  void Click(Control button);
+  void click(Control button);
   // Clicks a "Procurar" button; the dialog answers with `path`, or is
   // cancelled when there is none.
-  void Pick(Control button, std::optional<std::filesystem::path> path);
+  void pick(Control button, std::optional<std::filesystem::path> path);
   // Gives the box the focus and types `text`, a character at a time.
-  void Type(Control box, const std::wstring& text);
+  void type(Control box, const std::wstring& text);
   // A key pressed and released where the focus is, as the keyboard sends it.
-  void Press(WPARAM key);
+  void press(WPARAM key);
   // A left click at the middle of a control.
-  void ClickWithMouse(HWND control);
+  void clickWithMouse(HWND control);
 
   // Lets the window's messages go on until `done` holds; fails the test
   // rather than hang when it never does.
-  void HandleMessagesUntil(const std::function<bool()>& done);
-  void HandleWaitingMessages();
+  void handleMessagesUntil(const std::function<bool()>& done);
+  void handleWaitingMessages();
 
-  std::wstring Text(HWND control) const;
-  std::string LastMessage() const;
+  std::wstring text(HWND control) const;
+  std::string lastMessage() const;
 
   RecordingMessageBoxes messages;
   ScriptedFileDialogs dialogs;

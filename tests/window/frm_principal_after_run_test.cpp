@@ -24,10 +24,10 @@ namespace {
 
 // Picks the folder's two files and merges them into "Agrupado.txt".
 void RunMerge(WindowHarness& harness, const MergeFolder& folder) {
-  harness.PickOrigin(folder.OriginPath());
-  harness.PickSecondary(folder.SecondaryPath());
-  harness.TypeDestinationName(QStringLiteral("Agrupado"));
-  harness.Click("CmdExecutar");
+  harness.pickOrigin(folder.originPath());
+  harness.pickSecondary(folder.secondaryPath());
+  harness.typeDestinationName(QStringLiteral("Agrupado"));
+  harness.click("CmdExecutar");
 }
 
 }  // namespace
@@ -53,37 +53,37 @@ void FrmPrincipalAfterRunTest::novoResetsTheWindow() {
   QFETCH(bool, runFails);
 
   MergeFolder folder;
-  if (runFails) WriteRecordFile(folder.OriginPath(), HeaderlessRecords());
+  if (runFails) WriteRecordFile(folder.originPath(), HeaderlessRecords());
   WindowHarness harness;
   RunMerge(harness, folder);
-  QCOMPARE(Describe(harness.Row()),
+  QCOMPARE(Describe(harness.row()),
            Describe(runFails ? kRowFailed : kRowSucceeded));
 
-  harness.Click("CmdNovo");
+  harness.click("CmdNovo");
 
-  QCOMPARE(Describe(harness.Row()), Describe(kRowReady));
-  QCOMPARE(harness.FocusName(), "CmdProcurar1");
-  QCOMPARE(harness.List()->currentText(), "90");
+  QCOMPARE(Describe(harness.row()), Describe(kRowReady));
+  QCOMPARE(harness.focusName(), "CmdProcurar1");
+  QCOMPARE(harness.list()->currentText(), "90");
   for (const char* box : {"TxtCaminho1", "TxtCaminho2", "TxtNomeArqDestino"})
-    QVERIFY2(harness.Box(box)->text().isEmpty(), box);
-  QVERIFY(harness.window.RunState().destinationPath.empty());
+    QVERIFY2(harness.box(box)->text().isEmpty(), box);
+  QVERIFY(harness.window.runState().destinationPath.empty());
 
   // The window takes a new request at once.
-  WriteRecordFile(folder.OriginPath(), OriginRecords());
-  harness.PickOrigin(folder.OriginPath());
-  harness.PickSecondary(folder.SecondaryPath());
-  harness.TypeDestinationName(QStringLiteral("Segundo"));
-  harness.Click("CmdExecutar");
+  WriteRecordFile(folder.originPath(), OriginRecords());
+  harness.pickOrigin(folder.originPath());
+  harness.pickSecondary(folder.secondaryPath());
+  harness.typeDestinationName(QStringLiteral("Segundo"));
+  harness.click("CmdExecutar");
   QCOMPARE(harness.messages.shown.last().text, Q(kMergeSucceededMessage));
 }
 
 void FrmPrincipalAfterRunTest::fecharClosesTheWindow() {
   MergeFolder folder;
-  WriteRecordFile(folder.OriginPath(), HeaderlessRecords());
+  WriteRecordFile(folder.originPath(), HeaderlessRecords());
   WindowHarness harness;
   RunMerge(harness, folder);
 
-  harness.Click("CmdFechar");
+  harness.click("CmdFechar");
 
   QVERIFY(!harness.window.isVisible());
   QCOMPARE(harness.messages.shown.size(), 1);
@@ -119,37 +119,37 @@ void FrmPrincipalAfterRunTest::removalWorksOnTheRunsDestination() {
   MergeFolder folder;
   WindowHarness harness;
   RunMerge(harness, folder);
-  const QString merged = folder.Path("Agrupado.txt");
+  const QString merged = folder.path("Agrupado.txt");
   const QString copy = ToQString(Record51CopyPath(ToFsPath(merged)));
   switch (before) {
     case BeforeRemoval::MergedFileDeleted:
       QVERIFY(QFile::remove(merged));
       break;
     case BeforeRemoval::BoxEmptied:
-      harness.TypeDestinationName(QString());
+      harness.typeDestinationName(QString());
       break;
     case BeforeRemoval::Nothing:
       break;
   }
   harness.messages.shown.clear();
 
-  harness.Click("CmdExcluir");
+  harness.click("CmdExcluir");
 
   QCOMPARE(harness.messages.shown.size(), 1);
   QCOMPARE(harness.messages.shown.first().text, message);
   QCOMPARE(harness.messages.shown.first().style, style);
-  QCOMPARE(harness.FocusName(), focus);
-  QCOMPARE(Describe(harness.Row()), Describe(kRowSucceeded));
+  QCOMPARE(harness.focusName(), focus);
+  QCOMPARE(Describe(harness.row()), Describe(kRowSucceeded));
   QCOMPARE(QFile::exists(copy), copyWritten);
   if (copyWritten) {
-    const QByteArrayList lines = folder.Lines(copy);
+    const QByteArrayList lines = folder.lines(copy);
     QVERIFY(!lines.isEmpty());
     for (const QByteArray& line : lines)
       QVERIFY2(!line.startsWith("51"), line.constData());
     // A second click writes the same copy again.
-    harness.Click("CmdExcluir");
+    harness.click("CmdExcluir");
     QCOMPARE(harness.messages.shown.last().text, Q(kRecord51RemovedMessage));
-    QCOMPARE(folder.Lines(copy), lines);
+    QCOMPARE(folder.lines(copy), lines);
   }
 }
 

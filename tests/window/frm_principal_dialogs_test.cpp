@@ -64,8 +64,8 @@ void FrmPrincipalDialogsTest::pickKeepsLastFileOnCancel() {
       QDir::toNativeSeparators(QDir(kDialogFolder).filePath("loja1.txt"));
 
   // Cancelled before any pick: the box stays empty.
-  harness.Click(buttonName);
-  QCOMPARE(harness.Box(boxName)->text(), "");
+  harness.click(buttonName);
+  QCOMPARE(harness.box(boxName)->text(), "");
   QCOMPARE(harness.picker.requests.size(), 1);
   const OpenFileRequest first = harness.picker.requests.first();
   QCOMPARE(first.title, title);
@@ -73,20 +73,20 @@ void FrmPrincipalDialogsTest::pickKeepsLastFileOnCancel() {
   QCOMPARE(first.startAt, kDialogFolder);
 
   harness.picker.answers = {picked};
-  harness.Click(buttonName);
-  QCOMPARE(harness.Box(boxName)->text(), picked);
-  QCOMPARE(harness.Box(otherBox.toLatin1().constData())->text(), "");
+  harness.click(buttonName);
+  QCOMPARE(harness.box(boxName)->text(), picked);
+  QCOMPARE(harness.box(otherBox.toLatin1().constData())->text(), "");
 
   // Cancelled after a pick: the same file again, and the dialog opened on it.
-  harness.Box(boxName)->clear();
-  harness.Click(buttonName);
-  QCOMPARE(harness.Box(boxName)->text(), picked);
+  harness.box(boxName)->clear();
+  harness.click(buttonName);
+  QCOMPARE(harness.box(boxName)->text(), picked);
   QCOMPARE(harness.picker.requests.last().startAt, picked);
 
   // "Novo" forgets the pick.
-  harness.Click("CmdNovo");
-  harness.Click(buttonName);
-  QCOMPARE(harness.Box(boxName)->text(), "");
+  harness.click("CmdNovo");
+  harness.click(buttonName);
+  QCOMPARE(harness.box(boxName)->text(), "");
   QCOMPARE(harness.picker.requests.last().startAt, kDialogFolder);
   QVERIFY(harness.messages.shown.isEmpty());
 }
@@ -141,13 +141,13 @@ void FrmPrincipalDialogsTest::folderThatIsGoneGivesWay() {
   QFile(pickedFile).open(QIODevice::WriteOnly);
 
   WindowHarness harness(initialFolder);
-  if (picked != Picked::Nothing) harness.PickOrigin(pickedFile);
+  if (picked != Picked::Nothing) harness.pickOrigin(pickedFile);
   if (initialFolderGone) QVERIFY(QDir(initialFolder).removeRecursively());
   if (picked == Picked::FileGone) QVERIFY(QFile::remove(pickedFile));
   if (picked == Picked::FolderGone)
     QVERIFY(QDir(root.filePath("2020-10")).removeRecursively());
 
-  harness.Click("CmdProcurar1");
+  harness.click("CmdProcurar1");
   const OpenFileRequest request = harness.picker.requests.last();
   const QString expected[] = {QDir::homePath(), initialFolder, pickedFile};
   QCOMPARE(request.startAt, expected[static_cast<int>(startsAt)]);

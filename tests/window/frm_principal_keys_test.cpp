@@ -42,18 +42,18 @@ void FrmPrincipalKeysTest::enterMovesFocusLikeTab() {
   QFETCH(QString, to);
 
   WindowHarness harness;
-  harness.Box("TxtNomeArqDestino")->setText(QStringLiteral("Agrupado"));
-  harness.Button("CmdExecutar")->setEnabled(executarEnabled);
+  harness.box("TxtNomeArqDestino")->setText(QStringLiteral("Agrupado"));
+  harness.button("CmdExecutar")->setEnabled(executarEnabled);
   auto* start = harness.window.findChild<QWidget*>(from);
   start->setFocus();
-  QCOMPARE(harness.FocusName(), from);
+  QCOMPARE(harness.focusName(), from);
 
   QTest::keyClick(start, Qt::Key_Return);
 
-  QCOMPARE(harness.FocusName(), to);
+  QCOMPARE(harness.focusName(), to);
   QVERIFY2(harness.messages.shown.isEmpty(), "Enter started nothing");
   QVERIFY(harness.window.isVisible());
-  QCOMPARE(harness.Box("TxtNomeArqDestino")->text(), "Agrupado");
+  QCOMPARE(harness.box("TxtNomeArqDestino")->text(), "Agrupado");
 }
 
 void FrmPrincipalKeysTest::tabOrderPassesOverHiddenAndDisabled_data() {
@@ -79,14 +79,14 @@ void FrmPrincipalKeysTest::tabOrderPassesOverHiddenAndDisabled() {
   QFETCH(QStringList, order);
 
   WindowHarness harness;
-  harness.Button("CmdExcluir")->setVisible(excluirShown);
-  harness.Button("CmdNovo")->setEnabled(novoEnabled);
-  harness.Button("CmdProcurar1")->setFocus();
+  harness.button("CmdExcluir")->setVisible(excluirShown);
+  harness.button("CmdNovo")->setEnabled(novoEnabled);
+  harness.button("CmdProcurar1")->setFocus();
 
   QStringList visited;
   for (qsizetype i = 0; i < order.size(); ++i) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited << harness.FocusName();
+    visited << harness.focusName();
   }
   QCOMPARE(visited, order);
 }
@@ -106,10 +106,10 @@ void FrmPrincipalKeysTest::destinationBoxSelectsAllOnFocus() {
   QFETCH(FocusWay, way);
 
   WindowHarness harness;
-  QLineEdit* box = harness.Box("TxtNomeArqDestino");
+  QLineEdit* box = harness.box("TxtNomeArqDestino");
   box->setText(QStringLiteral("Agrupado Outubro"));
   box->deselect();
-  harness.List()->setFocus();
+  harness.list()->setFocus();
 
   switch (way) {
     case FocusWay::MouseClick:
@@ -121,14 +121,14 @@ void FrmPrincipalKeysTest::destinationBoxSelectsAllOnFocus() {
       box->setFocus();
       break;
     case FocusWay::EnterFromList:
-      QTest::keyClick(harness.List(), Qt::Key_Return);
+      QTest::keyClick(harness.list(), Qt::Key_Return);
       break;
     case FocusWay::TabFromList:
-      QTest::keyClick(harness.List(), Qt::Key_Tab);
+      QTest::keyClick(harness.list(), Qt::Key_Tab);
       break;
   }
 
-  QCOMPARE(harness.FocusName(), "TxtNomeArqDestino");
+  QCOMPARE(harness.focusName(), "TxtNomeArqDestino");
   QCOMPARE(box->selectedText(), "Agrupado Outubro");
 
   // Typing now replaces the old name.

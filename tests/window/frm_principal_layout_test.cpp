@@ -119,7 +119,7 @@ void FrmPrincipalLayoutTest::fonts() {
   const auto* label1 = harness.window.findChild<QLabel*>("Label1");
   QCOMPARE(label1->text(),
            "Agrupar todos registros, com exceção do Registro :");
-  QVERIFY2(label1->geometry().right() < harness.List()->geometry().left(),
+  QVERIFY2(label1->geometry().right() < harness.list()->geometry().left(),
            "Label1 stands left of the list");
 
   const auto* label2 = harness.window.findChild<QLabel*>("Label2");
@@ -133,21 +133,21 @@ void FrmPrincipalLayoutTest::fonts() {
 void FrmPrincipalLayoutTest::listEntriesAndChoiceOnOpen() {
   WindowHarness harness;
   QStringList entries;
-  for (int i = 0; i < harness.List()->count(); ++i)
-    entries << harness.List()->itemText(i);
+  for (int i = 0; i < harness.list()->count(); ++i)
+    entries << harness.list()->itemText(i);
   QCOMPARE(entries, QStringList({"50", "51", "54", "60", "70", "75", "88",
                                  "88SME", "90", "NENHUM"}));
-  QCOMPARE(harness.List()->currentIndex(), 9);
-  QVERIFY2(!harness.List()->isEditable(), "pick only, no typing");
+  QCOMPARE(harness.list()->currentIndex(), 9);
+  QVERIFY2(!harness.list()->isEditable(), "pick only, no typing");
 }
 
 void FrmPrincipalLayoutTest::stateOnOpen() {
   WindowHarness harness;
-  QCOMPARE(Describe(harness.Row()), Describe(kRowReady));
-  QCOMPARE(harness.FocusName(), "CmdProcurar1");
-  QVERIFY(harness.Box("TxtCaminho1")->isReadOnly());
-  QVERIFY(harness.Box("TxtCaminho2")->isReadOnly());
-  QVERIFY(!harness.Box("TxtNomeArqDestino")->isReadOnly());
+  QCOMPARE(Describe(harness.row()), Describe(kRowReady));
+  QCOMPARE(harness.focusName(), "CmdProcurar1");
+  QVERIFY(harness.box("TxtCaminho1")->isReadOnly());
+  QVERIFY(harness.box("TxtCaminho2")->isReadOnly());
+  QVERIFY(!harness.box("TxtNomeArqDestino")->isReadOnly());
 
   const auto* banner = harness.window.findChild<QLabel*>("Image1");
   QCOMPARE(banner->pixmap().size(), QSize(448, 77));
@@ -157,11 +157,11 @@ void FrmPrincipalLayoutTest::stateOnOpen() {
 // The README shows this picture: the window ready to merge two files.
 void FrmPrincipalLayoutTest::savesPictureForTheDocs() {
   WindowHarness harness;
-  harness.PickOrigin(QStringLiteral("/srv/sintegra/2020-10/loja1.txt"));
-  harness.PickSecondary(QStringLiteral("/srv/sintegra/2020-10/loja2.txt"));
-  harness.TypeDestinationName(QStringLiteral("Agrupado"));
+  harness.pickOrigin(QStringLiteral("/srv/sintegra/2020-10/loja1.txt"));
+  harness.pickSecondary(QStringLiteral("/srv/sintegra/2020-10/loja2.txt"));
+  harness.typeDestinationName(QStringLiteral("Agrupado"));
   // Away from the text box, whose blinking cursor would vary the picture.
-  harness.Button("CmdProcurar1")->setFocus();
+  harness.button("CmdProcurar1")->setFocus();
 
   const QString path =
       QDir(QStringLiteral(CALVETOR_DOCS_DIR)).filePath("window.png");

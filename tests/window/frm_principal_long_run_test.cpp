@@ -41,12 +41,12 @@ void FrmPrincipalLongRunTest::progressBoxAndCancel() {
 
   MergeFolder folder;
   WindowHarness harness(kDialogFolder, MergeWaitingToBeCancelled());
-  harness.PickOrigin(folder.OriginPath());
-  harness.PickSecondary(folder.SecondaryPath());
-  harness.TypeDestinationName(QStringLiteral("Agrupado"));
-  const QStringList entries = folder.Entries();
+  harness.pickOrigin(folder.originPath());
+  harness.pickSecondary(folder.secondaryPath());
+  harness.typeDestinationName(QStringLiteral("Agrupado"));
+  const QStringList entries = folder.entries();
 
-  harness.StartClick("CmdExecutar");
+  harness.startClick("CmdExecutar");
 
   // The window's thread is free: the timer and the run's report reach it.
   ProgressBox* box = nullptr;
@@ -57,9 +57,9 @@ void FrmPrincipalLongRunTest::progressBoxAndCancel() {
   QCOMPARE(box->findChild<QProgressBar*>()->value(), 42);
   QCOMPARE(box->windowModality(), Qt::WindowModal);
   QCOMPARE(box->windowTitle(), QStringLiteral("Calvetor"));
-  QCOMPARE(Describe(harness.Row()),
+  QCOMPARE(Describe(harness.row()),
            Describe(WindowRow{true, false, false, false, false}));
-  QVERIFY(harness.window.RunInProgress());
+  QVERIFY(harness.window.runInProgress());
   // Not closed half way through.
   QVERIFY(!harness.window.close());
   QVERIFY(harness.window.isVisible());
@@ -78,16 +78,16 @@ void FrmPrincipalLongRunTest::progressBoxAndCancel() {
       box->close();
       break;
   }
-  QVERIFY(harness.WaitForRunEnd());
+  QVERIFY(harness.waitForRunEnd());
 
   QVERIFY(!box->isVisible());
   QCOMPARE(harness.messages.shown.size(), 1);
   QCOMPARE(harness.messages.shown.first().text, Q(kRunCancelledMessage));
   QCOMPARE(harness.messages.shown.first().style, MessageStyle::Information);
-  QCOMPARE(Describe(harness.Row()), Describe(kRowReady));
-  QCOMPARE(harness.Box("TxtNomeArqDestino")->text(),
+  QCOMPARE(Describe(harness.row()), Describe(kRowReady));
+  QCOMPARE(harness.box("TxtNomeArqDestino")->text(),
            QStringLiteral("Agrupado"));
-  QCOMPARE(folder.Entries(), entries);
+  QCOMPARE(folder.entries(), entries);
 }
 
 QTEST_MAIN(FrmPrincipalLongRunTest)

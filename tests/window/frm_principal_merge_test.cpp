@@ -40,13 +40,13 @@ WindowRow RowOf(RowKind kind) {
 void Arrange(const MergeFolder& folder, Setup setup) {
   switch (setup) {
     case Setup::DestinationFile:
-      WriteRecordFile(folder.Path("Agrupado.txt"), OriginRecords());
+      WriteRecordFile(folder.path("Agrupado.txt"), OriginRecords());
       break;
     case Setup::Subfolder:
-      QDir().mkpath(folder.Path("Sub"));
+      QDir().mkpath(folder.path("Sub"));
       break;
     case Setup::HeaderlessOrigin:
-      WriteRecordFile(folder.OriginPath(), HeaderlessRecords());
+      WriteRecordFile(folder.originPath(), HeaderlessRecords());
       break;
     case Setup::Nothing:
       break;
@@ -115,14 +115,14 @@ void FrmPrincipalMergeTest::clickThroughTheWindow() {
   MergeFolder folder;
   Arrange(folder, setup);
   WindowHarness harness;
-  if (pickOrigin) harness.PickOrigin(folder.OriginPath());
-  harness.PickSecondary(folder.SecondaryPath());
-  harness.TypeDestinationName(typedName);
-  QStringList entries = folder.Entries();
+  if (pickOrigin) harness.pickOrigin(folder.originPath());
+  harness.pickSecondary(folder.secondaryPath());
+  harness.typeDestinationName(typedName);
+  QStringList entries = folder.entries();
   QList<WindowRow> rowsWhileShown;
-  harness.messages.whileShown = [&] { rowsWhileShown << harness.Row(); };
+  harness.messages.whileShown = [&] { rowsWhileShown << harness.row(); };
 
-  harness.Click("CmdExecutar");
+  harness.click("CmdExecutar");
 
   QCOMPARE(harness.messages.shown.size(), 1);
   const ShownMessage shown = harness.messages.shown.first();
@@ -135,20 +135,20 @@ void FrmPrincipalMergeTest::clickThroughTheWindow() {
   // The message comes while the window is seen busy; the arrow is back after.
   const WindowRow busy{true, false, false, false, false};
   QCOMPARE(Describe(rowsWhileShown.value(0)), Describe(busy));
-  if (!focus.isEmpty()) QCOMPARE(harness.FocusName(), focus);
-  QCOMPARE(Describe(harness.Row()), Describe(RowOf(row)));
+  if (!focus.isEmpty()) QCOMPARE(harness.focusName(), focus);
+  QCOMPARE(Describe(harness.row()), Describe(RowOf(row)));
 
   const bool accepted = row == RowKind::Succeeded || row == RowKind::Failed;
   const QString destination =
-      folder.Path(written.isEmpty() ? "Agrupado.txt" : written);
-  QCOMPARE(harness.Box("TxtNomeArqDestino")->text(),
+      folder.path(written.isEmpty() ? "Agrupado.txt" : written);
+  QCOMPARE(harness.box("TxtNomeArqDestino")->text(),
            accepted ? destination : typedName);
   if (row == RowKind::DestinationRefused)
-    QCOMPARE(harness.Box("TxtNomeArqDestino")->selectedText(), typedName);
+    QCOMPARE(harness.box("TxtNomeArqDestino")->selectedText(), typedName);
 
   if (!written.isEmpty()) entries << written;
   entries.sort();
-  QCOMPARE(folder.Entries(), entries);
+  QCOMPARE(folder.entries(), entries);
 }
 
 void FrmPrincipalMergeTest::refusedNameCanBeCorrected_data() {
@@ -164,26 +164,26 @@ void FrmPrincipalMergeTest::refusedNameCanBeCorrected() {
   MergeFolder folder;
   Arrange(folder, Setup::DestinationFile);
   WindowHarness harness;
-  harness.PickOrigin(folder.OriginPath());
-  harness.PickSecondary(folder.SecondaryPath());
-  harness.TypeDestinationName(QStringLiteral("Agrupado"));
+  harness.pickOrigin(folder.originPath());
+  harness.pickSecondary(folder.secondaryPath());
+  harness.typeDestinationName(QStringLiteral("Agrupado"));
   if (byAccessKey)
-    harness.Button("CmdExecutar")->click();  // as Alt+E: no focus move
+    harness.button("CmdExecutar")->click();  // as Alt+E: no focus move
   else
-    harness.Click("CmdExecutar");
+    harness.click("CmdExecutar");
   QCOMPARE(harness.messages.shown.size(), 1);
-  QCOMPARE(Describe(harness.Row()), Describe(kRowDestinationRefused));
+  QCOMPARE(Describe(harness.row()), Describe(kRowDestinationRefused));
 
   // The whole name is selected: typing replaces it.
-  QTest::keyClicks(harness.Box("TxtNomeArqDestino"), QStringLiteral("Outubro"));
-  harness.Click("CmdExecutar");
+  QTest::keyClicks(harness.box("TxtNomeArqDestino"), QStringLiteral("Outubro"));
+  harness.click("CmdExecutar");
 
   QCOMPARE(harness.messages.shown.size(), 2);
   QCOMPARE(harness.messages.shown.last().text, Q(kMergeSucceededMessage));
-  QCOMPARE(Describe(harness.Row()), Describe(kRowSucceeded));
-  QCOMPARE(ToQString(harness.window.RunState().destinationPath),
-           folder.Path("Outubro.txt"));
-  QVERIFY(!folder.Lines("Outubro.txt").isEmpty());
+  QCOMPARE(Describe(harness.row()), Describe(kRowSucceeded));
+  QCOMPARE(ToQString(harness.window.runState().destinationPath),
+           folder.path("Outubro.txt"));
+  QVERIFY(!folder.lines("Outubro.txt").isEmpty());
 }
 
 void FrmPrincipalMergeTest::excludedTypeReachesTheMerge_data() {
@@ -202,16 +202,16 @@ void FrmPrincipalMergeTest::excludedTypeReachesTheMerge() {
 
   MergeFolder folder;
   WindowHarness harness;
-  harness.PickOrigin(folder.OriginPath());
-  harness.PickSecondary(folder.SecondaryPath());
-  harness.List()->setCurrentText(excluded);
-  harness.TypeDestinationName(QStringLiteral("Agrupado"));
-  harness.Click("CmdExecutar");
+  harness.pickOrigin(folder.originPath());
+  harness.pickSecondary(folder.secondaryPath());
+  harness.list()->setCurrentText(excluded);
+  harness.typeDestinationName(QStringLiteral("Agrupado"));
+  harness.click("CmdExecutar");
 
   QCOMPARE(harness.messages.shown.last().text, Q(kMergeSucceededMessage));
   int found51 = 0;
   int found54 = 0;
-  for (const QByteArray& line : folder.Lines("Agrupado.txt")) {
+  for (const QByteArray& line : folder.lines("Agrupado.txt")) {
     found51 += line.startsWith("51") ? 1 : 0;
     found54 += line.startsWith("54") ? 1 : 0;
   }

@@ -80,7 +80,7 @@ void QtTranslationTest::boxesAndMenusSpeakPortuguese() {
   // The text boxes' context menu, on the window itself.
   WindowHarness harness;
   const std::unique_ptr<QMenu> menu(
-      harness.Box("TxtNomeArqDestino")->createStandardContextMenu());
+      harness.box("TxtNomeArqDestino")->createStandardContextMenu());
   QStringList actions;
   for (const QAction* action : menu->actions())
     if (!action->isSeparator()) actions << action->text().section(u'\t', 0, 0);

@@ -80,7 +80,7 @@ struct Identity {
 // that runs nothing as nobody copies nothing.
 class CopyForNobody {
  public:
-  static const CopyForNobody& Of(const std::string& original) {
+  static const CopyForNobody& of(const std::string& original) {
     static std::map<std::string, std::unique_ptr<const CopyForNobody>> copies;
     auto& copy = copies[original];
     if (!copy) copy.reset(new CopyForNobody(original));
@@ -139,7 +139,7 @@ std::string OriginalFor(const ChildLimits& limits) {
 
 std::filesystem::path ProgramFor(const ChildLimits& limits) {
   if (!limits.asNobody) return OriginalFor(limits);
-  const CopyForNobody& copy = CopyForNobody::Of(OriginalFor(limits));
+  const CopyForNobody& copy = CopyForNobody::of(OriginalFor(limits));
   if (copy.whyNot()) throw std::runtime_error(*copy.whyNot());
   return copy.program();
 }
@@ -148,7 +148,7 @@ std::filesystem::path ProgramFor(const ChildLimits& limits) {
 
 std::optional<std::string> WhyTheCliCannotRun(const ChildLimits& limits) {
   if (!limits.asNobody) return std::nullopt;
-  return CopyForNobody::Of(OriginalFor(limits)).whyNot();
+  return CopyForNobody::of(OriginalFor(limits)).whyNot();
 }
 
 bool AddressSpaceLimitUsable() {

@@ -25,7 +25,7 @@ int TryMount(const std::filesystem::path& folder, std::uint64_t bytes,
 
 }  // namespace
 
-std::unique_ptr<SmallDisk> SmallDisk::Mount(std::uint64_t bytes,
+std::unique_ptr<SmallDisk> SmallDisk::mount(std::uint64_t bytes,
                                             std::uint64_t inodes) {
   std::unique_ptr<SmallDisk> disk(new SmallDisk(bytes));
   disk->folder_ = disk->holder_ / "disk";
@@ -35,7 +35,7 @@ std::unique_ptr<SmallDisk> SmallDisk::Mount(std::uint64_t bytes,
   return disk;
 }
 
-std::string SmallDisk::WhyUnavailable() {
+std::string SmallDisk::whyUnavailable() {
   TempDir probe;
   const auto folder = probe / "disk";
   std::filesystem::create_directory(folder);

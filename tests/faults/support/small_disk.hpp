@@ -19,10 +19,10 @@ class SmallDisk {
   static constexpr std::uint64_t kPage = 4096;
 
   // Null when this process may not mount. `inodes` 0 keeps the default.
-  static std::unique_ptr<SmallDisk> Mount(std::uint64_t bytes,
+  static std::unique_ptr<SmallDisk> mount(std::uint64_t bytes,
                                           std::uint64_t inodes = 0);
   // Why Mount gives null here, for skip messages; empty when it works.
-  static std::string WhyUnavailable();
+  static std::string whyUnavailable();
   ~SmallDisk();
   SmallDisk(const SmallDisk&) = delete;
   SmallDisk& operator=(const SmallDisk&) = delete;

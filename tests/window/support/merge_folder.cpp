@@ -10,15 +10,15 @@ namespace calvetor::testing {
 
 MergeFolder::MergeFolder() {
   if (!dir_.isValid()) qFatal("no temporary folder");
-  WriteRecordFile(OriginPath(), OriginRecords());
-  WriteRecordFile(SecondaryPath(), SecondaryRecords());
+  WriteRecordFile(originPath(), OriginRecords());
+  WriteRecordFile(secondaryPath(), SecondaryRecords());
 }
 
-QString MergeFolder::Path(const QString& relative) const {
+QString MergeFolder::path(const QString& relative) const {
   return QDir(dir_.path()).filePath(relative);
 }
 
-QStringList MergeFolder::Entries() const {
+QStringList MergeFolder::entries() const {
   QStringList entries;
   QDirIterator it(dir_.path(),
                   QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -29,8 +29,8 @@ QStringList MergeFolder::Entries() const {
   return entries;
 }
 
-QByteArrayList MergeFolder::Lines(const QString& relative) const {
-  QFile file(Path(relative));
+QByteArrayList MergeFolder::lines(const QString& relative) const {
+  QFile file(path(relative));
   if (!file.open(QIODevice::ReadOnly)) return {};
   QByteArrayList lines = file.readAll().split('\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();

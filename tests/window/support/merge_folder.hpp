@@ -13,14 +13,14 @@ class MergeFolder {
   MergeFolder();
 
   // An absolute path is kept as it is.
-  QString Path(const QString& relative) const;
-  QString OriginPath() const { return Path(QStringLiteral("Loja1.txt")); }
-  QString SecondaryPath() const { return Path(QStringLiteral("Loja2.txt")); }
+  QString path(const QString& relative) const;
+  QString originPath() const { return path(QStringLiteral("Loja1.txt")); }
+  QString secondaryPath() const { return path(QStringLiteral("Loja2.txt")); }
 
   // Every file and folder below, as relative paths, hidden ones included.
-  QStringList Entries() const;
+  QStringList entries() const;
   // The file's lines, without their breaks.
-  QByteArrayList Lines(const QString& relative) const;
+  QByteArrayList lines(const QString& relative) const;
 
  private:
   QTemporaryDir dir_;

@@ -17,12 +17,12 @@ struct ShownMessage {
 // a real box would be on screen, to look at the window behind it.
 class RecordingMessageSink : public MessageSink {
  public:
-  void Show(const QString& text, MessageStyle style) override {
+  void show(const QString& text, MessageStyle style) override {
     shown.push_back({text, style});
     if (whileShown) whileShown();
   }
 
-  bool Ask(const QString& question) override {
+  bool ask(const QString& question) override {
     asked.push_back(question);
     return answerYes;
   }

@@ -11,7 +11,7 @@ namespace calvetor::testing {
 // none left, is the user cancelling.
 class ScriptedFilePicker : public FilePicker {
  public:
-  QString ChooseFileToOpen(QWidget*, const OpenFileRequest& request) override {
+  QString chooseFileToOpen(QWidget*, const OpenFileRequest& request) override {
     requests.push_back(request);
     return answers.isEmpty() ? QString() : answers.takeFirst();
   }

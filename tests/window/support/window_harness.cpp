@@ -29,64 +29,64 @@ WindowHarness::WindowHarness(const QString& dialogFolder, RunSetup setup)
     qFatal("the main window did not become active");
 }
 
-QPushButton* WindowHarness::Button(const char* name) const {
+QPushButton* WindowHarness::button(const char* name) const {
   auto* button = window.findChild<QPushButton*>(QString::fromLatin1(name));
   if (!button) qFatal("no button %s", name);
   return button;
 }
 
-QLineEdit* WindowHarness::Box(const char* name) const {
+QLineEdit* WindowHarness::box(const char* name) const {
   auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
   if (!box) qFatal("no text box %s", name);
   return box;
 }
 
-QComboBox* WindowHarness::List() const {
+QComboBox* WindowHarness::list() const {
   auto* list = window.findChild<QComboBox*>(QStringLiteral("CboExceto"));
   if (!list) qFatal("no list CboExceto");
   return list;
 }
 
-void WindowHarness::PickOrigin(const QString& path) {
+void WindowHarness::pickOrigin(const QString& path) {
   picker.answers = {path};
-  Click("CmdProcurar1");
+  click("CmdProcurar1");
 }
 
-void WindowHarness::PickSecondary(const QString& path) {
+void WindowHarness::pickSecondary(const QString& path) {
   picker.answers = {path};
-  Click("CmdProcurar2");
+  click("CmdProcurar2");
 }
 
-void WindowHarness::TypeDestinationName(const QString& name) {
-  QLineEdit* box = Box("TxtNomeArqDestino");
-  box->setFocus();
-  box->selectAll();
-  QTest::keyClick(box, Qt::Key_Delete);
-  QTest::keyClicks(box, name);
+void WindowHarness::typeDestinationName(const QString& name) {
+  QLineEdit* nameBox = box("TxtNomeArqDestino");
+  nameBox->setFocus();
+  nameBox->selectAll();
+  QTest::keyClick(nameBox, Qt::Key_Delete);
+  QTest::keyClicks(nameBox, name);
 }
 
-void WindowHarness::Click(const char* buttonName) {
-  StartClick(buttonName);
-  if (!WaitForRunEnd()) qFatal("the run started by %s did not end", buttonName);
+void WindowHarness::click(const char* buttonName) {
+  startClick(buttonName);
+  if (!waitForRunEnd()) qFatal("the run started by %s did not end", buttonName);
 }
 
-void WindowHarness::StartClick(const char* buttonName) {
-  QTest::mouseClick(Button(buttonName), Qt::LeftButton);
+void WindowHarness::startClick(const char* buttonName) {
+  QTest::mouseClick(button(buttonName), Qt::LeftButton);
 }
 
-bool WindowHarness::WaitForRunEnd() {
-  return QTest::qWaitFor([this] { return !window.RunInProgress(); }, 60000);
+bool WindowHarness::waitForRunEnd() {
+  return QTest::qWaitFor([this] { return !window.runInProgress(); }, 60000);
 }
 
-WindowRow WindowHarness::Row() const {
+WindowRow WindowHarness::row() const {
   return {window.testAttribute(Qt::WA_SetCursor) &&
               window.cursor().shape() == Qt::WaitCursor,
-          Button("CmdExecutar")->isEnabled(), Button("CmdNovo")->isEnabled(),
-          Button("CmdFechar")->isEnabled(),
-          Button("CmdExcluir")->isVisibleTo(&window)};
+          button("CmdExecutar")->isEnabled(), button("CmdNovo")->isEnabled(),
+          button("CmdFechar")->isEnabled(),
+          button("CmdExcluir")->isVisibleTo(&window)};
 }
 
-QString WindowHarness::FocusName() const {
+QString WindowHarness::focusName() const {
   const QWidget* focus = QApplication::focusWidget();
   return focus ? focus->objectName() : QStringLiteral("(none)");
 }

@@ -45,28 +45,28 @@ class WindowHarness {
   explicit WindowHarness(const QString& dialogFolder = kDialogFolder,
                          RunSetup setup = {});
 
-  QPushButton* Button(const char* name) const;
-  QLineEdit* Box(const char* name) const;
-  QComboBox* List() const;
+  QPushButton* button(const char* name) const;
+  QLineEdit* box(const char* name) const;
+  QComboBox* list() const;
 
   // Clicks a "Procurar" button; the dialog answers with `path`, or is
   // cancelled when `path` is empty.
-  void PickOrigin(const QString& path);
-  void PickSecondary(const QString& path);
+  void pickOrigin(const QString& path);
+  void pickSecondary(const QString& path);
   // Types into the destination box, replacing what it held.
-  void TypeDestinationName(const QString& name);
+  void typeDestinationName(const QString& name);
   // Clicks and, when the click started a run, lets the window's events go
   // on until the run has ended and its outcome is shown.
-  void Click(const char* buttonName);
+  void click(const char* buttonName);
   // Only clicks: a run it starts is still working on return.
-  void StartClick(const char* buttonName);
+  void startClick(const char* buttonName);
   // Lets the window's events go on until no run works; false after a
   // minute, which only a run that never ends takes.
-  bool WaitForRunEnd();
+  bool waitForRunEnd();
 
-  WindowRow Row() const;
+  WindowRow row() const;
   // The object name of the control with the focus, or "(none)".
-  QString FocusName() const;
+  QString focusName() const;
 
   RecordingMessageSink messages;
   ScriptedFilePicker picker;
