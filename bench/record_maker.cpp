@@ -188,21 +188,30 @@ std::string RecordMaker::invoiceItem54() {
 }
 
 // The summary of a fiscal printer's day ("M") followed by the totals of
-// its tax situations ("A"), as a real file has them.
+// its tax situations ("A"), one line each, as a real file has them: a
+// store of many printers, each file's numbered apart, so that no day of
+// a printer and no tax situation of it is written twice.
 std::string RecordMaker::fiscalPrinter60() {
+  static constexpr std::array<std::string_view, 10> kTaxSituations = {
+      "0700", "1200", "1800", "2500", "F   ",
+      "I   ", "N   ", "CANC", "DESC", "ISS "};
   FixedWidthLine line("60");
   const std::uint64_t day = dayOfMonth();
-  if (day != printerDay_) {
+  if (day != printerDay_ || printerTaxLines_ == kTaxSituations.size()) {
+    printer_ = day != printerDay_ ? 0 : printer_ + 1;
     printerDay_ = day;
+    printerTaxLines_ = 0;
     const std::uint64_t first = receiptNumber_;
     receiptNumber_ += 1 + below(300);
     return line.text("M", 1)
         .number(day, 8)
-        .text("BE091010100011223344", 20)
+        .text("BE", 2)
+        .number(seed_ % 100, 2)
+        .number(printer_, 16)
         .number(1, 3)
         .text("2D", 2)
-        .number(first, 6)
-        .number(receiptNumber_, 6)
+        .number(first % 1'000'000, 6)
+        .number(receiptNumber_ % 1'000'000, 6)
         .number(day % 1000, 6)
         .number(1, 3)
         .number(money(10'000'000), 16)
@@ -212,8 +221,10 @@ std::string RecordMaker::fiscalPrinter60() {
   }
   return line.text("A", 1)
       .number(day, 8)
-      .text("BE091010100011223344", 20)
-      .number(1800, 4)
+      .text("BE", 2)
+      .number(seed_ % 100, 2)
+      .number(printer_, 16)
+      .text(kTaxSituations[printerTaxLines_++], 4)
       .number(money(1'000'000), 12)
       .blanks(79)
       .finish();

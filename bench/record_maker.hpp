@@ -17,7 +17,10 @@ class RecordMaker {
   // type-75 lines, the only codes its items use.
   RecordMaker(std::uint64_t seed, std::uint64_t firstProduct,
               std::uint64_t products)
-      : random_(seed), firstProduct_(firstProduct), products_(products) {}
+      : random_(seed),
+        seed_(seed),
+        firstProduct_(firstProduct),
+        products_(products) {}
 
   // The next `lines` lines are one type's: their dates ascend through the
   // month, as a file in order has them.
@@ -53,6 +56,7 @@ class RecordMaker {
   const Invoice& nextItemInvoice();
 
   std::mt19937_64 random_;
+  std::uint64_t seed_;
   std::uint64_t firstProduct_;
   std::uint64_t products_;
   std::uint64_t blockLines_ = 1;
@@ -61,6 +65,8 @@ class RecordMaker {
   std::uint64_t itemNumber_ = 0;
   std::uint64_t receiptNumber_ = 1;
   std::uint64_t printerDay_ = 0;
+  std::uint64_t printer_ = 0;        // of the day, numbered from the seed's
+  std::size_t printerTaxLines_ = 0;  // 60A lines of the printer's day
   std::vector<Invoice> invoices_;
   std::vector<std::size_t> itemOrder_;  // invoices by CNPJ and number
   std::size_t ipiInvoice_ = 0;

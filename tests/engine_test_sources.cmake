@@ -2,6 +2,7 @@
 # system, then those of one system's file calls.
 set(engine_test_sources
   check/valid_records.cpp
+  merge/documents_in_origin_test.cpp
   merge/pair_guard_test.cpp
   merge/record51_removal_test.cpp
   merge/run_control_test.cpp

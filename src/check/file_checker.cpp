@@ -7,6 +7,7 @@
 #include "check/period_rules.hpp"
 #include "check/product_rules.hpp"
 #include "check/reference_rules.hpp"
+#include "check/repeat_rules.hpp"
 #include "check/structure_rules.hpp"
 #include "check/totals_rules.hpp"
 #include "records/layout/record_layout.hpp"
@@ -28,6 +29,7 @@ struct FileChecker::Rules {
   TotalsRules totals;
   PeriodRules period;
   ReferenceRules references;
+  RepeatRules repeats;
   ProductRules products;
   OrderRules order;
   MovementRules movement;
@@ -74,6 +76,7 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line) {
   }
   period.checkLine(line, reporter);
   references.checkLine(line, reporter);
+  repeats.checkLine(line, reporter);
   products.checkLine(line);
   order.checkLine(line, reporter);
   movement.checkLine(line);

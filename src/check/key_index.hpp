@@ -38,4 +38,34 @@ class KeyIndex {
   std::unordered_set<std::uint64_t> recent_;
 };
 
+// The lines of each key a file has shown, for telling a line that repeats
+// an earlier one. A key costs one slot of 16 bytes: its hash, a 32-bit
+// hash of the whole line and the line's number. Numbers above 32 bits are
+// not kept: a file of the layout counts its lines in eight digits. A key
+// holds more than one slot only when its lines differ.
+class KeyLineTable {
+ public:
+  struct Earlier {
+    std::uint64_t line = 0;  // 0 when the key is new
+    bool identical = false;  // the line repeats `line` byte for byte
+  };
+
+  // The earlier line identical to this one when there is one, else the
+  // first line of its key; keeps this line unless it is identical.
+  Earlier note(std::uint64_t key, std::uint64_t lineHash,
+               std::uint64_t lineNumber);
+
+ private:
+  struct Slot {
+    std::uint64_t key = 0;
+    std::uint32_t line = 0;  // 0: the slot is free
+    std::uint32_t lineHash = 0;
+  };
+
+  void grow();
+
+  std::vector<Slot> slots_;  // open addressing, a power of two of them
+  std::size_t used_ = 0;
+};
+
 }  // namespace calvetor::check

@@ -48,6 +48,8 @@ constexpr std::array<RuleDescription, kRuleCount> kRules = {{
     {"R04", E, true, "registro 71 sem registro 70 correspondente"},
     {"R05", E, true, "código de produto sem registro 75 correspondente"},
     {"R06", W, true, "registro 75 sem uso em outro registro"},
+    {"R07", E, true, "documento repetido: linha idêntica a uma anterior"},
+    {"R08", W, false, "documento repetido com outros valores"},
     {"O01", W, true, "linha fora da ordem dentro do seu tipo"},
     {"M01", W, false, "registro 88 \"sem movimento\" ao lado de movimento"},
 }};

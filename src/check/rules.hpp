@@ -48,6 +48,8 @@ enum class Rule : std::uint8_t {
   CargoWithoutTransport,
   ProductWithout75,
   Unused75,
+  RepeatedLine,
+  RepeatedDocument,
   OrderInsideType,
   NoMovementBesideMovement,
 };

@@ -49,6 +49,11 @@ std::string MergeSummary(const MergeRequest& request,
       LeftOutRows("SECUNDÁRIO", outcome.secondaryLeftOut);
   text += leftOut.empty() ? "Nenhuma linha deixada de fora.\n"
                           : "Linhas deixadas de fora:\n" + leftOut;
+  if (outcome.secondaryDocumentsInOrigin > 0) {
+    text += "Linhas de documentos do SECUNDÁRIO já presentes no ORIGEM: " +
+            std::to_string(outcome.secondaryDocumentsInOrigin) +
+            " (gravadas duas vezes no agrupado)\n";
+  }
   return text;
 }
 

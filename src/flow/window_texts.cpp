@@ -14,6 +14,17 @@ std::string UnknownTypeLine(std::uint64_t count, FileRole role) {
          RoleName(role) + " foram deixadas de fora.";
 }
 
+// A pair that holds the same documents twice doubles their taxes.
+std::string RepeatedDocumentsLine(std::uint64_t count) {
+  if (count == 1) {
+    return "1 linha de documento do arquivo SECUNDÁRIO já estava no arquivo "
+           "ORIGEM e ficou duas vezes no arquivo agrupado.";
+  }
+  return std::to_string(count) +
+         " linhas de documentos do arquivo SECUNDÁRIO já estavam no arquivo "
+         "ORIGEM e ficaram duas vezes no arquivo agrupado.";
+}
+
 }  // namespace
 
 std::string MergeSucceededText(const MergeOutcome& outcome) {
@@ -27,6 +38,10 @@ std::string MergeSucceededText(const MergeOutcome& outcome) {
     if (count == 0) continue;
     text += separator + UnknownTypeLine(count, role);
     separator = "\n";
+  }
+  if (outcome.secondaryDocumentsInOrigin > 0) {
+    text +=
+        separator + RepeatedDocumentsLine(outcome.secondaryDocumentsInOrigin);
   }
   return text;
 }

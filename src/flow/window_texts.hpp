@@ -46,7 +46,8 @@ inline constexpr std::string_view kSecondaryDialogTitle =
     "Selecione o Arquivo de Texto Secundário";
 
 // The success message; when lines of an unknown record type were left out,
-// a paragraph per file tells how many, so that no line goes missing unseen.
+// a paragraph per file tells how many, so that no line goes missing unseen;
+// a line tells how many of the secondary's documents the origin had too.
 std::string MergeSucceededText(const MergeOutcome& outcome);
 
 // The two runs long enough to need a progress box.

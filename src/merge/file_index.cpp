@@ -29,9 +29,10 @@ void NoteLine(FileIndex& index, const LineReader& reader, std::string_view line,
   }
 }
 
-void IndexRest(LineReader& reader, FileIndex& index) {
-  std::string_view line;
-  while (reader.next(line)) NoteLine(index, reader, line, RouteOf(line));
+void NoteOriginLine(OriginIndex& index, const LineReader& reader,
+                    std::string_view line, const LineRoute& route) {
+  NoteLine(index.body, reader, line, route);
+  if (route.lineClass == LineClass::Section) index.documents.add(line);
 }
 
 }  // namespace
@@ -60,16 +61,25 @@ OriginIndex IndexOrigin(LineReader& origin) {
     if (route.lineClass == LineClass::Header11) {
       index.header11 = std::string(line);
     } else {
-      NoteLine(index.body, origin, line, route);
+      NoteOriginLine(index, origin, line, route);
     }
   }
-  IndexRest(origin, index.body);
+  while (origin.next(line)) NoteOriginLine(index, origin, line, RouteOf(line));
   return index;
 }
 
-FileIndex IndexSecondary(LineReader& secondary) {
+FileIndex IndexSecondary(LineReader& secondary, const OriginIndex& origin,
+                         ExcludedType excluded) {
   FileIndex index;
-  IndexRest(secondary, index);
+  std::string_view line;
+  while (secondary.next(line)) {
+    const LineRoute route = RouteOf(line);
+    NoteLine(index, secondary, line, route);
+    if (route.lineClass == LineClass::Section &&
+        !excluded.leavesOut(route.section) && origin.documents.contains(line)) {
+      ++index.documentsInOrigin;
+    }
+  }
   return index;
 }
 

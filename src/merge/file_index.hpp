@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "merge/document_key_set.hpp"
+#include "merge/excluded_type.hpp"
 #include "merge/merge_request.hpp"
 #include "records/line_reader.hpp"
 #include "records/record_types.hpp"
@@ -26,6 +28,9 @@ struct FileIndex {
   std::array<TypeSpan, kSectionCount> spans{};
   std::array<std::uint64_t, kSectionCount> lineCounts{};
   LeftOutTally leftOut;  // lines that no section takes
+  // The secondary's: lines the merge writes whose document the origin
+  // already has (DocumentKeySet).
+  std::uint64_t documentsInOrigin = 0;
 
   // True when the section's span holds its lines and nothing else, each
   // ending in CR LF: the span's bytes are then exactly what the section
@@ -44,6 +49,7 @@ struct OriginIndex {
   // A type-75 line that stood before the header was dropped, but its
   // product still counts as one the origin holds.
   std::optional<std::string> droppedProductKey;
+  DocumentKeySet documents;
 };
 
 // Reads the whole origin once. Refuses an empty origin and one whose
@@ -51,7 +57,9 @@ struct OriginIndex {
 // 10) is not a type-10 line.
 OriginIndex IndexOrigin(LineReader& origin);
 
-// Reads the whole secondary once.
-FileIndex IndexSecondary(LineReader& secondary);
+// Reads the whole secondary once, counting the lines of documents the
+// origin has too, except those of the excluded type.
+FileIndex IndexSecondary(LineReader& secondary, const OriginIndex& origin,
+                         ExcludedType excluded);
 
 }  // namespace calvetor

@@ -56,6 +56,10 @@ struct MergeOutcome {
   WrittenCounts written;
   LeftOutTally originLeftOut;
   LeftOutTally secondaryLeftOut;
+  // Lines of the secondary's documents (of 50, 51, 53, 54, 60M, 60A, 61
+  // and 70, keyed as the checker keys them) that the origin has too: the
+  // destination holds them twice.
+  std::uint64_t secondaryDocumentsInOrigin = 0;
 
   bool succeeded() const { return !failure.has_value(); }
 };

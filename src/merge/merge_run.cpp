@@ -98,10 +98,12 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   secondary.setMeter(&progress);
   progress.startPass(inputBytes, inputBytes);
   const OriginIndex originIndex = IndexOrigin(origin);
-  const FileIndex secondaryIndex = IndexSecondary(secondary);
+  const FileIndex secondaryIndex =
+      IndexSecondary(secondary, originIndex, request.excludedType);
   hooks::Reach(hooks::RunPoint::InputsIndexed);
   outcome.originLeftOut = originIndex.body.leftOut;
   outcome.secondaryLeftOut = secondaryIndex.leftOut;
+  outcome.secondaryDocumentsInOrigin = secondaryIndex.documentsInOrigin;
 
   OutputFile destination(FileRole::Destination, request.destinationPath,
                          OutputFile::Placement::NeverReplace);

@@ -170,8 +170,12 @@ TEST(TotalsWorkedExample, IsAccepted) {
   }
   for (int p = 1; p <= 400; ++p)
     body.push_back(With(product, 19, productCode(p)));
-  for (int later = 0; later < 5; ++later) {
-    body.push_back(With(With(product, 3, "2024040120240430"), 19, "P400"));
+  // The last product again for five later periods, each a product of its
+  // own.
+  for (const char* period :
+       {"2024040120240430", "2024050120240531", "2024060120240630",
+        "2024070120240731", "2024080120240831"}) {
+    body.push_back(With(With(product, 3, period), 19, "P400"));
   }
   RecordLine totals("90");
   totals.at(3, kCompanyCnpj)

@@ -24,16 +24,22 @@ TEST(ValidFiles, FileWithoutMovementHasNoFinding) {
 TEST(ValidFiles, MergeOfTwoValidFilesPasses) {
   TempDir dir;
   const std::vector<std::string> origin = ValidBody();
-  // The secondary: the same company and month, other documents and the
+  // The secondary: the same company and month, other documents (numbers
+  // of their own, with their items, IPI, tax withheld and cargo) and the
   // same product, so the merge keeps one 75. Its 60 and 61 lines are left
   // out: after the origin's 60R and 61R they would stand out of order.
   std::vector<std::string> secondary;
   for (const std::string& line : origin) {
     if (line.starts_with("60") || line.starts_with("61")) continue;
     std::string changed = line;
-    if (line.starts_with("50") || line.starts_with("51") ||
-        line.starts_with("53")) {
-      changed = With(changed, 31, "20240320");
+    if (line.starts_with("50") || line.starts_with("53")) {
+      changed = With(With(changed, 31, "20240320"), 46, "000124");
+    } else if (line.starts_with("51")) {
+      changed = With(With(changed, 31, "20240320"), 44, "000124");
+    } else if (line.starts_with("54")) {
+      changed = With(changed, 22, "000124");
+    } else if (line.starts_with("70") || line.starts_with("71")) {
+      changed = With(changed, 46, "000051");
     }
     secondary.push_back(changed);
   }

@@ -39,6 +39,8 @@ TEST_F(CliOnSamples, MergeThenRemovalSucceedAndReport) {
   EXPECT_NE(merge.out.find("SECUNDÁRIO, registro 75 já presente na origem: 1"),
             std::string::npos)
       << merge.out;
+  EXPECT_EQ(merge.out.find("já presentes no ORIGEM"), std::string::npos)
+      << merge.out;
   EXPECT_TRUE(merge.err.empty());
   ASSERT_TRUE(std::filesystem::exists(destination));
 
@@ -48,6 +50,21 @@ TEST_F(CliOnSamples, MergeThenRemovalSucceedAndReport) {
   EXPECT_EQ(removal.out.substr(0, removal.out.find('\n')), copy.string());
   const std::string copied = ReadBytes(copy);
   EXPECT_EQ(copied.find("\r\n51"), std::string::npos);
+}
+
+// The sample origin has 15 lines of documents: 3 of type 50, 2 of 51, 4
+// of 54, 2 of 60M, 3 of 60A and 1 of 70.
+TEST_F(CliOnSamples, MergeWithACopyTellsOfTheDocumentsTwice) {
+  const auto copy = dir / "cópia.txt";
+  std::filesystem::copy_file(origin, copy);
+  const ProgramResult merge =
+      Cli({"merge", origin.string(), copy.string(), (dir / "d.txt").string()});
+  ASSERT_EQ(merge.exitCode, 0) << merge.err;
+  EXPECT_NE(merge.out.find("\nLinhas de documentos do SECUNDÁRIO já presentes "
+                           "no ORIGEM: 15 (gravadas duas vezes no agrupado)\n"),
+            std::string::npos)
+      << merge.out;
+  EXPECT_NE(merge.out.find("R07"), std::string::npos) << merge.out;
 }
 
 TEST_F(CliOnSamples, ExcludeOptionLeavesOutTheSecondarysType) {

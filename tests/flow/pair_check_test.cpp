@@ -58,6 +58,22 @@ INSTANTIATE_TEST_SUITE_P(Answers, PairCheck, ::testing::Bool(),
                            return std::string(info.param ? "Sim" : "Nao");
                          });
 
+// A secondary that is a copy of the origin merges, and the message says
+// that its documents (two 50 lines and a 51) are now in the file twice.
+TEST(PairCheckCopy, IsMergedAndItsDocumentsTold) {
+  FlowHarness harness;
+  WriteLines(harness.secondary, OriginLines());
+  harness.MergeIntoAgrupado();
+
+  EXPECT_TRUE(harness.view.questions.empty());
+  ASSERT_FALSE(harness.view.messages.empty());
+  EXPECT_EQ(harness.view.messages.back().text,
+            std::string(kMergeSucceededMessage) +
+                "\n\n3 linhas de documentos do arquivo SECUNDÁRIO já "
+                "estavam no arquivo ORIGEM e ficaram duas vezes no arquivo "
+                "agrupado.");
+}
+
 TEST(PairCheckNoQuestion, RecordsOfOneCompanyAndPeriodAskNothing) {
   FlowHarness harness;
   harness.mergeIntoAgrupado();

@@ -14,6 +14,7 @@ struct SuccessCase {
   std::uint64_t originUnknown;
   std::uint64_t secondaryUnknown;
   std::uint64_t secondaryExcluded;
+  std::uint64_t secondaryInOrigin;
   std::string extra;  // after the fixed message
 };
 
@@ -25,6 +26,7 @@ TEST_P(SuccessTextTest, TellsOfUnknownLinesLeftOut) {
   outcome.originLeftOut.unknownType = c.originUnknown;
   outcome.secondaryLeftOut.unknownType = c.secondaryUnknown;
   outcome.secondaryLeftOut.excludedType = c.secondaryExcluded;
+  outcome.secondaryDocumentsInOrigin = c.secondaryInOrigin;
   EXPECT_EQ(MergeSucceededText(outcome),
             "Arquivo texto agrupado com sucesso !! " + c.extra);
 }
@@ -32,16 +34,25 @@ TEST_P(SuccessTextTest, TellsOfUnknownLinesLeftOut) {
 INSTANTIATE_TEST_SUITE_P(
     EachTally, SuccessTextTest,
     ::testing::Values(
-        SuccessCase{"NothingUnknown", 0, 0, 0, ""},
-        SuccessCase{"OtherReasonsAreNotTold", 0, 0, 7, ""},
-        SuccessCase{"OneOriginLine", 1, 0, 0,
+        SuccessCase{"NothingUnknown", 0, 0, 0, 0, ""},
+        SuccessCase{"OtherReasonsAreNotTold", 0, 0, 7, 0, ""},
+        SuccessCase{"OneOriginLine", 1, 0, 0, 0,
                     "\n\n1 linha de tipo de registro desconhecido do arquivo "
                     "ORIGEM foi deixada de fora."},
-        SuccessCase{"LinesOfBothFiles", 3, 2, 0,
+        SuccessCase{"LinesOfBothFiles", 3, 2, 0, 0,
                     "\n\n3 linhas de tipo de registro desconhecido do arquivo "
                     "ORIGEM foram deixadas de fora.\n2 linhas de tipo de "
                     "registro desconhecido do arquivo SECUNDÁRIO foram "
-                    "deixadas de fora."}),
+                    "deixadas de fora."},
+        SuccessCase{"OneDocumentTwice", 0, 0, 0, 1,
+                    "\n\n1 linha de documento do arquivo SECUNDÁRIO já estava "
+                    "no arquivo ORIGEM e ficou duas vezes no arquivo "
+                    "agrupado."},
+        SuccessCase{"DocumentsTwiceAfterUnknownLines", 0, 2, 0, 15,
+                    "\n\n2 linhas de tipo de registro desconhecido do arquivo "
+                    "SECUNDÁRIO foram deixadas de fora.\n15 linhas de "
+                    "documentos do arquivo SECUNDÁRIO já estavam no arquivo "
+                    "ORIGEM e ficaram duas vezes no arquivo agrupado."}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProgressText, SaysWhatAndHowFar) {

@@ -1,0 +1,54 @@
+#include "check/repeat_rules.hpp"
+
+#include <string>
+
+#include "check/display_text.hpp"
+#include "records/layout/document_key.hpp"
+
+namespace calvetor::check {
+namespace {
+
+// The values of the key, named as the findings name fields; the type is
+// the finding's own.
+std::string Described(std::string_view text, const layout::DocumentKey& key) {
+  std::string described;
+  for (const layout::Field* field : key.fields) {
+    if (field == &layout::kType || field == &layout::kSubtype) continue;
+    if (!described.empty()) described += ", ";
+    described += field->name;
+    described += ' ';
+    described += DisplayText(field->of(text));
+  }
+  return described;
+}
+
+}  // namespace
+
+void RepeatRules::checkLine(const CheckedLine& line, Reporter& reporter) {
+  const layout::DocumentKey* key = layout::DocumentKeyOf(line.text);
+  if (key == nullptr) return;
+  if (line.type() != type_) {
+    lines_ = {};  // its memory too
+    type_ = line.type();
+  }
+  const KeyLineTable::Earlier earlier =
+      lines_.note(layout::DocumentKeyHash(line.text, *key),
+                  layout::LineHash(line.text), line.number);
+  if (earlier.line == 0) return;
+  const std::string noun(key->noun);
+  const std::string earlierLine = std::to_string(earlier.line);
+  std::string expected = "uma só linha " + std::string(key->label) + " por " +
+                         std::string(key->words);
+  if (earlier.identical) {
+    reporter.line(line, Rule::RepeatedLine, Described(line.text, *key),
+                  std::move(expected),
+                  noun + " repetido: linha idêntica à linha " + earlierLine);
+  } else {
+    reporter.line(line, Rule::RepeatedDocument, Described(line.text, *key),
+                  std::move(expected),
+                  noun + " repetido: " + std::string(key->words) +
+                      " iguais aos da linha " + earlierLine);
+  }
+}
+
+}  // namespace calvetor::check

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "check/key_index.hpp"
+#include "check/reporter.hpp"
+
+namespace calvetor::check {
+
+// Documents, items and products written twice, as a file merged with a
+// copy of itself has every one of them: a line byte for byte the same as
+// an earlier one of its key is an error; the same key with other values
+// is a warning, since the file may describe one document two ways.
+// Lines are compared with the earlier ones of their type since the last
+// line of another keyed type: in a file in order all lines of a type stand
+// together, so only one type's keys are kept at a time, and in a file out
+// of order the type-order rule says what is wrong first.
+class RepeatRules {
+ public:
+  void checkLine(const CheckedLine& line, Reporter& reporter);
+
+ private:
+  KeyLineTable lines_;
+  std::string type_;  // of the lines in `lines_`
+};
+
+}  // namespace calvetor::check

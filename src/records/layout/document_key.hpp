@@ -1,0 +1,34 @@
+#pragma once
+
+// The fields that tell one document line from another of its type, for
+// finding a document, item or product written twice.
+
+#include <cstdint>
+#include <string_view>
+
+#include "records/layout/field.hpp"
+
+namespace calvetor::layout {
+
+// The key of one kind of line. Its first fields are the type (and the
+// subtype), so keys of different kinds never meet.
+struct DocumentKey {
+  std::string_view label;  // "50", "60M"
+  FieldList fields;
+  std::string_view noun;   // what a line is to users: "documento", "item"
+  std::string_view words;  // the fields as a sentence names them
+};
+
+// The key of the line's kind, or null for a line of no keyed kind or
+// shorter than its record: only whole lines are compared.
+const DocumentKey* DocumentKeyOf(std::string_view line);
+
+// A 64-bit hash of the key's fields in the line: among a few million keys,
+// two different ones share it once in billions of files.
+std::uint64_t DocumentKeyHash(std::string_view line, const DocumentKey& key);
+
+// A hash of the whole line, to tell a line written twice from another
+// line of the same key.
+std::uint64_t LineHash(std::string_view line);
+
+}  // namespace calvetor::layout

@@ -1,0 +1,80 @@
+// The secondary's documents that the origin already has, counted by the
+// merge so that a pair holding the same data twice shows at once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "check/valid_records.hpp"
+#include "support/record_lines.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+using Lines = std::vector<std::string>;
+
+// One valid line of every record type: 50, 51, 53, 54, 60M, 60A, 61 and 70
+// are keyed documents, eight lines; 75 is not counted, the merge leaves
+// out the secondary's products the origin has.
+Lines Body() {
+  Lines body = ValidBody();
+  return {body.begin() + 2, body.end()};
+}
+
+Lines File(const Lines& body) {
+  Lines lines = {Header10(), Header11()};
+  lines.insert(lines.end(), body.begin(), body.end());
+  lines.push_back(Rec("90"));
+  return lines;
+}
+
+std::string LineOf(std::string_view label) {
+  const Lines body = ValidBody();
+  return body[IndexOf(body, label)];
+}
+
+struct OverlapCase {
+  std::string name;
+  Lines secondaryBody;
+  std::string excluded;
+  std::uint64_t inOrigin;
+};
+
+std::ostream& operator<<(std::ostream& out, const OverlapCase& row) {
+  return out << row.name;
+}
+
+class DocumentsInOrigin : public ::testing::TestWithParam<OverlapCase> {};
+
+TEST_P(DocumentsInOrigin, AreCountedInTheOutcome) {
+  const OverlapCase& row = GetParam();
+  TempDir dir;
+  const MergeResult result = MergeBytes(
+      dir, CrLf(File(Body())), CrLf(File(row.secondaryBody)), row.excluded);
+  ASSERT_TRUE(result.outcome.succeeded())
+      << DescribeFailure(*result.outcome.failure);
+  EXPECT_EQ(result.outcome.secondaryDocumentsInOrigin, row.inOrigin);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DocumentsInOrigin,
+    ::testing::Values(OverlapCase{"the same file", Body(), "NENHUM", 8},
+                      OverlapCase{"the same file but its items", Body(), "54",
+                                  7},
+                      OverlapCase{"one document again with other values",
+                                  {With(LineOf("50"), 57, "0000000000100"),
+                                   With(LineOf("54"), 22, "000999"),
+                                   With(LineOf("60M"), 12, "ECF002"),
+                                   With(LineOf("61"), 46, "000006000010")},
+                                  "NENHUM",
+                                  1},
+                      OverlapCase{"other documents",
+                                  {With(LineOf("50"), 46, "000124"),
+                                   With(LineOf("70"), 46, "000051")},
+                                  "NENHUM",
+                                  0}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace calvetor
