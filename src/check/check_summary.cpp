@@ -8,19 +8,33 @@
 namespace calvetor::check {
 namespace {
 
+// Keeps the first findings of each severity, so that errors found late in
+// a file are shown before warnings found early.
 class FirstFindings : public FindingSink {
  public:
   explicit FirstFindings(Verification& verification)
       : verification_(verification) {}
   void add(Finding finding) override {
     verification_.tally.count(finding);
-    if (verification_.first.size() < kShownFindings) {
-      verification_.first.push_back(std::move(finding));
+    std::vector<Finding>& kept =
+        finding.severity() == Severity::Error ? errors_ : warnings_;
+    if (kept.size() < kShownFindings) kept.push_back(std::move(finding));
+  }
+  // Errors first, then warnings, each in the order of the lines.
+  void keepFirst() {
+    std::vector<Finding>& first = verification_.first;
+    for (std::vector<Finding>* kept : {&errors_, &warnings_}) {
+      for (Finding& finding : *kept) {
+        if (first.size() == kShownFindings) return;
+        first.push_back(std::move(finding));
+      }
     }
   }
 
  private:
   Verification& verification_;
+  std::vector<Finding> errors_;
+  std::vector<Finding> warnings_;
 };
 
 }  // namespace
@@ -86,14 +100,25 @@ std::string RuleSummaryText(const FindingTally& tally) {
   return text;
 }
 
-Verification VerifyFile(const std::filesystem::path& path, FileRole role) {
+Verification VerifyFile(const std::filesystem::path& path, FileRole role,
+                        const RunControl& control) {
   Verification verification;
   FirstFindings sink(verification);
-  verification.failure = CheckFile(path, sink, role);
+  verification.failure = CheckFile(path, sink, role, &control);
+  if (verification.failure &&
+      verification.failure->kind == FailureKind::Cancelled) {
+    verification.failure.reset();
+    verification.cancelled = true;
+  }
+  sink.keepFirst();
   return verification;
 }
 
 std::string VerificationText(const Verification& verification) {
+  if (verification.cancelled) {
+    return "Verificação cancelada: o arquivo foi gravado, mas não foi "
+           "verificado.\n";
+  }
   if (verification.failure) {
     return "Verificação: não foi possível ler o arquivo. " +
            DescribeFailure(*verification.failure) + "\n";

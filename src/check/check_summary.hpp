@@ -9,6 +9,7 @@
 
 #include "check/finding.hpp"
 #include "records/failure.hpp"
+#include "records/run_control.hpp"
 
 namespace calvetor::check {
 
@@ -41,15 +42,20 @@ std::string RuleSummaryText(const FindingTally& tally);
 // What a merge or a removal reports of the file it wrote.
 struct Verification {
   std::optional<Failure> failure;  // the file could not be read
+  bool cancelled = false;          // stopped by the user; the tally is partial
   FindingTally tally;
-  std::vector<Finding> first;  // the first findings, at most kShownFindings
+  // At most kShownFindings: the first errors, then the first warnings.
+  std::vector<Finding> first;
 };
 inline constexpr std::size_t kShownFindings = 5;
 
-Verification VerifyFile(const std::filesystem::path& path, FileRole role);
+// Checks the file, telling `control` how far it got; a stop requested
+// through it ends the check as cancelled.
+Verification VerifyFile(const std::filesystem::path& path, FileRole role,
+                        const RunControl& control = {});
 
 // "Verificação: nenhum erro", or the counts of errors and warnings followed
-// by the first five findings, one a line.
+// by the first five findings, one a line, errors first.
 std::string VerificationText(const Verification& verification);
 
 }  // namespace calvetor::check

@@ -1,5 +1,7 @@
 #include "check/file_checker.hpp"
 
+#include <algorithm>
+
 #include "check/field_rules.hpp"
 #include "check/line_format_rules.hpp"
 #include "check/movement_rules.hpp"
@@ -108,12 +110,43 @@ void FileChecker::finish() { rules_->finish(); }
 
 std::uint64_t FileChecker::lines() const { return rules_->lines; }
 
+namespace {
+
+// Tells the caller how much of the file was read, a block at a time, and
+// stops the check when asked.
+class CheckMeter final : public ByteMeter {
+ public:
+  CheckMeter(const RunControl& control, FileRole role,
+             const std::filesystem::path& path, std::uint64_t total)
+      : control_(control), role_(role), path_(path), total_(total) {}
+  void advance(std::uint64_t bytes) override {
+    if (control_.stopRequested()) Fail(FailureKind::Cancelled, role_, path_);
+    done_ = std::min(total_, done_ + bytes);
+    if (control_.onProgress) control_.onProgress(done_, total_);
+  }
+
+ private:
+  const RunControl& control_;
+  FileRole role_;
+  const std::filesystem::path& path_;
+  std::uint64_t total_;
+  std::uint64_t done_ = 0;
+};
+
+}  // namespace
+
 std::optional<Failure> CheckFile(const std::filesystem::path& path,
-                                 FindingSink& sink, FileRole role) {
+                                 FindingSink& sink, FileRole role,
+                                 const RunControl* control) {
   return CaptureFailure(
       [&] {
         LineReader reader(role, path);
         reader.open();
+        std::optional<CheckMeter> meter;
+        if (control) {
+          meter.emplace(*control, role, path, reader.stampAtOpen().size);
+          reader.setMeter(&*meter);
+        }
         FileChecker checker(sink);
         std::string_view line;
         while (reader.next(line)) {

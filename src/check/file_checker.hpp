@@ -9,6 +9,7 @@
 #include "check/finding.hpp"
 #include "check/reporter.hpp"
 #include "records/failure.hpp"
+#include "records/run_control.hpp"
 
 namespace calvetor::check {
 
@@ -35,9 +36,12 @@ class FileChecker {
 
 // Reads the file once and checks it; a file that cannot be read gives the
 // failure, with `role` naming it, and the findings made up to there.
+// With a `control`, its progress is told and a stop it requests ends the
+// check as a failure of kind Cancelled.
 std::optional<Failure> CheckFile(const std::filesystem::path& path,
                                  FindingSink& sink,
-                                 FileRole role = FileRole::Merged);
+                                 FileRole role = FileRole::Merged,
+                                 const RunControl* control = nullptr);
 
 // The same on bytes in memory, split into lines as a file is: CR LF, a lone
 // CR and a lone LF each end a line. Returns the number of lines.

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -27,6 +29,8 @@ namespace {
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 constexpr int kUsage = 2;
+// What shells give a program stopped by Ctrl+C; the file written stays.
+constexpr int kCheckInterrupted = 130;
 
 using calvetor::cli::ArgumentPath;
 
@@ -35,46 +39,74 @@ int ReportFailure(const calvetor::Failure& failure) {
   return kFailure;
 }
 
-// What a run reports of its progress: to `line` when a person watches
-// standard error and did not ask for quiet, else nothing.
-calvetor::RunControl ProgressTo(calvetor::cli::ProgressLine& line, bool quiet) {
-  calvetor::RunControl control;
-  if (!quiet && calvetor::cli::StandardErrorIsTerminal()) {
-    control.onProgress = [&line](std::uint64_t done, std::uint64_t total) {
-      line.show(done, total);
+// How a run is followed and stopped from the command line.
+struct RunFollower {
+  calvetor::cli::ProgressLine line;
+  // Until the output has its name, Ctrl+C ends the program and leaves
+  // nothing; once it is named, Ctrl+C stops only its check.
+  std::atomic<bool> stopCheck{false};
+  std::optional<calvetor::StopOnInterrupt> checkStoppable;
+
+  explicit RunFollower(std::string label) : line(std::cerr, std::move(label)) {}
+
+  // Reports progress to `line` when a person watches standard error and
+  // did not ask for quiet.
+  calvetor::RunControl control(bool quiet) {
+    calvetor::RunControl control;
+    control.cancelRequested = &stopCheck;
+    const bool shown = !quiet && calvetor::cli::StandardErrorIsTerminal();
+    if (shown) {
+      control.onProgress = [this](std::uint64_t done, std::uint64_t total) {
+        line.show(done, total);
+      };
+    }
+    control.onStage = [this, shown](calvetor::RunStage stage) {
+      if (stage == calvetor::RunStage::Verifying)
+        checkStoppable.emplace(stopCheck);
+      if (!shown) return;
+      if (stage == calvetor::RunStage::Syncing) {
+        line.relabel("Gravando no disco…", false);
+      } else {
+        line.relabel("Verificando…", true);
+      }
     };
+    return control;
   }
-  return control;
+};
+
+// The check's paragraph, and the status it leaves the program with.
+int ReportVerification(
+    const std::optional<calvetor::check::Verification>& verification) {
+  if (!verification) return kSuccess;
+  std::cout << calvetor::check::VerificationText(*verification);
+  return verification->cancelled ? kCheckInterrupted : kSuccess;
 }
 
 int Merge(const std::string& origin, const std::string& secondary,
           const std::string& destination, calvetor::ExcludedType excluded,
           bool quiet, bool allowDifferentHeader) {
-  calvetor::cli::ProgressLine progress(std::cerr, "Agrupando…");
+  RunFollower follower("Agrupando…");
   const calvetor::jobs::MergeJobRequest request{
       {ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
-       excluded, ProgressTo(progress, quiet)},
+       excluded, follower.control(quiet)},
       allowDifferentHeader};
   const calvetor::jobs::MergeJobOutcome outcome =
       calvetor::jobs::RunMergeJob(request);
-  progress.clear();
+  follower.line.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.merge.failure);
-  std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge)
-            << outcome.verification;
-  return kSuccess;
+  std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge);
+  return ReportVerification(outcome.verification);
 }
 
 int Remove51(const std::string& merged, bool quiet) {
-  calvetor::cli::ProgressLine progress(std::cerr,
-                                       "Gravando cópia sem registro 51…");
+  RunFollower follower("Gravando cópia sem registro 51…");
   const calvetor::jobs::RemovalJobOutcome outcome =
       calvetor::jobs::RunRemovalJob(ArgumentPath(merged),
-                                    ProgressTo(progress, quiet));
-  progress.clear();
+                                    follower.control(quiet));
+  follower.line.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.removal.failure);
-  std::cout << calvetor::cli::RemovalSummary(outcome.removal)
-            << outcome.verification;
-  return kSuccess;
+  std::cout << calvetor::cli::RemovalSummary(outcome.removal);
+  return ReportVerification(outcome.verification);
 }
 
 }  // namespace

@@ -26,7 +26,19 @@ void ProgressLine::show(std::uint64_t done, std::uint64_t total) {
   const int percent = ProgressPercent(done, total);
   if (percent == shownPercent_) return;
   if (shownPercent_ < 0 && clock_() - start_ <= kQuietStart) return;
-  std::string text = label_ + " " + std::to_string(percent) + "%";
+  draw(percent);
+}
+
+void ProgressLine::relabel(std::string label, bool counted) {
+  label_ = std::move(label);
+  counted_ = counted;
+  if (shownPercent_ < 0 && clock_() - start_ <= kQuietStart) return;
+  draw(0);
+}
+
+void ProgressLine::draw(int percent) {
+  std::string text = label_;
+  if (counted_) text += " " + std::to_string(percent) + "%";
   const std::size_t columns = Columns(text);
   // Blanks over what a longer text before left.
   if (columns < shownColumns_) text.append(shownColumns_ - columns, ' ');

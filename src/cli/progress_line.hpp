@@ -26,12 +26,19 @@ class ProgressLine {
 
   // `done` of `total`, shown as a whole percentage when it changes.
   void show(std::uint64_t done, std::uint64_t total);
+  // A new stage of the run: its words, and whether a percentage follows
+  // them ("Verificando… 0%") or not ("Gravando no disco…"). Shown at once
+  // if the run has lasted the second.
+  void relabel(std::string label, bool counted);
   // Blanks the line, if one was shown, and leaves the cursor at its start.
   void clear();
 
  private:
   std::ostream& out_;
+  void draw(int percent);
+
   std::string label_;
+  bool counted_ = true;
   Clock clock_;
   std::chrono::steady_clock::time_point start_;
   int shownPercent_ = -1;  // -1 while nothing stands on the line

@@ -174,9 +174,9 @@ bool WindowFlow::confirmDifferentHeaders() {
 void WindowFlow::finishMerge(const jobs::MergeJobOutcome& outcome,
                              const std::string& typedName) {
   if (outcome.succeeded()) {
-    view_.showMessage(WithVerification(MergeSucceededText(outcome.merge),
-                                       outcome.verification),
-                      MessageStyle::Information);
+    const WrittenMessage message =
+        MergeWrittenMessage(outcome.merge, outcome.verification);
+    view_.showMessage(message.text, message.style);
     enter(WindowState::Merged);
     return;
   }
@@ -225,9 +225,8 @@ void WindowFlow::removeRecord51() {
 void WindowFlow::finishRemoval(const jobs::RemovalJobOutcome& outcome) {
   const std::optional<Failure>& failure = outcome.removal.failure;
   if (outcome.succeeded()) {
-    view_.showMessage(
-        WithVerification(Text(kRecord51RemovedMessage), outcome.verification),
-        MessageStyle::Information);
+    const WrittenMessage message = RemovalWrittenMessage(outcome.verification);
+    view_.showMessage(message.text, message.style);
   } else if (failure->kind == FailureKind::Cancelled) {
     view_.showMessage(Text(kRunCancelledMessage), MessageStyle::Information);
   } else if (IsMergedFileMissing(*failure)) {

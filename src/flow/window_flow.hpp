@@ -88,6 +88,7 @@ class WindowFlow {
   void startRun(RunKind kind, RunWork work);
   void endRun();
   void onProgress(unsigned run, int percent);
+  void onStage(unsigned run, RunStage stage);
   void onProgressDelayOver(unsigned run);
 
   WindowView& view_;
@@ -102,6 +103,7 @@ class WindowFlow {
   bool running_ = false;
   RunKind runKind_ = RunKind::Merge;
   unsigned runNumber_ = 0;  // tells a late timer or report of an older run
+  RunStage stage_ = RunStage::Writing;
   int percent_ = 0;
   bool progressShown_ = false;
   std::atomic<bool> cancelRequested_{false};

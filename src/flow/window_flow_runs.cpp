@@ -22,6 +22,7 @@ void WindowFlow::startRun(RunKind kind, RunWork work) {
   const unsigned run = ++runNumber_;
   running_ = true;
   runKind_ = kind;
+  stage_ = RunStage::Writing;
   percent_ = 0;
   progressShown_ = false;
   cancelRequested_ = false;
@@ -36,6 +37,12 @@ void WindowFlow::startRun(RunKind kind, RunWork work) {
     int lastPosted = -1;
     RunControl control;
     control.cancelRequested = &cancelRequested_;
+    control.onStage = [&](RunStage stage) {
+      lastPosted = -1;
+      view_.postToUiThread([this, alive, run, stage] {
+        if (alive.lock()) onStage(run, stage);
+      });
+    };
     control.onProgress = [&](std::uint64_t done, std::uint64_t total) {
       const int percent = Percent(done, total);
       if (percent == lastPosted) return;
@@ -70,14 +77,23 @@ void WindowFlow::onProgress(unsigned run, int percent) {
   if (!running_ || run != runNumber_) return;
   percent_ = percent;
   if (progressShown_)
-    view_.showProgress(ProgressText(runKind_, percent_), percent_);
+    view_.showProgress(ProgressText(runKind_, stage_, percent_), percent_);
+}
+
+void WindowFlow::onStage(unsigned run, RunStage stage) {
+  if (!running_ || run != runNumber_) return;
+  stage_ = stage;
+  // The bar stays full while the file goes to disk; the check counts anew.
+  if (stage == RunStage::Verifying) percent_ = 0;
+  if (progressShown_)
+    view_.showProgress(ProgressText(runKind_, stage_, percent_), percent_);
 }
 
 void WindowFlow::onProgressDelayOver(unsigned run) {
   // The timer of a run that ended early may fire during a later one.
   if (!running_ || run != runNumber_) return;
   progressShown_ = true;
-  view_.showProgress(ProgressText(runKind_, percent_), percent_);
+  view_.showProgress(ProgressText(runKind_, stage_, percent_), percent_);
 }
 
 }  // namespace calvetor

@@ -25,10 +25,9 @@ std::string RepeatedDocumentsLine(std::uint64_t count) {
          "ORIGEM e ficaram duas vezes no arquivo agrupado.";
 }
 
-}  // namespace
-
-std::string MergeSucceededText(const MergeOutcome& outcome) {
-  std::string text(kMergeSucceededMessage);
+// The paragraph that follows the first sentence of a merge's message.
+std::string MergeDetails(const MergeOutcome& outcome) {
+  std::string text;
   const char* separator = "\n\n";
   const std::pair<std::uint64_t, FileRole> unknown[] = {
       {outcome.originLeftOut.unknownType, FileRole::Origin},
@@ -46,6 +45,39 @@ std::string MergeSucceededText(const MergeOutcome& outcome) {
   return text;
 }
 
+WrittenMessage Written(std::string_view succeeded, std::string_view rejected,
+                       std::string_view cancelled, const std::string& details,
+                       const std::optional<check::Verification>& verification) {
+  if (!verification)
+    return {std::string(succeeded) + details, MessageStyle::Information};
+  if (verification->cancelled)
+    return {std::string(cancelled) + details, MessageStyle::Information};
+  const bool refused = verification->tally.errors() > 0;
+  return {std::string(refused ? rejected : succeeded) + details + "\n\n" +
+              check::VerificationText(*verification),
+          refused ? MessageStyle::Warning : MessageStyle::Information};
+}
+
+}  // namespace
+
+std::string MergeSucceededText(const MergeOutcome& outcome) {
+  return std::string(kMergeSucceededMessage) + MergeDetails(outcome);
+}
+
+WrittenMessage MergeWrittenMessage(
+    const MergeOutcome& outcome,
+    const std::optional<check::Verification>& verification) {
+  return Written(kMergeSucceededMessage, kMergeRejectedMessage,
+                 kMergeCheckCancelledMessage, MergeDetails(outcome),
+                 verification);
+}
+
+WrittenMessage RemovalWrittenMessage(
+    const std::optional<check::Verification>& verification) {
+  return Written(kRecord51RemovedMessage, kRemovalRejectedMessage,
+                 kRemovalCheckCancelledMessage, "", verification);
+}
+
 std::string DifferentHeaderQuestion(const std::string& differences) {
   return "Os arquivos ORIGEM e SECUNDÁRIO não são da mesma empresa ou do "
          "mesmo período: " +
@@ -54,16 +86,13 @@ std::string DifferentHeaderQuestion(const std::string& differences) {
          "mesmo assim?";
 }
 
-std::string WithVerification(std::string message,
-                             const std::string& verification) {
-  if (verification.empty()) return message;
-  return message + "\n\n" + verification;
-}
-
-std::string ProgressText(RunKind kind, int percent) {
-  const char* doing = kind == RunKind::Merge
-                          ? "Agrupando… "
-                          : "Gravando cópia sem registro 51… ";
+std::string ProgressText(RunKind kind, RunStage stage, int percent) {
+  const char* doing = "Verificando… ";
+  if (stage == RunStage::Syncing) return "Gravando no disco…";
+  if (stage == RunStage::Writing) {
+    doing = kind == RunKind::Merge ? "Agrupando… "
+                                   : "Gravando cópia sem registro 51… ";
+  }
   return doing + std::to_string(percent) + "%";
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "check/check_summary.hpp"
+#include "flow/message_style.hpp"
 #include "merge/merge_request.hpp"
+#include "records/run_control.hpp"
 
 namespace calvetor {
 
@@ -28,6 +32,18 @@ inline constexpr std::string_view kRecord51RemovedMessage =
     " Registro 51 excluido com sucesso ! ";
 inline constexpr std::string_view kRunCancelledMessage =
     " Processamento cancelado. Nenhum arquivo foi gravado. ";
+// A stop asked for once the file had its name ends only its check.
+inline constexpr std::string_view kMergeCheckCancelledMessage =
+    "Arquivo agrupado gravado; verificação cancelada";
+inline constexpr std::string_view kRemovalCheckCancelledMessage =
+    "Cópia sem registro 51 gravada; verificação cancelada";
+// Written, but with errors the state's validator refuses.
+inline constexpr std::string_view kMergeRejectedMessage =
+    "Arquivo texto agrupado gravado, mas o validador do SINTEGRA vai "
+    "recusá-lo.";
+inline constexpr std::string_view kRemovalRejectedMessage =
+    "Cópia sem registro 51 gravada, mas o validador do SINTEGRA vai "
+    "recusá-la.";
 inline constexpr std::string_view kAlreadyRunningMessage =
     " O Programa já está em execução! ";
 
@@ -35,9 +51,20 @@ inline constexpr std::string_view kAlreadyRunningMessage =
 // what differs ("CNPJ 123 na ORIGEM e 456 no SECUNDÁRIO; ...").
 std::string DifferentHeaderQuestion(const std::string& differences);
 
-// A success message followed by the check of the file written.
-std::string WithVerification(std::string message,
-                             const std::string& verification);
+// What the window says once a run has written its file.
+struct WrittenMessage {
+  std::string text;
+  MessageStyle style;
+};
+// Success with the check's paragraph; when the check found errors, that
+// the file was written but will be refused, with the warning icon; when the
+// check was stopped, that it was.
+// Without a check, the success alone.
+WrittenMessage MergeWrittenMessage(
+    const MergeOutcome& outcome,
+    const std::optional<check::Verification>& verification);
+WrittenMessage RemovalWrittenMessage(
+    const std::optional<check::Verification>& verification);
 
 // The titles of the two open-file dialogs.
 inline constexpr std::string_view kOriginDialogTitle =
@@ -53,7 +80,8 @@ std::string MergeSucceededText(const MergeOutcome& outcome);
 // The two runs long enough to need a progress box.
 enum class RunKind { Merge, Record51Removal };
 
-// What the progress box says: what is being done and how far, in percent.
-std::string ProgressText(RunKind kind, int percent);
+// What the progress box says: what is being done and, but while the file
+// is forced to disk, how far, in percent.
+std::string ProgressText(RunKind kind, RunStage stage, int percent);
 
 }  // namespace calvetor

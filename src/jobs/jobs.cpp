@@ -2,6 +2,7 @@
 
 #include "check/check_summary.hpp"
 #include "merge/pair_guard.hpp"
+#include "records/run_hooks.hpp"
 
 namespace calvetor::jobs {
 
@@ -15,8 +16,9 @@ JobSteps RealSteps() {
       [](const std::filesystem::path& merged, const RunControl& control) {
         return Record51Removal(merged, control);
       },
-      [](const std::filesystem::path& written, FileRole role) {
-        return check::VerificationText(check::VerifyFile(written, role));
+      [](const std::filesystem::path& written, FileRole role,
+         const RunControl& control) {
+        return std::optional(check::VerifyFile(written, role, control));
       },
   };
 }
@@ -30,8 +32,10 @@ MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
   if (outcome.merge.failure) return outcome;
   outcome.merge = steps.merge(merge);
   if (outcome.succeeded()) {
-    outcome.verification =
-        steps.verification(merge.destinationPath, FileRole::Destination);
+    merge.control.enter(RunStage::Verifying);
+    hooks::Reach(hooks::RunPoint::CheckStarted);
+    outcome.verification = steps.verification(
+        merge.destinationPath, FileRole::Destination, merge.control);
   }
   return outcome;
 }
@@ -42,8 +46,10 @@ RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
   RemovalJobOutcome outcome;
   outcome.removal = steps.removeRecord51(merged, control);
   if (outcome.succeeded()) {
-    outcome.verification =
-        steps.verification(outcome.removal.copyPath, FileRole::Record51Copy);
+    control.enter(RunStage::Verifying);
+    hooks::Reach(hooks::RunPoint::CheckStarted);
+    outcome.verification = steps.verification(outcome.removal.copyPath,
+                                              FileRole::Record51Copy, control);
   }
   return outcome;
 }

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "check/check_summary.hpp"
 #include "merge/merge_request.hpp"
 #include "merge/record51_removal.hpp"
-#include "merge/run_control.hpp"
 #include "records/failure.hpp"
+#include "records/run_control.hpp"
 
 namespace calvetor::jobs {
 
@@ -26,8 +27,10 @@ struct JobSteps {
   std::function<MergeOutcome(const MergeRequest&)> merge;
   std::function<RemovalOutcome(const std::filesystem::path&, const RunControl&)>
       removeRecord51;
-  // The check of a file just written, as one paragraph ("Verificação: ...").
-  std::function<std::string(const std::filesystem::path&, FileRole)>
+  // The check of a file just written; a stop requested through the
+  // control ends only the check. None when the file is not checked.
+  std::function<std::optional<check::Verification>(const std::filesystem::path&,
+                                                   FileRole, const RunControl&)>
       verification;
 };
 
@@ -42,21 +45,22 @@ struct MergeJobRequest {
 struct MergeJobOutcome {
   // Its failure is the pair's refusal or the merge's own.
   MergeOutcome merge;
-  // The check of the destination; empty unless the merge succeeded.
-  std::string verification;
+  // The check of the destination; none unless the merge succeeded.
+  std::optional<check::Verification> verification;
 
   bool succeeded() const { return merge.succeeded(); }
 };
 
 struct RemovalJobOutcome {
   RemovalOutcome removal;
-  // The check of the copy; empty unless the copy was written.
-  std::string verification;
+  // The check of the copy; none unless the copy was written.
+  std::optional<check::Verification> verification;
 
   bool succeeded() const { return removal.succeeded(); }
 };
 
-// Guards the pair, merges it, and checks the file written.
+// Guards the pair, merges it, and checks the file written. The request's
+// control hears of each stage.
 MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
                             const JobSteps& steps = RealSteps());
 

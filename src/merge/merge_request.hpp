@@ -7,7 +7,7 @@
 #include <string>
 
 #include "merge/excluded_type.hpp"
-#include "merge/run_control.hpp"
+#include "records/run_control.hpp"
 #include "records/failure.hpp"
 #include "records/record_types.hpp"
 

@@ -128,6 +128,10 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   origin.checkUnchanged();
   secondary.checkUnchanged();
   progress.checkCancelled();
+  request.control.enter(RunStage::Syncing);
+  destination.sync();
+  // The last point at which a stop still leaves nothing behind.
+  progress.checkCancelled();
   destination.commit();
   progress.finish();
 }

@@ -107,6 +107,10 @@ void CopyWithout51(const std::filesystem::path& merged,
   written.totalLines = writer.linesWritten();
   input.checkUnchanged();
   progress.checkCancelled();
+  control.enter(RunStage::Syncing);
+  copy.sync();
+  // The last point at which a stop still leaves nothing behind.
+  progress.checkCancelled();
   copy.commit();
   progress.finish();
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "merge/run_control.hpp"
+#include "records/run_control.hpp"
 #include "records/byte_meter.hpp"
 #include "records/failure.hpp"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 
 #include "records/native_file.hpp"
@@ -16,6 +17,17 @@ void EndCleanlyOnInterrupt();
 // progress line does: an interrupt then ends that line first, so that
 // what the shell writes next starts on a line of its own.
 void SetTerminalLineOpen(bool open);
+
+// While it lives, an interrupt sets `stop` instead of ending the program,
+// for a stage that can end early and still leave everything in place (the
+// check of a file already named). A second interrupt ends it as usual.
+class StopOnInterrupt {
+ public:
+  explicit StopOnInterrupt(std::atomic<bool>& stop);
+  ~StopOnInterrupt();
+  StopOnInterrupt(const StopOnInterrupt&) = delete;
+  StopOnInterrupt& operator=(const StopOnInterrupt&) = delete;
+};
 
 // While it lives, `name` in `folder` is removed if the program is
 // interrupted. Outputs hold one for their temporary name.

@@ -21,8 +21,13 @@ struct Slot {
 
 std::array<Slot, 8> slots;
 std::atomic<bool> terminalLineOpen{false};
+std::atomic<std::atomic<bool>*> stopInstead{nullptr};
 
 extern "C" void RemoveAndEnd(int signal) {
+  if (std::atomic<bool>* stop = stopInstead.exchange(nullptr)) {
+    stop->store(true);
+    return;
+  }
   for (Slot& slot : slots) {
     const int folder = slot.folder.load(std::memory_order_acquire);
     if (folder >= 0) ::unlinkat(folder, slot.name, 0);
@@ -49,6 +54,12 @@ void EndCleanlyOnInterrupt() {
 void SetTerminalLineOpen(bool open) {
   terminalLineOpen.store(open, std::memory_order_release);
 }
+
+StopOnInterrupt::StopOnInterrupt(std::atomic<bool>& stop) {
+  stopInstead.store(&stop);
+}
+
+StopOnInterrupt::~StopOnInterrupt() { stopInstead.store(nullptr); }
 
 RemovedOnInterrupt::RemovedOnInterrupt(const NativeFolder& folder,
                                        const std::filesystem::path& name) {

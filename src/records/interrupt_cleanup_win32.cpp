@@ -20,8 +20,13 @@ struct Slot {
 
 std::array<Slot, 8> slots;
 std::atomic<bool> terminalLineOpen{false};
+std::atomic<std::atomic<bool>*> stopInstead{nullptr};
 
 BOOL WINAPI RemoveAndEnd(DWORD event) {
+  if (std::atomic<bool>* stop = stopInstead.exchange(nullptr)) {
+    stop->store(true);
+    return TRUE;
+  }
   for (Slot& slot : slots) {
     if (slot.armed.load(std::memory_order_acquire)) {
       DeleteFileW(slot.path.c_str());
@@ -42,6 +47,12 @@ void EndCleanlyOnInterrupt() { SetConsoleCtrlHandler(RemoveAndEnd, TRUE); }
 void SetTerminalLineOpen(bool open) {
   terminalLineOpen.store(open, std::memory_order_release);
 }
+
+StopOnInterrupt::StopOnInterrupt(std::atomic<bool>& stop) {
+  stopInstead.store(&stop);
+}
+
+StopOnInterrupt::~StopOnInterrupt() { stopInstead.store(nullptr); }
 
 RemovedOnInterrupt::RemovedOnInterrupt(const NativeFolder& folder,
                                        const std::filesystem::path& name) {

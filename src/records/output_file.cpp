@@ -76,11 +76,17 @@ void OutputFile::createNamedTemporary() {
   interruptCleanup_.emplace(folder_, tempName_);
 }
 
-void OutputFile::commit() {
+void OutputFile::sync() {
   writer_->flush();
   if (const int error = file_.sync()) {
     Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
   }
+  synced_ = true;
+  hooks::Reach(hooks::RunPoint::OutputSynced);
+}
+
+void OutputFile::commit() {
+  if (!synced_) sync();
   if (const int error = unnamed_ ? placeUnnamed() : placeNamedTemporary()) {
     failPlacing(error);
   }

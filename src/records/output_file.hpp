@@ -30,7 +30,9 @@ class OutputFile {
   // final path.
   void create();
   LineWriter& writer() { return *writer_; }
-  // Flushes, forces the data to disk and gives the file its name.
+  // Flushes and forces the data to disk; the file has no name yet.
+  void sync();
+  // Syncs, unless done, and gives the file its name.
   void commit();
 
   // The hidden name written under; empty while the file has no name.
@@ -53,6 +55,7 @@ class OutputFile {
   std::filesystem::path tempName_;
   std::optional<RemovedOnInterrupt> interruptCleanup_;
   std::unique_ptr<LineWriter> writer_;
+  bool synced_ = false;
   bool committed_ = false;
 };
 

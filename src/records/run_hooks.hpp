@@ -9,6 +9,8 @@ namespace calvetor::hooks {
 enum class RunPoint {
   InputsIndexed,  // the merge has read its inputs once, written nothing
   OutputCreated,  // the output exists, empty, under no final name yet
+  OutputSynced,   // the output is whole and on disk, under no final name
+  CheckStarted,   // the output has its name; its check begins
 };
 
 void Reach(RunPoint point);

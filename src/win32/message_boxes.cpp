@@ -13,6 +13,8 @@ UINT IconOf(MessageStyle style) {
   switch (style) {
     case MessageStyle::Critical:
       return MB_ICONHAND;
+    case MessageStyle::Warning:
+      return MB_ICONEXCLAMATION;
     case MessageStyle::Information:
       return MB_ICONASTERISK;
     case MessageStyle::Plain:

@@ -12,6 +12,8 @@ QMessageBox::Icon IconOf(MessageStyle style) {
   switch (style) {
     case MessageStyle::Critical:
       return QMessageBox::Critical;
+    case MessageStyle::Warning:
+      return QMessageBox::Warning;
     case MessageStyle::Information:
       return QMessageBox::Information;
     case MessageStyle::Plain:

@@ -12,7 +12,7 @@ namespace {
 
 using namespace calvetor::testing;
 
-constexpr const char* kVerified = "Verificação: nenhum erro";
+constexpr const char* kVerified = "Verificação: nenhum erro\n";
 
 std::vector<std::string> SecondaryOfAnotherCompany() {
   std::vector<std::string> lines = SecondaryLines();
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PairCheck, ::testing::Bool(),
 TEST(PairCheckCopy, IsMergedAndItsDocumentsTold) {
   FlowHarness harness;
   WriteLines(harness.secondary, OriginLines());
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
 
   EXPECT_TRUE(harness.view.questions.empty());
   ASSERT_FALSE(harness.view.messages.empty());
@@ -99,9 +99,9 @@ TEST(PairCheckAfter, EachSuccessEndsWithTheCheckOfTheFileWritten) {
   std::vector<std::pair<std::filesystem::path, FileRole>> checked;
   EngineCalls engine = RealEngine();
   engine.steps.verification = [&](const std::filesystem::path& file,
-                                  FileRole role) {
+                                  FileRole role, const RunControl&) {
     checked.emplace_back(file, role);
-    return std::string(kVerified);
+    return std::optional(check::Verification{});
   };
   FlowHarness harness(engine);
   harness.mergeIntoAgrupado();
@@ -124,9 +124,11 @@ TEST(PairCheckAfter, TheRealCheckNamesWhatIsWrongInTheMergedFile) {
   FlowHarness harness(RealEngine());
   harness.mergeIntoAgrupado();
   const std::string message = harness.view.messages.back().text;
+  // Written, but with errors: the warning icon and no word of success.
   const std::string start =
-      std::string(kMergeSucceededMessage) + "\n\nVerificação: ";
+      std::string(kMergeRejectedMessage) + "\n\nVerificação: ";
   EXPECT_EQ(message.rfind(start, 0), 0u) << message;
+  EXPECT_EQ(harness.view.messages.back().style, MessageStyle::Warning);
   // These small files are not a valid month: the paragraph counts and names.
   EXPECT_NE(message.find(" erro"), std::string::npos) << message;
   EXPECT_NE(message.find("linha "), std::string::npos) << message;

@@ -55,13 +55,61 @@ INSTANTIATE_TEST_SUITE_P(
                     "ORIGEM e ficaram duas vezes no arquivo agrupado."}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ProgressText, SaysWhatAndHowFar) {
-  EXPECT_EQ(ProgressText(RunKind::Merge, 0), "Agrupando… 0%");
-  EXPECT_EQ(ProgressText(RunKind::Merge, 42), "Agrupando… 42%");
-  EXPECT_EQ(ProgressText(RunKind::Record51Removal, 42),
-            "Gravando cópia sem registro 51… 42%");
-  EXPECT_EQ(ProgressText(RunKind::Record51Removal, 100),
+TEST(ProgressText, SaysWhatAndHowFarAtEachStage) {
+  constexpr auto kMerge = RunKind::Merge;
+  constexpr auto kRemoval = RunKind::Record51Removal;
+  EXPECT_EQ(ProgressText(kMerge, RunStage::Writing, 0), "Agrupando… 0%");
+  EXPECT_EQ(ProgressText(kMerge, RunStage::Writing, 42), "Agrupando… 42%");
+  EXPECT_EQ(ProgressText(kRemoval, RunStage::Writing, 100),
             "Gravando cópia sem registro 51… 100%");
+  for (const RunKind kind : {kMerge, kRemoval}) {
+    EXPECT_EQ(ProgressText(kind, RunStage::Syncing, 100), "Gravando no disco…");
+    EXPECT_EQ(ProgressText(kind, RunStage::Verifying, 42), "Verificando… 42%");
+  }
+}
+
+// One error and one warning, found in that order of lines: the warning
+// first.
+check::Verification ErrorAndWarning() {
+  check::Verification verification;
+  check::Finding warning;
+  warning.line = 1;
+  warning.rule = check::Rule::LongType88;
+  check::Finding error;
+  error.line = 2;
+  error.rule = check::Rule::LineLength;
+  verification.tally.count(warning);
+  verification.tally.count(error);
+  verification.first = {error, warning};
+  return verification;
+}
+
+TEST(WrittenMessage, SaysWhetherTheValidatorWillTakeTheFile) {
+  check::Verification clean;
+  const WrittenMessage merged = MergeWrittenMessage(MergeOutcome{}, clean);
+  EXPECT_EQ(merged.text, std::string(kMergeSucceededMessage) +
+                             "\n\nVerificação: nenhum erro\n");
+  EXPECT_EQ(merged.style, MessageStyle::Information);
+
+  const WrittenMessage refused =
+      MergeWrittenMessage(MergeOutcome{}, ErrorAndWarning());
+  EXPECT_EQ(refused.style, MessageStyle::Warning);
+  EXPECT_EQ(refused.text.rfind(std::string(kMergeRejectedMessage) +
+                                   "\n\nVerificação: 1 erro e 1 aviso:",
+                               0),
+            0u)
+      << refused.text;
+  const WrittenMessage copy = RemovalWrittenMessage(ErrorAndWarning());
+  EXPECT_EQ(copy.style, MessageStyle::Warning);
+  EXPECT_EQ(copy.text.rfind(kRemovalRejectedMessage, 0), 0u) << copy.text;
+
+  check::Verification stopped;
+  stopped.cancelled = true;
+  EXPECT_EQ(MergeWrittenMessage(MergeOutcome{}, stopped).text,
+            "Arquivo agrupado gravado; verificação cancelada");
+  EXPECT_EQ(RemovalWrittenMessage(stopped).text,
+            "Cópia sem registro 51 gravada; verificação cancelada");
+  EXPECT_EQ(RemovalWrittenMessage(stopped).style, MessageStyle::Information);
 }
 
 struct PathCase {

@@ -45,11 +45,23 @@ struct RecordedSteps {
                 Failure(FailureKind::Cancelled, FileRole::Record51Copy, "");
           return outcome;
         },
-        [this](const std::filesystem::path& file, FileRole) {
+        [this](const std::filesystem::path& file, FileRole,
+               const RunControl& control) {
           calls.push_back("check " + file.string());
-          return std::string("Verificação: nenhum erro\n");
+          check::Verification verification;
+          verification.cancelled = control.stopRequested();
+          return std::optional(verification);
         },
     };
+  }
+
+  // The control a front end passes: it hears of the stages.
+  RunControl control() {
+    RunControl control;
+    control.onStage = [this](RunStage stage) {
+      calls.push_back(stage == RunStage::Verifying ? "verifying" : "other");
+    };
+    return control;
   }
 };
 
@@ -72,13 +84,14 @@ TEST_P(MergeJob, GuardsMergesAndChecksInThatOrder) {
   MergeJobRequest request;
   request.merge.destinationPath = "d.txt";
   request.mergeAnyway = c.mergeAnyway;
+  request.merge.control = recorded.control();
 
   const MergeJobOutcome outcome = RunMergeJob(request, recorded.steps());
 
   EXPECT_EQ(recorded.calls, c.calls);
   const bool succeeds = !c.refuse && !c.mergeFails;
   ASSERT_EQ(outcome.succeeded(), succeeds);
-  EXPECT_EQ(outcome.verification, succeeds ? "Verificação: nenhum erro\n" : "");
+  EXPECT_EQ(outcome.verification.has_value(), succeeds);
   if (!succeeds) {
     EXPECT_EQ(outcome.merge.failure->kind, c.failure);
   }
@@ -90,15 +103,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 false,
                                 false,
                                 false,
-                                {"guard", "merge", "check d.txt"},
+                                {"guard", "merge", "verifying", "check d.txt"},
                                 {}},
-                      MergeCase{
-                          "mergedAnyway",
-                          true,
-                          false,
-                          false,
-                          {"guard, different allowed", "merge", "check d.txt"},
-                          {}},
+                      MergeCase{"mergedAnyway",
+                                true,
+                                false,
+                                false,
+                                {"guard, different allowed", "merge",
+                                 "verifying", "check d.txt"},
+                                {}},
                       MergeCase{"refused",
                                 true,
                                 true,
@@ -118,14 +131,14 @@ TEST(RemovalJob, ChecksTheCopyOnlyWhenItWasWritten) {
     RecordedSteps recorded;
     recorded.removalFails = fails;
     const RemovalJobOutcome outcome =
-        RunRemovalJob("d.txt", {}, recorded.steps());
+        RunRemovalJob("d.txt", recorded.control(), recorded.steps());
     EXPECT_EQ(outcome.succeeded(), !fails);
     const std::vector<std::string> calls =
         fails ? std::vector<std::string>{"removal"}
-              : std::vector<std::string>{"removal",
+              : std::vector<std::string>{"removal", "verifying",
                                          "check d Sem Registro 51.txt"};
     EXPECT_EQ(recorded.calls, calls);
-    EXPECT_EQ(outcome.verification.empty(), fails);
+    EXPECT_EQ(outcome.verification.has_value(), !fails);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <optional>
 
 #include "flow/engine_calls.hpp"
 #include "flow/window_flow.hpp"
@@ -11,8 +11,9 @@ namespace calvetor::testing {
 // tests of what a window does, which compare the fixed texts. The check's
 // paragraph has tests of its own.
 inline EngineCalls EngineWithoutCheck(EngineCalls engine = RealEngine()) {
-  engine.steps.verification = [](const std::filesystem::path&, FileRole) {
-    return std::string();
+  engine.steps.verification = [](const std::filesystem::path&, FileRole,
+                                 const RunControl&) {
+    return std::optional<check::Verification>();
   };
   return engine;
 }

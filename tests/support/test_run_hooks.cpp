@@ -28,6 +28,10 @@ const char* NameOf(RunPoint point) {
       return "inputs-indexed";
     case RunPoint::OutputCreated:
       return "output-created";
+    case RunPoint::OutputSynced:
+      return "output-synced";
+    case RunPoint::CheckStarted:
+      return "check-started";
   }
   return "";
 }
