@@ -7,12 +7,14 @@ set(engine_test_sources
   merge/record51_removal_test.cpp
   merge/run_control_test.cpp
   merge/special_sections_test.cpp
+  merge/utf8_mark_test.cpp
   merge/verbatim_copy_test.cpp
   records/failure_text_test.cpp
   records/layout_test.cpp
   records/line_reader_test.cpp
   records/line_run_copier_test.cpp
   records/line_writer_test.cpp
+  records/text_encoding_test.cpp
   records/text_primitives_test.cpp
   records/totals_record_test.cpp
 )

@@ -2,16 +2,10 @@
 
 #include <cstdint>
 
+#include "records/text_encoding.hpp"
+
 namespace calvetor::check {
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; 0 marks the five
-// bytes that have no character there.
-constexpr std::uint16_t kHigh[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
   if (code < 0x80) {
@@ -36,10 +30,6 @@ void AppendByteMark(std::string& out, unsigned char byte) {
 
 }  // namespace
 
-std::uint32_t Windows1252Character(unsigned char byte) {
-  return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
-}
-
 std::string DisplayText(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
@@ -54,7 +44,7 @@ std::string DisplayText(std::string_view bytes) {
     if (byte < 0x20 || byte == 0x7F) {
       AppendByteMark(out, byte);
     } else if (byte >= 0x80 && byte < 0xA0) {
-      const std::uint16_t code = kHigh[byte - 0x80];
+      const std::uint32_t code = Windows1252Character(byte);
       if (code == 0) {
         AppendByteMark(out, byte);
       } else {

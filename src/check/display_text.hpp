@@ -11,8 +11,4 @@ namespace calvetor::check {
 // printable line.
 std::string DisplayText(std::string_view bytes);
 
-// The character of a Windows-1252 byte from 0x80 to 0x9F, 0 for the five
-// bytes without one.
-std::uint32_t Windows1252Character(unsigned char byte);
-
 }  // namespace calvetor::check

@@ -29,9 +29,4 @@ class LineFormatRules {
   bool lastLineUnended_ = false;
 };
 
-// The line converted from UTF-8 to Windows-1252 into `out`; false when it
-// holds no multi-byte UTF-8 sequence or a byte that no UTF-8 text has, as
-// Windows-1252 text does.
-bool Utf8AsWindows1252(std::string_view line, std::string& out);
-
 }  // namespace calvetor::check

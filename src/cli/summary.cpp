@@ -9,10 +9,12 @@ std::string Row(const std::string& label, std::uint64_t count) {
   return "  " + label + ": " + std::to_string(count) + "\n";
 }
 
-std::string WrittenRows(const WrittenCounts& written,
-                        const std::string& otherLabel) {
+std::string WrittenRows(const WrittenCounts& written) {
   std::string text;
-  if (written.headerLines > 0) text += Row(otherLabel, written.headerLines);
+  if (written.headerLines > 0) {
+    text += Row("registros 10 e 11", written.headerLines);
+  }
+  if (written.otherLines > 0) text += Row("outras linhas", written.otherLines);
   for (std::size_t i = 0; i < kSectionCount; ++i) {
     if (written.sectionLines[i] == 0) continue;
     text += Row("registro " + std::string(kSectionTypes[i]),
@@ -43,7 +45,7 @@ std::string MergeSummary(const MergeRequest& request,
                          const MergeOutcome& outcome) {
   std::string text = "Arquivo agrupado: " + PathText(request.destinationPath) +
                      "\nLinhas gravadas por tipo de registro:\n";
-  text += WrittenRows(outcome.written, "registros 10 e 11");
+  text += WrittenRows(outcome.written);
   const std::string leftOut =
       LeftOutRows("ORIGEM", outcome.originLeftOut) +
       LeftOutRows("SECUNDÁRIO", outcome.secondaryLeftOut);
@@ -60,7 +62,7 @@ std::string MergeSummary(const MergeRequest& request,
 std::string RemovalSummary(const RemovalOutcome& outcome) {
   std::string text =
       PathText(outcome.copyPath) + "\nLinhas gravadas por tipo de registro:\n";
-  text += WrittenRows(outcome.written, "outras linhas");
+  text += WrittenRows(outcome.written);
   text += "Linhas retiradas:\n";
   text += Row("registro 51", outcome.removed51Lines);
   text += Row("registro 90 substituído", outcome.replacedTotalsLines);

@@ -20,8 +20,8 @@ struct EngineCalls {
   // What differs between the type-10 records of the origin and the
   // secondary; only their first lines are read. The window asks about it
   // before the run.
-  std::function<std::vector<HeaderDifference>(const std::filesystem::path&,
-                                              const std::filesystem::path&)>
+  std::function<HeaderComparison(const std::filesystem::path&,
+                                 const std::filesystem::path&)>
       headerDifferences;
   // What the merge and the removal jobs are made of, on the job's thread.
   jobs::JobSteps steps;

@@ -46,7 +46,10 @@ struct LeftOutTally {
 // Lines written per record type of a file the engine produced.
 struct WrittenCounts {
   std::array<std::uint64_t, kSectionCount> sectionLines{};
-  std::uint64_t headerLines = 0;  // 10 and 11 (and, in a copy, other lines)
+  std::uint64_t headerLines = 0;  // 10 and 11
+  // Lines of no record type the engine writes (of an unknown type, empty),
+  // which a copy keeps where they stood.
+  std::uint64_t otherLines = 0;
   std::uint64_t totalsLines = 0;  // the type-90 lines built at the end
   std::uint64_t totalLines = 0;   // every line of the file
 };

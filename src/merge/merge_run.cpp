@@ -89,6 +89,10 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   origin.open();
   LineReader secondary(FileRole::Secondary, request.secondaryPath);
   secondary.open();
+  // Notepad begins a file it saves as UTF-8 with the mark; read as part of
+  // the first line, it would hide the record 10 there.
+  origin.skipUtf8Mark();
+  secondary.skipUtf8Mark();
   RefuseOneFileTwice(origin, secondary);
   const std::uint64_t inputBytes =
       origin.stampAtOpen().size + secondary.stampAtOpen().size;

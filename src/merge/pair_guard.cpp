@@ -27,18 +27,33 @@ std::string PeriodText(std::string_view line) {
          DateText(k10::periodEnd.of(line));
 }
 
-// The first line of a file; empty when it has none or cannot be read.
-std::string FirstLine(const std::filesystem::path& file, FileRole role) {
-  std::string first;
+// The start of a file as the guard needs it: whether it has any byte, and
+// its first line as written.
+struct FileStart {
+  bool empty = false;  // opened, and no byte in it
+  std::string firstLine;
+};
+
+// Nothing is known of a file that cannot be read: the merge says why.
+FileStart StartOf(const std::filesystem::path& file, FileRole role) {
+  FileStart start;
   CaptureFailure(
       [&] {
         LineReader reader(role, file);
         reader.open();
+        start.empty = reader.stampAtOpen().size == 0;
         std::string_view line;
-        if (reader.next(line)) first = line;
+        if (reader.next(line)) start.firstLine = line;
       },
       role, file);
-  return first;
+  return start;
+}
+
+HeaderComparison Compare(const FileStart& origin, const FileStart& secondary) {
+  const DecodedLine origin10 = DecodeFirstLine(origin.firstLine);
+  const DecodedLine secondary10 = DecodeFirstLine(secondary.firstLine);
+  return {CompareHeaders(origin10.text, secondary10.text), origin10.encoding,
+          secondary10.encoding};
 }
 
 }  // namespace
@@ -60,11 +75,10 @@ std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
   return differences;
 }
 
-std::vector<HeaderDifference> HeaderDifferences(
-    const std::filesystem::path& origin,
-    const std::filesystem::path& secondary) {
-  return CompareHeaders(FirstLine(origin, FileRole::Origin),
-                        FirstLine(secondary, FileRole::Secondary));
+HeaderComparison HeaderDifferences(const std::filesystem::path& origin,
+                                   const std::filesystem::path& secondary) {
+  return Compare(StartOf(origin, FileRole::Origin),
+                 StartOf(secondary, FileRole::Secondary));
 }
 
 std::string DifferencesText(const std::vector<HeaderDifference>& differences) {
@@ -75,6 +89,14 @@ std::string DifferencesText(const std::vector<HeaderDifference>& differences) {
             " na ORIGEM e " + difference.secondary + " no SECUNDÁRIO";
   }
   return text;
+}
+
+std::string DifferencesText(const HeaderComparison& comparison) {
+  std::string note =
+      EncodingNote(FileRole::Origin, comparison.originEncoding,
+                   FileRole::Secondary, comparison.secondaryEncoding);
+  if (!note.empty()) note += "; ";
+  return note + DifferencesText(comparison.differences);
 }
 
 bool HasRecordLines(const std::filesystem::path& file) {
@@ -99,14 +121,28 @@ bool HasRecordLines(const std::filesystem::path& file) {
 std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
                                         const std::filesystem::path& secondary,
                                         bool allowDifferentHeader) {
+  const FileStart originStart = StartOf(origin, FileRole::Origin);
+  const FileStart secondaryStart = StartOf(secondary, FileRole::Secondary);
+  // Neither the records 10 nor any other line of UTF-16 text can be read.
+  if (LooksUtf16(originStart.firstLine)) {
+    return Failure(FailureKind::Utf16Text, FileRole::Origin, origin);
+  }
+  if (LooksUtf16(secondaryStart.firstLine)) {
+    return Failure(FailureKind::Utf16Text, FileRole::Secondary, secondary);
+  }
+  // Merged, it would give a copy of the origin under a new name.
+  if (secondaryStart.empty) {
+    return Failure(FailureKind::EmptyFile, FileRole::Secondary, secondary);
+  }
   if (!allowDifferentHeader) {
-    const std::vector<HeaderDifference> differences =
-        HeaderDifferences(origin, secondary);
-    if (!differences.empty()) {
+    const HeaderComparison comparison = Compare(originStart, secondaryStart);
+    if (!comparison.empty()) {
       Failure failure(FailureKind::DifferentCompany, FileRole::Origin, origin);
       failure.otherRole = FileRole::Secondary;
       failure.otherPath = secondary;
-      failure.detail = DifferencesText(differences);
+      failure.detail = DifferencesText(comparison.differences);
+      failure.encoding = comparison.originEncoding;
+      failure.otherEncoding = comparison.secondaryEncoding;
       return failure;
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/failure.hpp"
+#include "records/text_encoding.hpp"
 
 namespace calvetor {
 
@@ -22,24 +23,37 @@ struct HeaderDifference {
 std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
                                              std::string_view secondary10);
 
-// The same for the first lines of two files. Empty too when a file cannot
-// be read: the merge reports that itself, in its own words.
-std::vector<HeaderDifference> HeaderDifferences(
-    const std::filesystem::path& origin,
-    const std::filesystem::path& secondary);
+// How the records 10 of two files compare, each read through the encoding
+// its first line shows: a record 10 in UTF-8 is compared as it would read
+// in Windows-1252, with its columns where the layout puts them.
+struct HeaderComparison {
+  std::vector<HeaderDifference> differences;
+  TextEncoding originEncoding = TextEncoding::Windows1252;
+  TextEncoding secondaryEncoding = TextEncoding::Windows1252;
+
+  bool empty() const { return differences.empty(); }
+};
+
+// The comparison of the first lines of two files. No difference when a
+// file cannot be read: the merge reports that itself, in its own words.
+HeaderComparison HeaderDifferences(const std::filesystem::path& origin,
+                                   const std::filesystem::path& secondary);
 
 // "CNPJ 12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO; ..."
 std::string DifferencesText(const std::vector<HeaderDifference>& differences);
+// The same, after what is said of a file not in Windows-1252.
+std::string DifferencesText(const HeaderComparison& comparison);
 
 // False when the file has lines and none is of a record type of the layout
 // (a UTF-16 file, a spreadsheet, random bytes): merged, it would add
 // nothing. Reads until the first record line. True when unreadable or
-// empty, which the merge reports itself.
+// empty, which is reported otherwise.
 bool HasRecordLines(const std::filesystem::path& file);
 
-// The refusal a merge job gives before it merges: the type-10 records
-// differ (unless `allowDifferentHeader`), or the secondary has no record
-// line. Empty when the pair may be merged.
+// The refusal a merge job gives before it merges: a file in UTF-16, an
+// empty secondary, type-10 records that differ (unless
+// `allowDifferentHeader`), or a secondary without any record line. Empty
+// when the pair may be merged.
 std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
                                         const std::filesystem::path& secondary,
                                         bool allowDifferentHeader);

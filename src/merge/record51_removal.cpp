@@ -90,8 +90,11 @@ void CopyWithout51(const std::filesystem::path& merged,
     kept.take(line);
     if (route.lineClass == LineClass::Section) {
       ++written.sectionLines[route.section];
-    } else {
+    } else if (route.lineClass == LineClass::Header10 ||
+               route.lineClass == LineClass::Header11) {
       ++written.headerLines;
+    } else {
+      ++written.otherLines;
     }
   }
   kept.flush();

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "records/text_encoding.hpp"
+
 namespace calvetor {
 
 // What went wrong, independent of the words shown to the user.
@@ -34,6 +36,7 @@ enum class FailureKind {
   Cancelled,         // the caller asked the run to stop
   NotRecordFile,     // no line is of a record type of the layout
   DifferentCompany,  // the two files' type-10 records differ
+  Utf16Text,         // two bytes per character: no line reads as a record
 };
 
 // Which file of the operation the failure concerns.
@@ -66,6 +69,10 @@ struct Failure {
   std::filesystem::path otherPath;
   // What differs between the two files, in words (DifferentCompany).
   std::string detail;
+  // How the file at `path`, and the one at `otherPath`, are written, when
+  // that explains the failure (DifferentCompany).
+  TextEncoding encoding = TextEncoding::Windows1252;
+  TextEncoding otherEncoding = TextEncoding::Windows1252;
 };
 
 // Maps an errno value from opening or reading a file to a failure kind.
@@ -75,6 +82,11 @@ FailureKind KindOfWriteError(int systemError);
 
 // The one Portuguese sentence shown to the user for a failure (UTF-8).
 std::string DescribeFailure(const Failure& failure);
+
+// What is said of two files not both in Windows-1252, before what it
+// changes: "o arquivo SECUNDÁRIO está em UTF-8". Empty when both are.
+std::string EncodingNote(FileRole role, TextEncoding encoding,
+                         FileRole otherRole, TextEncoding otherEncoding);
 
 // A path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);

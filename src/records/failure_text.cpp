@@ -5,6 +5,22 @@
 namespace calvetor {
 namespace {
 
+// "o arquivo ORIGEM está em UTF-8"; empty for the layout's own encoding.
+std::string EncodingOf(FileRole role, TextEncoding encoding) {
+  const std::string file = "o arquivo " + RoleName(role) + " está em ";
+  switch (encoding) {
+    case TextEncoding::Windows1252:
+      return "";
+    case TextEncoding::Utf8:
+      return file + "UTF-8";
+    case TextEncoding::Utf8WithMark:
+      return file + "UTF-8, com a marca BOM no início";
+    case TextEncoding::Utf16:
+      return file + "UTF-16";
+  }
+  return "";
+}
+
 std::string Reason(const Failure& failure) {
   switch (failure.kind) {
     case FailureKind::FileNotFound:
@@ -55,14 +71,30 @@ std::string Reason(const Failure& failure) {
     case FailureKind::NotRecordFile:
       return "nenhuma linha é de um tipo de registro SINTEGRA; "
              "agrupá-lo daria uma cópia da origem";
-    case FailureKind::DifferentCompany:
-      return "os registros 10 não são da mesma empresa e período (" +
+    case FailureKind::DifferentCompany: {
+      std::string note = EncodingNote(failure.role, failure.encoding,
+                                      failure.otherRole.value_or(failure.role),
+                                      failure.otherEncoding);
+      if (!note.empty()) note += "; ";
+      return note + "os registros 10 não são da mesma empresa e período (" +
              failure.detail + ")";
+    }
+    case FailureKind::Utf16Text:
+      return "o arquivo está em UTF-16 (Unicode) e não pode ser lido como "
+             "arquivo SINTEGRA";
   }
   return "erro desconhecido";
 }
 
 }  // namespace
+
+std::string EncodingNote(FileRole role, TextEncoding encoding,
+                         FileRole otherRole, TextEncoding otherEncoding) {
+  const std::string first = EncodingOf(role, encoding);
+  const std::string second = EncodingOf(otherRole, otherEncoding);
+  if (first.empty() || second.empty()) return first + second;
+  return first + " e " + second;
+}
 
 std::string PathText(const std::filesystem::path& path) {
   const std::u8string utf8 = path.u8string();

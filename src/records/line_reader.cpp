@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "records/text_encoding.hpp"
+
 namespace calvetor {
 namespace {
 
@@ -89,8 +91,16 @@ bool LineReader::refill() {
   return got > 0;
 }
 
+void LineReader::passUtf8Mark() {
+  while (end_ - begin_ < kUtf8Mark.size() && refill()) {
+  }
+  const std::string_view start(buffer_.data() + begin_, end_ - begin_);
+  if (start.starts_with(kUtf8Mark)) begin_ += kUtf8Mark.size();
+}
+
 bool LineReader::next(std::string_view& line) {
   if (consumedOffset() >= rangeEnd_) return false;
+  if (skipUtf8Mark_ && consumedOffset() == 0) passUtf8Mark();
   for (;;) {
     const char* first = buffer_.data() + begin_;
     const char* last = buffer_.data() + end_;

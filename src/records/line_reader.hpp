@@ -30,6 +30,10 @@ class LineReader {
   // Opens the file; its failures name the role and the path.
   void open();
 
+  // A UTF-8 byte-order mark that begins the file is passed over, not read
+  // as the start of its first line, which is then typed as written.
+  void skipUtf8Mark() { skipUtf8Mark_ = true; }
+
   // Every block read from now on is counted on `meter` (none when null).
   void setMeter(ByteMeter* meter) { meter_ = meter; }
   ByteMeter* meter() const { return meter_; }
@@ -68,6 +72,7 @@ class LineReader {
 
  private:
   bool refill();
+  void passUtf8Mark();
   std::uint64_t consumedOffset() const {
     return bufferOffset_ + static_cast<std::uint64_t>(begin_);
   }
@@ -89,6 +94,7 @@ class LineReader {
   std::uint64_t sizeAtOpen_ = 0;
   FileStamp stampAtOpen_;
   ByteMeter* meter_ = nullptr;
+  bool skipUtf8Mark_ = false;
 };
 
 }  // namespace calvetor

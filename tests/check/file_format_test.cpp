@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
                                "0\0",
                                6),
                    {"L04"}},
+        DefectCase{"UTF-16 without its mark",
+                   std::string("1\0"
+                               "0\0"
+                               "1\0",
+                               6),
+                   {"L04"}},
         DefectCase{"blank line at the end", ValidBytes() + "\r\n", {"L05"}},
         DefectCase{"end-of-file byte", ValidBytes() + "\x1A", {"L05"}},
         DefectCase{"record after the 90s",

@@ -50,6 +50,23 @@ TEST_F(CliOnSamples, MergeThenRemovalSucceedAndReport) {
   EXPECT_EQ(removal.out.substr(0, removal.out.find('\n')), copy.string());
   const std::string copied = ReadBytes(copy);
   EXPECT_EQ(copied.find("\r\n51"), std::string::npos);
+  // The same two lines go by the same name in both summaries.
+  for (const std::string* out : {&merge.out, &removal.out}) {
+    EXPECT_NE(out->find("  registros 10 e 11: 2\n"), std::string::npos) << *out;
+    EXPECT_EQ(out->find("outras linhas"), std::string::npos) << *out;
+  }
+}
+
+TEST_F(CliOnSamples, RemovalCountsLinesOfNoRecordTypeApart) {
+  std::string merged = ReadBytes(origin);
+  merged.insert(merged.find("\r\n") + 2, "XX linha solta\r\n\r\n");
+  const auto file = dir / "Agrupado.txt";
+  WriteBytes(file, merged);
+  const ProgramResult removal = Cli({"remove-51", file.string()});
+  ASSERT_EQ(removal.exitCode, 0) << removal.err;
+  EXPECT_NE(removal.out.find("  registros 10 e 11: 2\n  outras linhas: 2\n"),
+            std::string::npos)
+      << removal.out;
 }
 
 // The sample origin has 15 lines of documents: 3 of type 50, 2 of 51, 4

@@ -1,0 +1,137 @@
+#include "records/text_encoding.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace calvetor {
+namespace {
+
+constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
+
+// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; 0 marks the five
+// bytes that have no character there.
+constexpr std::uint16_t kHigh[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+// Length of the UTF-8 sequence that starts at `at`, or 0 when none does.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if (next < 0x80 || next > 0xBF) return 0;
+  }
+  return length;
+}
+
+// The Windows-1252 byte of a character; '?' for one it does not have.
+char Windows1252Byte(std::uint32_t code) {
+  if (code >= 0xA0 && code <= 0xFF) return static_cast<char>(code);
+  for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
+    if (Windows1252Character(static_cast<unsigned char>(byte)) == code) {
+      return static_cast<char>(byte);
+    }
+  }
+  return '?';
+}
+
+// A NUL in each pair of bytes, always at the same place in the pair. The
+// first pairs suffice: past them a letter outside Latin-1 would break the
+// pattern without making the text any less UTF-16.
+bool NulEveryOtherByte(std::string_view line) {
+  constexpr std::size_t kPairsLooked = 32;
+  const std::size_t size = std::min(line.size(), 2 * kPairsLooked);
+  if (size < 2) return false;
+  bool evenNul = true;
+  bool oddNul = true;
+  for (std::size_t at = 0; at < size; ++at) {
+    if (line[at] == '\0') continue;
+    (at % 2 == 0 ? evenNul : oddNul) = false;
+  }
+  return evenNul != oddNul;
+}
+
+}  // namespace
+
+bool LooksUtf16(std::string_view firstLine) {
+  return firstLine.starts_with(kUtf16LittleMark) ||
+         firstLine.starts_with(kUtf16BigMark) || NulEveryOtherByte(firstLine);
+}
+
+// Eight bytes at a time: the checker passes every line here.
+bool HasHighBytes(std::string_view line) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::size_t at = 0;
+  for (; at + 8 <= line.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, line.data() + at, sizeof word);
+    if ((word & kHighBits) != 0) return true;
+  }
+  for (; at < line.size(); ++at) {
+    if (static_cast<unsigned char>(line[at]) >= 0x80) return true;
+  }
+  return false;
+}
+
+bool Utf8AsWindows1252(std::string_view line, std::string& out) {
+  out.clear();
+  bool multiByte = false;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    if (lead < 0x80) {
+      out += line[at++];
+      continue;
+    }
+    const std::size_t length = SequenceLength(line, at);
+    if (length == 0) return false;
+    std::uint32_t code = lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+      code = (code << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
+    }
+    out += Windows1252Byte(code);
+    multiByte = true;
+    at += length;
+  }
+  return multiByte;
+}
+
+std::uint32_t Windows1252Character(unsigned char byte) {
+  return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+}
+
+DecodedLine DecodeFirstLine(std::string_view firstLine) {
+  DecodedLine decoded;
+  if (LooksUtf16(firstLine)) {
+    decoded.encoding = TextEncoding::Utf16;
+    decoded.text = firstLine;
+    return decoded;
+  }
+  if (firstLine.starts_with(kUtf8Mark)) {
+    firstLine.remove_prefix(kUtf8Mark.size());
+    decoded.encoding = TextEncoding::Utf8WithMark;
+  }
+  if (HasHighBytes(firstLine) && Utf8AsWindows1252(firstLine, decoded.text)) {
+    if (decoded.encoding == TextEncoding::Windows1252) {
+      decoded.encoding = TextEncoding::Utf8;
+    }
+    return decoded;
+  }
+  decoded.text = firstLine;
+  return decoded;
+}
+
+}  // namespace calvetor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace calvetor {
+
+// The layout's text is Windows-1252, one byte per character; editors save
+// it otherwise too, and then columns no longer sit where the layout puts
+// them.
+enum class TextEncoding : std::uint8_t {
+  Windows1252,
+  Utf8,          // accented letters as multi-byte sequences
+  Utf8WithMark,  // begins with the UTF-8 byte-order mark
+  Utf16,         // two bytes per character
+};
+
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// True when a file whose first line is `firstLine` is UTF-16: it begins
+// with a UTF-16 byte-order mark, or a NUL takes every other byte, as
+// where each letter of the layout's text is followed or led by one.
+bool LooksUtf16(std::string_view firstLine);
+
+// True when a byte of the line is 0x80 or above: only such a line can be
+// anything but plain ASCII.
+bool HasHighBytes(std::string_view line);
+
+// The line converted from UTF-8 to Windows-1252 into `out`; false when it
+// holds no multi-byte UTF-8 sequence or a byte that no UTF-8 text has, as
+// Windows-1252 text does.
+bool Utf8AsWindows1252(std::string_view line, std::string& out);
+
+// The character of a Windows-1252 byte from 0x80 to 0x9F, 0 for the five
+// bytes without one; any other byte is its own character.
+std::uint32_t Windows1252Character(unsigned char byte);
+
+// A file's first line as Windows-1252 text, with the encoding it shows.
+struct DecodedLine {
+  TextEncoding encoding = TextEncoding::Windows1252;
+  std::string text;  // as read when UTF-16, which has no such conversion
+};
+
+DecodedLine DecodeFirstLine(std::string_view firstLine);
+
+}  // namespace calvetor
