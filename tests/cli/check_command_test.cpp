@@ -140,15 +140,13 @@ TEST_F(CheckCommand, MergeAndRemovalEndWithTheCheckOfTheirFile) {
   const ProgramResult merged =
       Cli({"merge", valid.string(), copy.string(), destination.string()});
   ASSERT_EQ(merged.exitCode, 0) << merged.err;
-  // Every document twice: the 60 and 61 lines of the copy stand after the
-  // origin's 60R and 61R, out of order inside their type.
-  EXPECT_TRUE(Holds(merged.out, "Verificação: 0 erros e 2 avisos:\n"))
-      << merged.out;
-  EXPECT_TRUE(Holds(merged.out, "aviso O01")) << merged.out;
+  // Every document twice, each copy's line beside the origin's inside its
+  // type: the 60 and 61 lines too, so no line is out of order.
+  EXPECT_TRUE(Holds(merged.out, "\nVerificação: nenhum erro\n")) << merged.out;
 
   const ProgramResult removal = Cli({"remove-51", destination.string()});
   ASSERT_EQ(removal.exitCode, 0) << removal.err;
-  EXPECT_TRUE(Holds(removal.out, "Verificação: 0 erros e 2 avisos"))
+  EXPECT_TRUE(Holds(removal.out, "\nVerificação: nenhum erro\n"))
       << removal.out;
 }
 
