@@ -1,12 +1,15 @@
 #include "expected_merge.hpp"
 
+#include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 
 namespace calvetor::fuzz {
 namespace {
 
 constexpr std::size_t kLongestLine = 65'536;
+constexpr std::size_t kRecordWidth = 126;
 
 constexpr std::array<std::string_view, 18> kSectionOrder = {
     "50", "51", "53", "54", "55", "56", "57", "60", "61",
@@ -56,6 +59,55 @@ void AddSecondary88(const Lines& secondary, Lines& out) {
   }
 }
 
+// A line's place in the order of its type, read from the layout's table
+// of sort keys column by column; nothing for a type without an order.
+std::optional<std::string> SortKey(std::string_view line) {
+  const auto columns = [&](std::size_t first, std::size_t width) {
+    return std::string(line.substr(first - 1, width));
+  };
+  const std::string_view type = line.substr(0, 2);
+  if (type == "50" || type == "51" || type == "53" || type == "55") {
+    return columns(31, 8);
+  }
+  if (type == "54" || type == "56") {
+    return columns(3, 14) + columns(19, 3) + columns(22, 6) + columns(35, 3);
+  }
+  if (type == "60") {
+    const std::size_t rank = std::string_view("MADI").find(line[2]);
+    if (rank == std::string_view::npos) {  // 60R, after all the others
+      return "1" + columns(6, 4) + columns(4, 2) + columns(10, 14);
+    }
+    return "0" + columns(4, 8) + columns(12, 20) + std::to_string(rank);
+  }
+  if (type == "61") {
+    return line[2] == 'R' ? "1" + columns(10, 14) : "0" + columns(31, 8);
+  }
+  if (type == "75") return columns(19, 14);
+  return std::nullopt;
+}
+
+// True when every line has a whole key and none comes before the one
+// ahead of it.
+bool InOrder(const Lines& lines) {
+  std::string previous;
+  for (const std::string_view line : lines) {
+    if (line.size() < kRecordWidth) return false;
+    const std::optional<std::string> key = SortKey(line);
+    if (!key) return false;
+    if (*key < previous) return false;
+    previous = *key;
+  }
+  return true;
+}
+
+Lines OfType(const Lines& lines, std::string_view code) {
+  Lines kept;
+  for (const std::string_view line : lines) {
+    if (IsOfType(line, code)) kept.push_back(line);
+  }
+  return kept;
+}
+
 void AddSection(std::string_view code, const Lines& body,
                 const Lines& secondary, const std::set<std::string_view>& keys,
                 std::string_view excluded, Lines& out) {
@@ -64,15 +116,25 @@ void AddSection(std::string_view code, const Lines& body,
     if (excluded != "88") AddSecondary88(secondary, out);
     return;
   }
-  for (const std::string_view line : body) {
-    if (IsOfType(line, code)) out.push_back(line);
+  const Lines origin = OfType(body, code);
+  const Lines other = OfType(secondary, code);
+  Lines section = origin;
+  if (excluded != code) {
+    for (const std::string_view line : other) {
+      if (code == "75" && keys.count(line.substr(0, 32)) != 0) continue;
+      section.push_back(line);
+    }
+    // Two files in order give one run in order: a stable sort keeps the
+    // origin's line first among equal keys, and each file's own order.
+    if (!origin.empty() && !other.empty() && InOrder(origin) &&
+        InOrder(other)) {
+      std::stable_sort(section.begin(), section.end(),
+                       [](std::string_view a, std::string_view b) {
+                         return *SortKey(a) < *SortKey(b);
+                       });
+    }
   }
-  if (excluded == code) return;
-  for (const std::string_view line : secondary) {
-    if (!IsOfType(line, code)) continue;
-    if (code == "75" && keys.count(line.substr(0, 32)) != 0) continue;
-    out.push_back(line);
-  }
+  out.insert(out.end(), section.begin(), section.end());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 set(engine_test_sources
   check/valid_records.cpp
   merge/documents_in_origin_test.cpp
+  merge/ordered_merge_check_test.cpp
+  merge/ordered_sections_test.cpp
   merge/pair_guard_test.cpp
   merge/record51_removal_test.cpp
   merge/run_control_test.cpp

@@ -5,6 +5,21 @@
 
 namespace calvetor {
 
+namespace {
+
+bool HasTxtEnding(std::u8string_view name, bool caseIgnored) {
+  if (name.size() < 4) return false;
+  std::u8string ending(name.substr(name.size() - 4));
+  if (caseIgnored) {
+    for (char8_t& c : ending) {
+      if (c >= u8'A' && c <= u8'Z') c = static_cast<char8_t>(c - u8'A' + u8'a');
+    }
+  }
+  return ending == u8".txt";
+}
+
+}  // namespace
+
 std::filesystem::path DeriveDestinationPath(
     const std::filesystem::path& originPath, std::string_view typedName,
     std::filesystem::path::value_type separator) {
@@ -15,7 +30,7 @@ std::filesystem::path DeriveDestinationPath(
   auto destination = origin.substr(0, cut == origin.npos ? 0 : cut + 1);
 
   std::u8string name(typedName.begin(), typedName.end());
-  if (!name.ends_with(u8".txt")) name += u8".txt";
+  if (!HasTxtEnding(name, separator == '\\')) name += u8".txt";
   // Joined as text and parsed once: libstdc++'s path::operator+= leaves
   // the parts of a path stale when the added text holds a separator, and
   // the engine opens the folder of parent_path().

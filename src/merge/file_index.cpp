@@ -18,6 +18,7 @@ void NoteLine(FileIndex& index, const LineReader& reader, std::string_view line,
       span.lastLine = reader.lineNumber();
       if (!reader.endedWithCrLf(line)) span.allBreaksCrLf = false;
       ++index.lineCounts[route.section];
+      index.order.note(route.section, line);
       break;
     }
     case LineClass::Unknown:

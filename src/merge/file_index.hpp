@@ -8,6 +8,7 @@
 #include "merge/document_key_set.hpp"
 #include "merge/excluded_type.hpp"
 #include "merge/merge_request.hpp"
+#include "merge/section_order.hpp"
 #include "records/line_reader.hpp"
 #include "records/record_types.hpp"
 
@@ -40,6 +41,10 @@ struct FileIndex {
     return span.firstLine != 0 && span.allBreaksCrLf &&
            span.lastLine - span.firstLine + 1 == lineCounts[section];
   }
+
+  // Whether each section's lines follow the layout's order inside their
+  // type, which decides how the merge writes them.
+  SectionOrders order;
 };
 
 struct OriginIndex {

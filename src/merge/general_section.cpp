@@ -1,3 +1,4 @@
+#include "merge/interleaved_section.hpp"
 #include "merge/merge_context.hpp"
 
 namespace calvetor {
@@ -19,6 +20,13 @@ void WriteSectionLines(MergeContext& context, LineReader& reader,
 }
 
 void MergeGeneralSection(MergeContext& context, std::size_t section) {
+  if (!context.excludes(section) && InterleavesInOrder(context, section)) {
+    const auto write = [&](std::string_view line) {
+      context.write(section, line);
+    };
+    InterleaveSection(context, section, write, write);
+    return;
+  }
   WriteSectionLines(context, context.origin, context.originIndex.body, section);
   if (context.excludes(section)) {
     context.outcome.secondaryLeftOut.excludedType +=

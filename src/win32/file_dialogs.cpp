@@ -10,7 +10,9 @@ namespace calvetor {
 namespace {
 
 // One entry: the description, then the pattern, each ending in a NUL.
-constexpr wchar_t kTextFileFilter[] = L"Textos (*.txt)\0*.txt\0";
+// Systems also write ".TXT", ".sintegra" or no extension at all.
+constexpr wchar_t kTextFileFilter[] =
+    L"Textos (*.txt)\0*.txt\0Todos os arquivos (*.*)\0*.*\0";
 
 // Paths on a share run past 260 characters; the engine takes them.
 constexpr std::size_t kLongestPath = 32768;
@@ -43,7 +45,8 @@ std::optional<std::filesystem::path> SystemFileDialogs::chooseFileToOpen(
   dialog.lpstrTitle = request.title.c_str();
   // The dialog must not move the program's current folder: it would hold
   // the share's folder open for as long as the program runs.
-  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                 OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
   if (!GetOpenFileNameW(&dialog)) return std::nullopt;
   return std::filesystem::path(file.data());
 }

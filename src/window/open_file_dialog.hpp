@@ -7,7 +7,9 @@
 namespace calvetor {
 
 // Lists the ".txt" files of a folder, as SINTEGRA files are named.
-inline const QString kTextFileFilter = QStringLiteral("Textos (*.txt)");
+// Systems also write ".TXT", ".sintegra" or no extension at all.
+inline const QString kTextFileFilter =
+    QStringLiteral("Textos (*.txt);;Todos os arquivos (*.*)");
 
 // The request for one of the window's two open-file dialogs, starting
 // where DialogStartAt says.

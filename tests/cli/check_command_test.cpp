@@ -141,20 +141,20 @@ TEST_F(CheckCommand, MergeAndRemovalEndWithTheCheckOfTheirFile) {
       Cli({"merge", valid.string(), copy.string(), destination.string()});
   ASSERT_EQ(merged.exitCode, 0) << merged.err;
   // Every document twice: a line of each of 50, 51, 53, 54, 60M, 60A, 61
-  // and 70 repeated (the copy's 75 is left out), and the 60 and 61 lines
-  // of the copy stand after the origin's 60R and 61R, out of order inside
-  // their type.
+  // and 70 repeated (the copy's 75 is left out), each copy's line beside
+  // the origin's inside its type, so nothing is out of order.
   EXPECT_TRUE(Holds(merged.out,
                     "Linhas de documentos do SECUNDÁRIO já presentes no "
                     "ORIGEM: 8 (gravadas duas vezes no agrupado)\n"
-                    "Verificação: 8 erros e 2 avisos; os primeiros:\n"))
+                    "Verificação: 8 erros e 0 avisos; os primeiros:\n"))
       << merged.out;
   EXPECT_TRUE(Holds(merged.out, "erro R07")) << merged.out;
+  EXPECT_FALSE(Holds(merged.out, "O01")) << merged.out;
 
   // The copy without the 51s keeps the other seven repeated lines.
   const ProgramResult removal = Cli({"remove-51", destination.string()});
   ASSERT_EQ(removal.exitCode, 0) << removal.err;
-  EXPECT_TRUE(Holds(removal.out, "Verificação: 7 erros e 2 avisos"))
+  EXPECT_TRUE(Holds(removal.out, "Verificação: 7 erros e 0 avisos"))
       << removal.out;
 }
 

@@ -55,9 +55,9 @@ TEST_P(InterruptedStage, LeavesNothingUntilNamedThenKeepsTheFile) {
   limits.environment = {std::string("CALVETOR_STOP_AT=") + c.stop};
   const std::vector<std::string> arguments =
       c.removal ? std::vector<std::string>{"remove-51", merged.string()}
-                : std::vector<std::string>{"merge", (dir / "Origem.txt").string(),
-                                           (dir / "Secundário.txt").string(),
-                                           output.string()};
+                : std::vector<std::string>{
+                      "merge", (dir / "Origem.txt").string(),
+                      (dir / "Secundário.txt").string(), output.string()};
   CliChild child(arguments, limits);
   ASSERT_TRUE(child.waitUntilStopped()) << child.wait().err;
   child.sendSignal(SIGINT);
@@ -70,9 +70,9 @@ TEST_P(InterruptedStage, LeavesNothingUntilNamedThenKeepsTheFile) {
     EXPECT_EQ(Snapshot(dir.path()), before);
     return;
   }
-  EXPECT_EQ(ReadBytes(output),
-            c.removal ? ReferenceCopyWithout51(ReadBytes(merged))
-                      : ReferenceMerge(origin, secondary));
+  EXPECT_EQ(ReadBytes(output), c.removal
+                                   ? ReferenceCopyWithout51(ReadBytes(merged))
+                                   : ReferenceMerge(origin, secondary));
   EXPECT_NE(result.out.find("Verificação cancelada: o arquivo foi gravado"),
             std::string::npos)
       << result.out;
@@ -80,7 +80,8 @@ TEST_P(InterruptedStage, LeavesNothingUntilNamedThenKeepsTheFile) {
       << "the summary comes first: " << result.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachStage, InterruptedStage, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EachStage, InterruptedStage,
+                         ::testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

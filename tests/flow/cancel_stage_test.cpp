@@ -17,8 +17,8 @@ namespace {
 struct StageCase {
   const char* name;
   RunKind kind;
-  RunStage stage;          // when "Cancelar" is clicked
-  const char* message;     // what the window says then
+  RunStage stage;       // when "Cancelar" is clicked
+  const char* message;  // what the window says then
   bool fileStays;
 };
 

@@ -14,7 +14,7 @@ using namespace calvetor::testing;
 TEST(EncodedPair, AnEmptySecondaryIsRefusedAndNothingWritten) {
   FlowHarness harness;
   WriteBytes(harness.secondary, "");
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
 
   EXPECT_TRUE(harness.view.questions.empty());
   ASSERT_EQ(harness.view.messages.size(), 1u);
@@ -35,7 +35,7 @@ TEST_P(MarkedSecondary, OfAnotherCompanyIsAskedAboutNamingItsEncoding) {
   WriteBytes(harness.secondary,
              std::string(kUtf8MarkBytes) + ReadBytes(harness.secondary));
   harness.view.answerYes = answerYes;
-  harness.MergeIntoAgrupado();
+  harness.mergeIntoAgrupado();
 
   ASSERT_EQ(harness.view.questions.size(), 1u);
   const std::string question = harness.view.questions[0];

@@ -66,12 +66,22 @@ TEST_P(LongRunTest, ProgressBoxOnlyOnceTheRunLastsASecond) {
     EXPECT_EQ(harness.view.progressShowCalls, calls + 2);
     EXPECT_EQ(harness.view.progressText, c.doing + "66%");
     control.onProgress(100, 100);
+    harness.view.runPosted();
+    EXPECT_EQ(harness.view.progressText, c.doing + "100%");
+
+    // Forced to disk: the bar stays full, no percentage is told.
+    control.enter(RunStage::Syncing);
+    harness.view.runPosted();
+    EXPECT_EQ(harness.view.progressText, "Gravando no disco…");
+    EXPECT_EQ(harness.view.progressPercent, 100);
   };
 
   harness.finishRuns();
 
+  // The job went on to check the file written, counted from zero.
   EXPECT_FALSE(harness.view.progressShown);
-  EXPECT_EQ(harness.view.progressText, c.doing + "100%");
+  EXPECT_EQ(harness.view.progressText, "Verificando… 0%");
+  EXPECT_EQ(harness.view.progressPercent, 0);
   ASSERT_EQ(harness.view.messages.size(), 1u);
   EXPECT_EQ(harness.view.messages.front().rowWhileShown, c.runningRow);
   EXPECT_EQ(harness.view.row(), kMerged);

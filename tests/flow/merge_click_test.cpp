@@ -100,6 +100,11 @@ std::vector<ClickCase> ClickCases() {
        "Pasta.txt", kInfo, kChecking, kName, kRefused, "", ""},
       {"NameTooLongForTheFileSystem", true, true, std::string(300, 'a'),
        nothing, "", "aaaa", kInfo, kChecking, kName, kRefused, "", ""},
+      // A drive or a colon would be joined to the origin's folder.
+      {"NameWithADrive", true, true, "C:\\Agrupado4", nothing, "",
+       "nome de arquivo inválido", kInfo, kChecking, kName, kRefused, "", ""},
+      {"NameWithAColon", true, true, "Agrupado:2", nothing, "",
+       "nome de arquivo inválido", kInfo, kChecking, kName, kRefused, "", ""},
       // Refused by the run itself, which writes nothing.
       {"SubfolderThatDoesNotExist", true, true, "Falta/Agrupado", nothing, "",
        "Falta", kInfo, kMerging, kName, kRefused, "Falta/Agrupado.txt", ""},

@@ -47,12 +47,14 @@ TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
   harness.click(Control::CmdExecutar);
 
   ASSERT_EQ(harness.messages.shown.size(), 1u);
+  // The sample pair merges into a file the validator refuses: written, but
+  // said so under the warning icon, errors first.
   const std::string checked = "\n\nVerificação: ";
-  EXPECT_EQ(harness.lastMessage().rfind(
-                std::string(kMergeSucceededMessage) + checked, 0),
-            0u)
-      << harness.lastMessage();
-  EXPECT_EQ(harness.messages.shown.back().style, MessageStyle::Information);
+  const std::string message = harness.lastMessage();
+  EXPECT_EQ(message.rfind(std::string(kMergeRejectedMessage) + checked, 0), 0u)
+      << message;
+  EXPECT_LT(message.find(": erro "), message.find(": aviso ")) << message;
+  EXPECT_EQ(harness.messages.shown.back().style, MessageStyle::Warning);
   EXPECT_EQ(harness.messages.owners.back(), harness.window().handle());
   EXPECT_TRUE(fs::exists(dir / "Agrupado São João.txt"));
   EXPECT_TRUE(shown(Control::CmdExcluir));
@@ -61,7 +63,7 @@ TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
 
   harness.click(Control::CmdExcluir);
   EXPECT_EQ(harness.lastMessage().rfind(
-                std::string(kRecord51RemovedMessage) + checked, 0),
+                std::string(kRemovalRejectedMessage) + checked, 0),
             0u)
       << harness.lastMessage();
   EXPECT_TRUE(fs::exists(dir / "Agrupado São João Sem Registro 51.txt"));

@@ -69,7 +69,7 @@ void FrmPrincipalDialogsTest::pickKeepsLastFileOnCancel() {
   QCOMPARE(harness.picker.requests.size(), 1);
   const OpenFileRequest first = harness.picker.requests.first();
   QCOMPARE(first.title, title);
-  QCOMPARE(first.filter, "Textos (*.txt)");
+  QCOMPARE(first.filter, "Textos (*.txt);;Todos os arquivos (*.*)");
   QCOMPARE(first.startAt, kDialogFolder);
 
   harness.picker.answers = {picked};

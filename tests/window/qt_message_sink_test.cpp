@@ -39,6 +39,7 @@ void QtMessageSinkTest::boxCarriesTitleIconAndOkOnly_data() {
   QTest::addColumn<QMessageBox::Icon>("icon");
   QTest::newRow("plain") << MessageStyle::Plain << QMessageBox::NoIcon;
   QTest::newRow("critical") << MessageStyle::Critical << QMessageBox::Critical;
+  QTest::newRow("warning") << MessageStyle::Warning << QMessageBox::Warning;
   QTest::newRow("information")
       << MessageStyle::Information << QMessageBox::Information;
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "merge/merge_context.hpp"
+
+namespace calvetor {
+
+// True when the section's lines of both files are to be written as one
+// run in the layout's order inside their type: each file holds some, each
+// in that order, and the origin's do not all come first already.
+bool InterleavesInOrder(const MergeContext& context, std::size_t section);
+
+// One file's lines of a section, read one at a time with their order keys.
+class SectionCursor {
+ public:
+  SectionCursor(LineReader& reader, const TypeSpan& span, std::size_t section);
+
+  // Moves to the next line of the section; false when there is none. The
+  // line and its key stay valid until the next call.
+  bool advance();
+  std::string_view line() const { return line_; }
+  const std::string& key() const { return key_; }
+
+ private:
+  LineReader& reader_;
+  std::size_t section_;
+  bool done_;
+  std::string_view line_;
+  std::string key_;
+};
+
+// Reads the section's lines of both files side by side and hands each to
+// `takeOrigin` or `takeSecondary` by the order of their keys: the origin's
+// line first where keys are equal, each file's lines in their own order.
+// Only one line of each file is held at a time.
+template <typename TakeOrigin, typename TakeSecondary>
+void InterleaveSection(MergeContext& context, std::size_t section,
+                       TakeOrigin&& takeOrigin, TakeSecondary&& takeSecondary) {
+  SectionCursor origin(context.origin, context.originIndex.body.spans[section],
+                       section);
+  SectionCursor secondary(context.secondary,
+                          context.secondaryIndex.spans[section], section);
+  bool originLeft = origin.advance();
+  bool secondaryLeft = secondary.advance();
+  while (originLeft || secondaryLeft) {
+    if (originLeft && (!secondaryLeft || origin.key() <= secondary.key())) {
+      takeOrigin(origin.line());
+      originLeft = origin.advance();
+    } else {
+      takeSecondary(secondary.line());
+      secondaryLeft = secondary.advance();
+    }
+  }
+}
+
+}  // namespace calvetor
