@@ -102,6 +102,11 @@ class StructureFindings : public check::FindingSink {
 };
 
 void CheckMerge(const FuzzCase& fuzzCase) {
+  // The merge reads past a UTF-8 byte-order mark at the start of a file;
+  // the model does not, and that reading has tests of its own.
+  for (const std::string_view input : {fuzzCase.origin, fuzzCase.secondary}) {
+    if (input.starts_with("\xEF\xBB\xBF")) return;
+  }
   const auto origin = g_folder / "origem.txt";
   const auto secondary = g_folder / "secundario.txt";
   const auto destination = g_folder / "destino.txt";
