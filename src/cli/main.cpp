@@ -92,6 +92,7 @@ int Merge(const std::string& origin, const std::string& secondary,
       allowDifferentHeader};
   const calvetor::jobs::MergeJobOutcome outcome =
       calvetor::jobs::RunMergeJob(request);
+  follower.checkStoppable.reset();
   follower.line.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.merge.failure);
   std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge);
@@ -103,6 +104,7 @@ int Remove51(const std::string& merged, bool quiet) {
   const calvetor::jobs::RemovalJobOutcome outcome =
       calvetor::jobs::RunRemovalJob(ArgumentPath(merged),
                                     follower.control(quiet));
+  follower.checkStoppable.reset();
   follower.line.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.removal.failure);
   std::cout << calvetor::cli::RemovalSummary(outcome.removal);
