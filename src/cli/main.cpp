@@ -64,11 +64,9 @@ struct RunFollower {
       if (stage == calvetor::RunStage::Verifying)
         checkStoppable.emplace(stopCheck);
       if (!shown) return;
-      if (stage == calvetor::RunStage::Syncing) {
-        line.relabel("Gravando no disco…", false);
-      } else {
-        line.relabel("Verificando…", true);
-      }
+      // Only the check tells how far it has got.
+      line.relabel(std::string(calvetor::jobs::StageWords(stage)),
+                   stage == calvetor::RunStage::Verifying);
     };
     return control;
   }

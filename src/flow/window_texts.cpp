@@ -1,5 +1,7 @@
 #include "flow/window_texts.hpp"
 
+#include "jobs/jobs.hpp"
+
 namespace calvetor {
 
 namespace {
@@ -87,13 +89,12 @@ std::string DifferentHeaderQuestion(const std::string& differences) {
 }
 
 std::string ProgressText(RunKind kind, RunStage stage, int percent) {
-  const char* doing = "Verificando… ";
-  if (stage == RunStage::Syncing) return "Gravando no disco…";
-  if (stage == RunStage::Writing) {
-    doing = kind == RunKind::Merge ? "Agrupando… "
-                                   : "Gravando cópia sem registro 51… ";
-  }
-  return doing + std::to_string(percent) + "%";
+  if (stage == RunStage::Syncing) return std::string(jobs::StageWords(stage));
+  const std::string_view doing =
+      stage == RunStage::Verifying ? jobs::StageWords(stage)
+      : kind == RunKind::Merge     ? "Agrupando…"
+                                   : "Gravando cópia sem registro 51…";
+  return std::string(doing) + " " + std::to_string(percent) + "%";
 }
 
 }  // namespace calvetor

@@ -23,6 +23,10 @@ JobSteps RealSteps() {
   };
 }
 
+std::string_view StageWords(RunStage stage) {
+  return stage == RunStage::Syncing ? "Gravando no disco…" : "Verificando…";
+}
+
 MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
                             const JobSteps& steps) {
   const MergeRequest& merge = request.merge;

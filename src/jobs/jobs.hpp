@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "check/check_summary.hpp"
 #include "merge/merge_request.hpp"
@@ -35,6 +36,10 @@ struct JobSteps {
 };
 
 JobSteps RealSteps();
+
+// What the front ends show for the stages after the writing, which each
+// job names itself: "Gravando no disco…", "Verificando…".
+std::string_view StageWords(RunStage stage);
 
 struct MergeJobRequest {
   MergeRequest merge;

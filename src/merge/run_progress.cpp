@@ -28,8 +28,7 @@ void RunProgress::advance(std::uint64_t bytes) {
 }
 
 void RunProgress::checkCancelled() const {
-  if (control_.cancelRequested != nullptr &&
-      control_.cancelRequested->load(std::memory_order_relaxed)) {
+  if (control_.stopRequested()) {
     Fail(FailureKind::Cancelled, outputRole_, outputPath_);
   }
 }
