@@ -38,14 +38,28 @@ struct Verdict {
   bool broken = false;
   Rule rule = Rule::NotDigits;
   std::string expected;
+  std::string message = {};
 };
 
-Verdict Broken(Rule rule, std::string expected) {
-  return {true, rule, std::move(expected)};
+Verdict Broken(Rule rule, std::string expected, std::string message = {}) {
+  return {true, rule, std::move(expected), std::move(message)};
+}
+
+// A CNPJ with letters is a true CNPJ when its check digits hold, yet the
+// layout's field is numeric and the validator refuses it: the user must
+// know that the data is right and the file still will not pass.
+Verdict AlphanumericCnpj(std::string_view value) {
+  if (!HasCnpjCheckDigits(value)) {
+    return Broken(Rule::BadCnpjCpf, "dígitos verificadores válidos");
+  }
+  return Broken(Rule::AlphanumericCnpj, "CNPJ só de dígitos",
+                "CNPJ alfanumérico válido, mas o validador do SINTEGRA ainda "
+                "aceita só CNPJ de dígitos e recusa o arquivo");
 }
 
 Verdict DocumentNumber(std::string_view value, bool zerosAllowed,
                        bool (*valid)(std::string_view)) {
+  if (IsAlphanumericCnpj(value)) return AlphanumericCnpj(value);
   if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
   if (AllZeros(value)) {
     if (zerosAllowed) return {};
@@ -166,7 +180,8 @@ void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
     if (!field->isWhollyIn(line.text)) break;
     Verdict verdict = Judge(*field, field->of(line.text));
     if (verdict.broken) {
-      reporter.field(line, verdict.rule, *field, std::move(verdict.expected));
+      reporter.field(line, verdict.rule, *field, std::move(verdict.expected),
+                     std::move(verdict.message));
     }
   }
   if (record.label == "54" && layout::k54::productCode.isWhollyIn(line.text)) {

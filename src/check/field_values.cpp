@@ -66,14 +66,32 @@ bool IsMonthYear(std::string_view text) {
   return month >= 1 && month <= 12 && Number(text.substr(2, 4)) > 0;
 }
 
-bool IsValidCnpj(std::string_view digits) {
+// A character weighs its code minus that of '0': a digit its value, a
+// letter of an alphanumeric CNPJ 17 for A to 42 for Z.
+bool HasCnpjCheckDigits(std::string_view text) {
   static constexpr std::array<int, 12> kFirst = {5, 4, 3, 2, 9, 8,
                                                  7, 6, 5, 4, 3, 2};
   static constexpr std::array<int, 13> kSecond = {6, 5, 4, 3, 2, 9, 8,
                                                   7, 6, 5, 4, 3, 2};
-  return digits.size() == 14 && AllDigits(digits) &&
-         CheckDigit(digits, kFirst) == Digit(digits[12]) &&
-         CheckDigit(digits, kSecond) == Digit(digits[13]);
+  return CheckDigit(text, kFirst) == Digit(text[12]) &&
+         CheckDigit(text, kSecond) == Digit(text[13]);
+}
+
+bool IsValidCnpj(std::string_view digits) {
+  return digits.size() == 14 && AllDigits(digits) && HasCnpjCheckDigits(digits);
+}
+
+bool IsAlphanumericCnpj(std::string_view text) {
+  if (text.size() != 14 || !AllDigits(text.substr(12))) return false;
+  bool letter = false;
+  for (const char c : text.substr(0, 12)) {
+    if (c >= 'A' && c <= 'Z') {
+      letter = true;
+    } else if (c < '0' || c > '9') {
+      return false;
+    }
+  }
+  return letter;
 }
 
 bool IsValidCpf(std::string_view digits) {

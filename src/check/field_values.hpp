@@ -19,6 +19,11 @@ int LastDayOfMonth(int year, int month);
 
 // 14 digits whose two last ones are the CNPJ's check digits.
 bool IsValidCnpj(std::string_view digits14);
+// Twelve digits and capital letters, at least one letter, then two
+// digits: the shape of the CNPJs issued from July 2026.
+bool IsAlphanumericCnpj(std::string_view text14);
+// The two last characters of a CNPJ of either shape are its check digits.
+bool HasCnpjCheckDigits(std::string_view text14);
 // 11 digits whose two last ones are the CPF's check digits.
 bool IsValidCpf(std::string_view digits11);
 // 14 digits holding a CNPJ, or a CPF padded with zeros on the left.

@@ -17,12 +17,18 @@
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
+namespace {
+
+std::string Text(std::string_view text) { return std::string(text); }
+
+}  // namespace
 
 struct FileChecker::Rules {
   explicit Rules(FindingSink& sink) : reporter(sink) {}
 
   void addLine(CheckedLine line);
   void checkRecord(const CheckedLine& line);
+  void reportAfterTotals(const CheckedLine& line);
   void finish();
 
   Reporter reporter;
@@ -53,8 +59,7 @@ void FileChecker::Rules::addLine(CheckedLine line) {
     // Anything after the 90s, an empty line or an end-of-file byte too.
     if (!afterSaid) {
       afterSaid = true;
-      reporter.line(line, Rule::AfterTotals, "linha depois do registro 90",
-                    "fim do arquivo logo após o CR LF da última linha 90");
+      reportAfterTotals(line);
     }
     return;
   }
@@ -66,6 +71,22 @@ void FileChecker::Rules::addLine(CheckedLine line) {
   }
   totals.countLine(line.text);
   checkRecord(line);
+}
+
+// A fiscal printer's program signs the file it writes with a line
+// beginning "EAD" after the last 90; the validator takes it for a record.
+void FileChecker::Rules::reportAfterTotals(const CheckedLine& line) {
+  constexpr std::string_view kExpected =
+      "fim do arquivo logo após o CR LF da última linha 90";
+  if (line.text.starts_with("EAD")) {
+    reporter.line(line, Rule::AfterTotals,
+                  "assinatura digital EAD do programa do ECF", Text(kExpected),
+                  "linha de assinatura digital (EAD) do PAF-ECF depois do "
+                  "último registro 90: o validador do SINTEGRA não a aceita");
+    return;
+  }
+  reporter.line(line, Rule::AfterTotals, "linha depois do registro 90",
+                Text(kExpected));
 }
 
 void FileChecker::Rules::checkRecord(const CheckedLine& line) {
@@ -94,6 +115,7 @@ void FileChecker::Rules::finish() {
   format.finish(reporter);
   structure.finish(lines, totals.sawTotals(), reporter);
   totals.finish(companyKey, reporter);
+  references.finish(reporter);
   products.finish(reporter);
   movement.finish(reporter);
 }

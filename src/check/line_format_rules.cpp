@@ -15,12 +15,23 @@ bool LineFormatRules::checkStart(CheckedLine& line, Reporter& reporter) {
                   "como arquivo SINTEGRA");
     return true;
   }
+  if (LooksBinary(line.text)) {
+    reporter.line(line, Rule::Encoding, "arquivo binário, com bytes nulos",
+                  "texto Windows-1252, um byte por caractere",
+                  "o arquivo é binário (tem bytes nulos), não um arquivo "
+                  "texto SINTEGRA");
+    return true;
+  }
   if (line.text.starts_with(kUtf8Mark)) {
     line.text.remove_prefix(kUtf8Mark.size());
-    reporter.line(line, Rule::Encoding, "marca BOM do UTF-8 no início",
+    // The mark says UTF-8 for the whole file: its accented lines are then
+    // converted without a word more.
+    utf8Said_ = true;
+    reporter.line(line, Rule::Encoding, "texto em UTF-8, com a marca BOM",
                   "texto Windows-1252 sem BOM",
-                  "o arquivo começa com a marca BOM do UTF-8, que o validador "
-                  "não aceita");
+                  "o arquivo está em UTF-8 e começa com a marca BOM, que o "
+                  "validador não aceita; cada letra acentuada ocupa dois "
+                  "bytes e alonga a linha");
   }
   return false;
 }

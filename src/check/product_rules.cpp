@@ -141,9 +141,8 @@ void ProductRules::finish(Reporter& reporter) {
     if (entry->kind == kProductPlace) {
       reporter.add(codeFinding(*entry, Rule::Unused75,
                                "código usado em " + std::string(kUsers),
-                               "registro tipo 75 sem registro correspondente "
-                               "em pelo menos um dos tipos " +
-                                   std::string(kUsers)));
+                               "está sobrando registro 75: nenhum registro " +
+                                   std::string(kUsers) + " usa o código"));
     } else {
       reporter.add(codeFinding(
           *entry, Rule::ProductWithout75,

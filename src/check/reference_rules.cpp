@@ -1,9 +1,12 @@
 #include "check/reference_rules.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "check/display_text.hpp"
 #include "records/layout/document_records.hpp"
+#include "records/layout/printer_records.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
@@ -77,6 +80,12 @@ constexpr KeyPart kTransportKeyOf71[] = {
     {"número", &k71::number},
 };
 
+// A 60A, 60D or 60I belongs to the 60M of its day and printer.
+constexpr Field kPrinterDay = layout::Joined(
+    "Data de Emissão e Número de Série",
+    std::array{&layout::k60::issueDate, &layout::k60::equipmentSerial});
+constexpr std::size_t kSubtypeColumn = 3;
+
 std::uint64_t KeyOf(std::string_view text, layout::FieldList fields) {
   KeyText key;
   for (const Field* field : fields) key.add(field->of(text));
@@ -143,12 +152,48 @@ void ReferenceRules::checkLine(const CheckedLine& line, Reporter& reporter) {
     if (!stKeys_.contains(KeyOf(t, kStKeyOf53))) {
       missing(line, Rule::StWithoutDocument, Described(t, kStKeyOf53), "50");
     }
+  } else if (type == "60") {
+    checkPrinterLine(line);
   } else if (type == "71") {
     if (!transportKeys_.contains(KeyOf(t, kTransportKeyOf71))) {
       missing(line, Rule::CargoWithoutTransport,
               Described(t, kTransportKeyOf71), "70");
     }
   }
+}
+
+void ReferenceRules::checkPrinterLine(const CheckedLine& line) {
+  const char subtype = line.text[kSubtypeColumn - 1];
+  const std::string_view day = kPrinterDay.of(line.text);
+  const std::uint64_t key = KeyHash(day);
+  if (subtype == 'M') {
+    printerDays_.add(key);
+    return;
+  }
+  if (subtype != 'A' && subtype != 'D' && subtype != 'I') return;
+  if (printerDays_.contains(key)) return;
+  WaitingPrinterLine waiting{key, line.number, {}, subtype};
+  std::memcpy(waiting.daySerial.data(), day.data(), waiting.daySerial.size());
+  waiting_.push_back(waiting);
+}
+
+void ReferenceRules::finish(Reporter& reporter) {
+  for (const WaitingPrinterLine& waiting : waiting_) {
+    if (printerDays_.contains(waiting.key)) continue;
+    const std::string_view day(waiting.daySerial.data(),
+                               waiting.daySerial.size());
+    const std::size_t dateWidth = layout::k60::issueDate.width;
+    std::string_view serial = day.substr(dateWidth);
+    serial = serial.substr(0, serial.find_last_not_of(' ') + 1);
+    const std::string label = std::string("60") + waiting.subtype;
+    reporter.earlier(
+        waiting.line, label, Rule::PrinterLineWithout60M, kPrinterDay.name,
+        "data " + DisplayText(day.substr(0, dateWidth)) + ", equipamento " +
+            DisplayText(serial),
+        "um registro 60M da mesma data e do mesmo equipamento",
+        "registro tipo " + label + " sem registro tipo 60M correspondente");
+  }
+  waiting_.clear();
 }
 
 }  // namespace calvetor::check

@@ -38,8 +38,10 @@ enum class Rule : std::uint8_t {
   CstAboveItem990,
   FillerNotBlank,
   BadCnpjCpf,
+  AlphanumericCnpj,
   BadUf,
   BadIeFormat,
+  BadIeNumber,
   PeriodNotMonth,
   DateOutsidePeriod,
   ItemWithoutDocument,
@@ -50,6 +52,7 @@ enum class Rule : std::uint8_t {
   Unused75,
   RepeatedLine,
   RepeatedDocument,
+  PrinterLineWithout60M,
   OrderInsideType,
   NoMovementBesideMovement,
 };

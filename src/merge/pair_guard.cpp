@@ -130,6 +130,12 @@ std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
   if (LooksUtf16(secondaryStart.firstLine)) {
     return Failure(FailureKind::Utf16Text, FileRole::Secondary, secondary);
   }
+  if (LooksBinary(originStart.firstLine)) {
+    return Failure(FailureKind::BinaryData, FileRole::Origin, origin);
+  }
+  if (LooksBinary(secondaryStart.firstLine)) {
+    return Failure(FailureKind::BinaryData, FileRole::Secondary, secondary);
+  }
   // Merged, it would give a copy of the origin under a new name.
   if (secondaryStart.empty) {
     return Failure(FailureKind::EmptyFile, FileRole::Secondary, secondary);

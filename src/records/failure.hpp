@@ -37,6 +37,7 @@ enum class FailureKind {
   NotRecordFile,     // no line is of a record type of the layout
   DifferentCompany,  // the two files' type-10 records differ
   Utf16Text,         // two bytes per character: no line reads as a record
+  BinaryData,        // NUL bytes: not a text file at all
 };
 
 // Which file of the operation the failure concerns.

@@ -82,6 +82,9 @@ std::string Reason(const Failure& failure) {
     case FailureKind::Utf16Text:
       return "o arquivo está em UTF-16 (Unicode) e não pode ser lido como "
              "arquivo SINTEGRA";
+    case FailureKind::BinaryData:
+      return "o arquivo é binário (tem bytes nulos), não um arquivo texto "
+             "SINTEGRA";
   }
   return "erro desconhecido";
 }

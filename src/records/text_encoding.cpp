@@ -58,11 +58,14 @@ bool NulEveryOtherByte(std::string_view line) {
   if (size < 2) return false;
   bool evenNul = true;
   bool oddNul = true;
+  bool control = false;  // text has none but its breaks and tabs
   for (std::size_t at = 0; at < size; ++at) {
-    if (line[at] == '\0') continue;
+    const auto byte = static_cast<unsigned char>(line[at]);
+    if (byte == 0) continue;
     (at % 2 == 0 ? evenNul : oddNul) = false;
+    if (byte < 0x20 && byte != '\t' && byte != '\r') control = true;
   }
-  return evenNul != oddNul;
+  return evenNul != oddNul && !control;
 }
 
 }  // namespace
@@ -70,6 +73,11 @@ bool NulEveryOtherByte(std::string_view line) {
 bool LooksUtf16(std::string_view firstLine) {
   return firstLine.starts_with(kUtf16LittleMark) ||
          firstLine.starts_with(kUtf16BigMark) || NulEveryOtherByte(firstLine);
+}
+
+bool LooksBinary(std::string_view firstLine) {
+  return firstLine.find('\0') != std::string_view::npos &&
+         !LooksUtf16(firstLine);
 }
 
 // Eight bytes at a time: the checker passes every line here.

@@ -23,6 +23,10 @@ inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // where each letter of the layout's text is followed or led by one.
 bool LooksUtf16(std::string_view firstLine);
 
+// True when the first line holds a NUL byte and is not UTF-16: no text
+// file has one, so the file is a program's data, an archive or an image.
+bool LooksBinary(std::string_view firstLine);
+
 // True when a byte of the line is 0x80 or above: only such a line can be
 // anything but plain ASCII.
 bool HasHighBytes(std::string_view line);

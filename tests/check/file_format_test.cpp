@@ -11,6 +11,9 @@ using namespace calvetor::testing;
 
 std::string ValidBytes() { return FileBytes(WithTotals(ValidBody())); }
 
+// What a fiscal printer's program appends to the file it signs.
+const std::string kSignatureLine = "EAD" + std::string(256, 'A');
+
 std::string ReplaceAll(std::string text, std::string_view from,
                        std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos;
@@ -82,7 +85,23 @@ INSTANTIATE_TEST_SUITE_P(
                                "1\0",
                                6),
                    {"L04"}},
+        DefectCase{"UTF-8 with its mark and an accent, said once",
+                   "\xEF\xBB\xBF" + Edited([](auto& b) {
+                     b[0] = ReplaceAll(b[0], "LTDA", "LTD\xC3\x83");
+                   }),
+                   {"L04"}},
+        DefectCase{"binary: NULs not every other byte",
+                   std::string("\x7F"
+                               "ELF\x02\x01\x01\0\0\0\0\0",
+                               12),
+                   {"L04"}},
+        DefectCase{"binary: 16-bit numbers",
+                   std::string("\x01\0\x02\0\x03\0", 6),
+                   {"L04"}},
         DefectCase{"blank line at the end", ValidBytes() + "\r\n", {"L05"}},
+        DefectCase{"signature line after the 90s",
+                   ValidBytes() + kSignatureLine + "\r\n",
+                   {"L05"}},
         DefectCase{"end-of-file byte", ValidBytes() + "\x1A", {"L05"}},
         DefectCase{"record after the 90s",
                    ValidBytes() + ValidBody()[2] + "\r\n",
@@ -114,6 +133,33 @@ INSTANTIATE_TEST_SUITE_P(
         DefectCase{"no 90", FileBytes(ValidBody()), {"E05"}},
         DefectCase{"empty file", "", {"E01"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// What is not a record text is named for what it is, once.
+TEST(FileFormatWords, NameWhatTheFileIs) {
+  struct Case {
+    std::string bytes;
+    std::string found;
+  };
+  const Case cases[] = {
+      {std::string("\xFF\xFE"
+                   "1\0"
+                   "0\0",
+                   6),
+       "texto em UTF-16"},
+      {std::string("\x01\0\x02\0\x03\0", 6),
+       "arquivo binário, com bytes nulos"},
+      {ValidBytes() + kSignatureLine + "\r\n",
+       "assinatura digital EAD do programa do ECF"},
+      {"\xEF\xBB\xBF" + ReplaceAll(ValidBytes(), "LTDA", "LTD\xC3\x83"),
+       "texto em UTF-8, com a marca BOM"},
+  };
+  for (const Case& c : cases) {
+    CollectedFindings sink;
+    check::CheckBytes(c.bytes, sink);
+    ASSERT_EQ(sink.findings.size(), 1u) << c.found;
+    EXPECT_EQ(sink.findings[0].found, c.found);
+  }
+}
 
 }  // namespace
 }  // namespace calvetor

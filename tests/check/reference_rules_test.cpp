@@ -24,6 +24,21 @@ std::string LineOf(std::string_view label) {
   return body[IndexOf(body, label)];
 }
 
+void AddAfter(std::vector<std::string>& body, std::string_view label,
+              std::string line) {
+  body.insert(
+      body.begin() + static_cast<std::ptrdiff_t>(IndexOf(body, label)) + 1,
+      std::move(line));
+}
+
+// The valid body with `edit` applied, closed by 90 lines that count it.
+template <typename Edit>
+std::string Edited(Edit edit) {
+  std::vector<std::string> body = ValidBody();
+  edit(body);
+  return FileBytes(WithTotals(body));
+}
+
 class ReferenceRules : public ::testing::TestWithParam<DefectCase> {};
 
 TEST_P(ReferenceRules, GiveTheirCodeAndNothingElse) { ExpectCodes(GetParam()); }
@@ -44,6 +59,41 @@ INSTANTIATE_TEST_SUITE_P(
         DefectCase{"75 used by nothing",
                    Added("75", With(LineOf("75"), 19, "P9")),
                    {"R06"}},
+        DefectCase{"60A of another printer, out of place too",
+                   Changed("60A", 12, "ECF002"),
+                   {"O01", "R09"}},
+        DefectCase{"60D and 60I of another day",
+                   Edited([](auto& b) {
+                     for (const char* label : {"60D", "60I"}) {
+                       b[IndexOf(b, label)] =
+                           With(b[IndexOf(b, label)], 4, "20240306");
+                     }
+                   }),
+                   {"R09", "R09"}},
+        DefectCase{"60M after its 60I: out of order, not without it",
+                   Edited([](auto& b) {
+                     const std::string m = b[IndexOf(b, "60M")];
+                     b.erase(b.begin() +
+                             static_cast<std::ptrdiff_t>(IndexOf(b, "60M")));
+                     b.insert(b.begin() + static_cast<std::ptrdiff_t>(
+                                              IndexOf(b, "60I") + 1),
+                              m);
+                   }),
+                   {"O01"}},
+        DefectCase{"75 used by a 60R only",
+                   Edited([](auto& b) {
+                     AddAfter(b, "60R", With(b[IndexOf(b, "60R")], 10, "P9"));
+                     AddAfter(b, "75", With(b[IndexOf(b, "75")], 19, "P9"));
+                   }),
+                   {}},
+        DefectCase{"75 used by a 54 only",
+                   Edited([](auto& b) {
+                     AddAfter(
+                         b, "54",
+                         With(With(b[IndexOf(b, "54")], 35, "002"), 38, "P9"));
+                     AddAfter(b, "75", With(b[IndexOf(b, "75")], 19, "P9"));
+                   }),
+                   {}},
         DefectCase{"50 of its key dated before the one above",
                    Added("50", With(LineOf("50"), 31, "20240301")),
                    {"R08", "O01"}},

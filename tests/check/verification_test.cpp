@@ -28,13 +28,13 @@ TEST(Verification, CountsEveryFindingAndShowsTheFirstFive) {
   for (int i = 0; i < 6; ++i)
     body.push_back(RecordLine("52"));  // unknown type, E04
   body.push_back(With(body[IndexOf(body, "75")], 19,
-                      "P9"));  // 75 after 88: E03; unused: R06
+                      "P9"));  // 75 after 88: E03; unused: R06, an error
   WriteBytes(dir / "a.txt", FileBytes(WithTotals(body)));
   const check::Verification verification =
       check::VerifyFile(dir / "a.txt", FileRole::Merged);
   const std::string text = check::VerificationText(verification);
   EXPECT_EQ(text.substr(0, text.find('\n')),
-            "Verificação: 7 erros e 1 aviso; os primeiros:");
+            "Verificação: 8 erros e 0 avisos; os primeiros:");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << text;
   EXPECT_NE(
       text.find(

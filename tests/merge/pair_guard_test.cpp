@@ -132,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"Utf16BigEndianOriginWithoutMark", AsUtf16(kSame, false, true),
                  kSame, true, FailureKind::Utf16Text, FileRole::Origin,
                  kUtf16Reason},
+        PairCase{"BinarySecondary", kSame,
+                 std::string("PK\x03\x04\x14\0\0\0\x08\0", 10), true,
+                 FailureKind::BinaryData, FileRole::Secondary,
+                 "o arquivo é binário (tem bytes nulos), não um arquivo texto "
+                 "SINTEGRA"},
         PairCase{"EmptySecondary", kSame, "", false, FailureKind::EmptyFile,
                  FileRole::Secondary, "o arquivo está vazio"},
         PairCase{"EmptySecondaryAllowed", kSame, "", true,
