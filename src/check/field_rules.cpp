@@ -3,7 +3,9 @@
 #include <string>
 
 #include "check/field_values.hpp"
+#include "check/state_registration.hpp"
 #include "records/layout/document_records.hpp"
+#include "records/layout/registration_places.hpp"
 
 namespace calvetor::check {
 namespace {
@@ -13,11 +15,25 @@ using layout::FieldKind;
 
 constexpr const char* kDigitsOnly = "somente dígitos";
 
-bool IsStateRegistration(std::string_view text) {
+// Digits from the left, blanks after them; São Paulo's rural producers
+// have a P before theirs.
+bool IsStateRegistration(std::string_view text, std::string_view uf) {
+  if (uf == "SP" && text.starts_with('P')) text.remove_prefix(1);
   const std::size_t end = text.find(' ');
   const std::string_view value = text.substr(0, end);
   return !value.empty() && AllDigits(value) &&
          (end == std::string_view::npos || AllBlank(text.substr(end)));
+}
+
+std::string_view RegistrationFault(RegistrationVerdict verdict) {
+  switch (verdict) {
+    case RegistrationVerdict::WrongLength:
+      return "número de dígitos que o estado não usa";
+    case RegistrationVerdict::WrongPrefix:
+      return "início que o estado não usa";
+    default:
+      return "dígito verificador errado";
+  }
 }
 
 std::string CodeList(std::string_view codes) {
@@ -80,16 +96,33 @@ Verdict StateCode(std::string_view value, bool exAllowed, bool blankAllowed) {
   return Broken(Rule::BadUf, expected);
 }
 
-Verdict Registration(std::string_view value, std::string_view alsoAllowed) {
-  if (IsStateRegistration(value)) return {};
+// `uf` is the state of the same record, empty when it names none: the
+// registration is then judged by its form only.
+Verdict Registration(std::string_view value, std::string_view alsoAllowed,
+                     std::string_view uf) {
   const std::string_view trimmed =
       value.substr(0, value.find_last_not_of(' ') + 1);
   if (trimmed == "ISENTO" || (!alsoAllowed.empty() && trimmed == alsoAllowed)) {
     return {};
   }
-  std::string expected = "dígitos alinhados à esquerda ou ISENTO";
-  if (!alsoAllowed.empty()) expected += " ou " + std::string(alsoAllowed);
-  return Broken(Rule::BadIeFormat, expected);
+  if (!IsStateRegistration(value, uf)) {
+    std::string expected = "dígitos alinhados à esquerda ou ISENTO";
+    if (!alsoAllowed.empty()) expected += " ou " + std::string(alsoAllowed);
+    return Broken(Rule::BadIeFormat, expected);
+  }
+  const RegistrationVerdict verdict = JudgeStateRegistration(uf, value);
+  switch (verdict) {
+    case RegistrationVerdict::WrongLength:
+    case RegistrationVerdict::WrongPrefix:
+    case RegistrationVerdict::WrongCheckDigit:
+      return Broken(Rule::BadIeNumber,
+                    "inscrição de " + std::string(uf) + ": " +
+                        std::string(RegistrationShape(uf)),
+                    "inscrição estadual inválida para " + std::string(uf) +
+                        ": " + std::string(RegistrationFault(verdict)));
+    default:
+      return {};
+  }
 }
 
 Verdict DateValue(std::string_view value, bool zerosAllowed, bool monthYear) {
@@ -100,7 +133,16 @@ Verdict DateValue(std::string_view value, bool zerosAllowed, bool monthYear) {
                                          : "data AAAAMMDD existente");
 }
 
-Verdict Judge(const Field& field, std::string_view value) {
+// The state a registration field of the line belongs to, empty when the
+// record names none or the line stops before it.
+std::string_view StateOf(const Field& registration, std::string_view line) {
+  const Field* state = layout::StateOfRegistration(registration);
+  if (state == nullptr || !state->isWhollyIn(line)) return {};
+  return state->of(line);
+}
+
+Verdict Judge(const Field& field, std::string_view value,
+              std::string_view line) {
   switch (field.kind) {
     case FieldKind::Digits:
       if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
@@ -126,11 +168,12 @@ Verdict Judge(const Field& field, std::string_view value) {
     case FieldKind::CompanyCnpj:
       return DocumentNumber(value, false, IsValidCnpjOrCpf);
     case FieldKind::Ie:
-      return Registration(value, {});
+      return Registration(value, {}, StateOf(field, line));
     case FieldKind::IeOrBlank:
-      return AllBlank(value) ? Verdict{} : Registration(value, {});
+      return AllBlank(value) ? Verdict{}
+                             : Registration(value, {}, StateOf(field, line));
     case FieldKind::IeOrInexistente:
-      return Registration(value, "INEXISTENTE");
+      return Registration(value, "INEXISTENTE", StateOf(field, line));
     case FieldKind::Uf:
       return StateCode(value, false, false);
     case FieldKind::UfOrEx:
@@ -178,7 +221,7 @@ void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
                  Reporter& reporter) {
   for (const Field* field : record.fields) {
     if (!field->isWhollyIn(line.text)) break;
-    Verdict verdict = Judge(*field, field->of(line.text));
+    Verdict verdict = Judge(*field, field->of(line.text), line.text);
     if (verdict.broken) {
       reporter.field(line, verdict.rule, *field, std::move(verdict.expected),
                      std::move(verdict.message));
