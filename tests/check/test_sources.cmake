@@ -4,6 +4,7 @@ set(check_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/file_format_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/reference_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/repeat_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/state_registration_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/totals_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/valid_files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verification_test.cpp
