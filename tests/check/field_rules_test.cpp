@@ -60,6 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
             "IE with dots", Changed("57", 17, "12.345.678    "), {"I01"}},
         DefectCase{
             "IE right-aligned", Changed("10", 17, "  110042490114"), {"I01"}},
+        DefectCase{"IE of SP with a wrong check digit",
+                   Changed("50", 17, "110042490115"),
+                   {"I02"}},
+        DefectCase{"IE of nine digits where RJ issues eight",
+                   Changed("55", 17, "780453021"),
+                   {"I02"}},
+        DefectCase{"IE judged by the state of its own field",
+                   Changed("71", 68, "78045302"),
+                   {"I02"}},
+        DefectCase{"rural producer's P outside SP",
+                   Changed("55", 17, "P011004243002"),
+                   {"I01"}},
         DefectCase{
             "period from day 2", Changed("10", 108, "20240302"), {"D01"}},
         DefectCase{"period to day 30", Changed("10", 116, "20240330"), {"D01"}},
@@ -84,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         DefectCase{
             "GNRE to no registration", Changed("55", 17, "INEXISTENTE   "), {}},
+        DefectCase{"SP rural producer", Changed("50", 17, "P011004243002"), {}},
+        DefectCase{
+            "IE of RJ in a line of RJ",
+            Changed("71", 52, "RJ" + std::string(kPartnerCnpj) + "78045302"),
+            {}},
         DefectCase{"leap day", Changed("55", 83, "20240229"), {}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 

@@ -118,7 +118,7 @@ std::vector<std::string> ValidBody() {
           .at(123, "1800"),
       RecordLine("55")
           .at(3, kPartnerCnpj)
-          .at(17, "123456789")
+          .at(17, "78045302")
           .at(31, "20240310")
           .at(39, "SPRJ")
           .at(43, "0011234")
