@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n \
+PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n \
             dpkg-dev help2man
 # The Windows build: MinGW-w64 from Debian, its tests run under Wine.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev \
@@ -15,6 +15,17 @@ PACKAGE_TEST_PACKAGES := desktop-file-utils xvfb xauth xdotool
 WINE_ENV := WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix WINEDEBUG=-all \
             WINEDLLOVERRIDES="mscoree,mshtml="
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# A compiler cache kept between runs, outside the checkout (ccache's own
+# folder in the home): a fresh clone compiles again only what changed
+# since any earlier build on this machine. Paths are taken relative to the
+# checkout, so two clones share the cached objects.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+            -DCMAKE_C_COMPILER_LAUNCHER=ccache
+endif
 CLI := $(BUILD_DIR)/src/calvetor-cli
 FUZZ_DIR ?= build-fuzz
 ASAN_DIR ?= build-asan
@@ -52,7 +63,7 @@ deps-windows:
 	$(call install_missing,$(WINDOWS_PACKAGES))
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -80,7 +91,7 @@ clean:
 
 # calvetor-cli.exe and calvetor.exe, statically linked, in $(WIN_DIR)/src
 windows: deps-windows
-	cmake -S . -B $(WIN_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	cmake -S . -B $(WIN_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake $(LAUNCHER) \
 	  -DCMAKE_BUILD_TYPE=Release -DCALVETOR_BUILD_WINDOW=OFF
 	cmake --build $(WIN_DIR) -j $(JOBS) --target calvetor-cli calvetor
 
@@ -128,7 +139,7 @@ test-packages: package
 	  $(abspath samples)
 
 fuzz-build: deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCALVETOR_BUILD_FUZZER=ON \
 	  -DCALVETOR_BUILD_TESTS=OFF -DCALVETOR_BUILD_WINDOW=OFF
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target merge_fuzzer check_fuzzer
@@ -156,7 +167,7 @@ fuzz-ci: fuzz-build
 
 # Every test once more, with memory and undefined-behaviour checks.
 test-asan: deps
-	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
