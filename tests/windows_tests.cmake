@@ -10,11 +10,14 @@ gtest_discover_tests(check_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 
 add_executable(cli_tests
   cli/windows_cli_test.cpp
+  cli/check_folder_test.cpp
+  check/valid_records.cpp
   support/temp_dir.cpp
   support/run_program_win32.cpp
 )
 target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(cli_tests PRIVATE calvetor_records GTest::gtest GTest::gtest_main)
+target_link_libraries(cli_tests PRIVATE calvetor_records GTest::gtest GTest::gtest_main
+                      nlohmann_json::nlohmann_json)
 target_compile_definitions(cli_tests PRIVATE
   CALVETOR_CLI="$<TARGET_FILE:calvetor-cli>"
   CALVETOR_SAMPLES="${PROJECT_SOURCE_DIR}/samples")

@@ -1,10 +1,13 @@
 #include "cli/check_command.hpp"
 
+#include <algorithm>
 #include <iostream>
 
 #include "check/check_summary.hpp"
 #include "check/file_checker.hpp"
 #include "cli/argument_path.hpp"
+#include "cli/check_targets.hpp"
+#include "cli/file_results.hpp"
 #include "cli/finding_output.hpp"
 #include "records/counted_text.hpp"
 
@@ -46,6 +49,28 @@ bool CheckInto(const std::string& file, check::FindingSink& sink,
   return false;
 }
 
+FileResult ResultOf(const std::string& file, bool read,
+                    const check::FindingTally& tally) {
+  return {file, read, tally.errors(), tally.warnings()};
+}
+
+FileResult CheckAsText(const std::string& file, BlockOutput& out) {
+  check::FindingTally tally;
+  out << "Verificação de \"" << file << "\":\n";
+  TextFindings sink(out, tally);
+  const bool read = CheckInto(file, sink, out);
+  if (read) out << ResultText(tally);
+  return ResultOf(file, read, tally);
+}
+
+FileResult CheckAsJson(const std::string& file, BlockOutput& out,
+                       bool& firstOfArray) {
+  check::FindingTally tally;
+  JsonFindings sink(out, tally, file, firstOfArray);
+  const bool read = CheckInto(file, sink, out);
+  return ResultOf(file, read, tally);
+}
+
 }  // namespace
 
 CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments) {
@@ -55,7 +80,9 @@ CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments) {
                              "SINTEGRA: linha, registro, campo "
                              "e regra de cada problema.");
   command
-      ->add_option("ARQUIVO", arguments.files, "arquivo SINTEGRA a verificar")
+      ->add_option("ARQUIVO", arguments.files,
+                   "arquivo SINTEGRA a verificar, ou pasta: os seus "
+                   "arquivos .txt, sem as subpastas")
       ->required();
   command
       ->add_option("--format", arguments.format,
@@ -67,28 +94,35 @@ CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments) {
 }
 
 int RunCheck(const CheckArguments& arguments) {
-  BlockOutput out(std::cout);
-  bool clean = true;
+  const std::vector<CheckTarget> targets = CheckTargets(arguments.files);
+  // One file's own summary says all; several end with a line each.
+  const bool severalFiles =
+      std::count_if(targets.begin(), targets.end(),
+                    [](const CheckTarget& t) { return t.refusal.empty(); }) > 1;
   const bool json = arguments.format == "json";
+  BlockOutput out(std::cout);
+  std::vector<FileResult> results;
+  bool clean = true;
   bool firstOfArray = true;
-  if (json) out << "[";
-  for (const std::string& file : arguments.files) {
-    check::FindingTally tally;
-    if (json) {
-      JsonFindings sink(out, tally, file, firstOfArray);
-      clean = CheckInto(file, sink, out) && tally.errors() == 0 && clean;
+  if (json) out << (severalFiles ? "{\"findings\":[" : "[");
+  for (const CheckTarget& target : targets) {
+    if (!target.refusal.empty()) {
+      out.flush();
+      std::cerr << target.refusal << "\n";
+      clean = false;
       continue;
     }
-    out << "Verificação de \"" << file << "\":\n";
-    TextFindings sink(out, tally);
-    if (CheckInto(file, sink, out)) {
-      out << ResultText(tally);
-      clean = tally.errors() == 0 && clean;
-    } else {
-      clean = false;
-    }
+    results.push_back(json ? CheckAsJson(target.file, out, firstOfArray)
+                           : CheckAsText(target.file, out));
+    clean = results.back().accepted() && clean;
   }
-  if (json) out << "\n]\n";
+  if (json) {
+    out << "\n]";
+    if (severalFiles) out << ",\n\"files\":" << FileResultsJson(results) << "}";
+    out << "\n";
+  } else if (severalFiles) {
+    out << FileResultsText(results);
+  }
   return clean ? 0 : 1;
 }
 

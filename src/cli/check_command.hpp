@@ -15,8 +15,10 @@ struct CheckArguments {
 // The "check" command, its arguments bound to `arguments`.
 CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments);
 
-// Checks each file and prints its findings; the exit code: 0 when no file
-// has an error, 1 when one has or cannot be read.
+// Checks each file, and the .txt files of each folder, and prints their
+// findings, then for several files a line each; the exit code: 0 when no
+// file has an error, 1 when one has or cannot be read or a folder holds
+// none to check.
 int RunCheck(const CheckArguments& arguments);
 
 }  // namespace calvetor::cli

@@ -60,16 +60,23 @@ TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
   const ProgramResult result =
       Cli({"check", "--format", "json", valid.string(), faulty.string()});
   EXPECT_EQ(result.exitCode, 1);
+  // Of two files, the findings' array is followed by a line per file.
   EXPECT_EQ(
       result.out,
-      "[\n{\"file\":\"" + faulty.string() +
+      "{\"findings\":[\n{\"file\":\"" + faulty.string() +
           "\",\"line\":7,\"type\":\"55\",\"field\":\"CNPJ\",\"columns\":\"3-"
           "16\","
           "\"rule\":\"N01\",\"severity\":\"erro\",\"message\":\"CNPJ ou CPF "
           "com dígitos "
           "verificadores "
           "inválidos\",\"found\":\"11222333000182\",\"expected\":\"dígitos "
-          "verificadores válidos\"}\n]\n");
+          "verificadores válidos\"}\n],\n\"files\":[\n{\"file\":\"" +
+          valid.string() +
+          "\",\"read\":true,\"errors\":0,\"warnings\":0,\"result\":"
+          "\"aceito\"},\n{\"file\":\"" +
+          faulty.string() +
+          "\",\"read\":true,\"errors\":1,\"warnings\":0,\"result\":"
+          "\"recusado\"}\n]}\n");
 }
 
 // Names made on Windows reach Linux shares in Windows-1252; JSON takes
@@ -84,6 +91,35 @@ TEST_F(CheckCommand, JsonNamesAFileNotInUtf8AsTheUserSeesIt) {
   ASSERT_EQ(findings.size(), 1u) << result.out;
   EXPECT_EQ(findings[0]["file"], (dir / "Março.txt").string());
   EXPECT_EQ(findings[0]["rule"], "N01");
+}
+
+// Names made on Windows reach Linux shares in Windows-1252: a folder lists
+// them as they are, the text shows their bytes as given and JSON reads
+// them as the user sees them.
+TEST_F(CheckCommand, FolderListsNamesNotInUtf8) {
+  const std::filesystem::path folder = dir / "pasta";
+  std::filesystem::create_directory(folder);
+  const std::filesystem::path march = folder / std::string("Mar\xE7o.txt");
+  WriteBytes(march, Changed("55", 3, "11222333000182"));
+  WriteBytes(folder / "Abril.txt", FileBytes(WithTotals(ValidBody())));
+
+  const ProgramResult text = Cli({"check", folder.string()});
+  EXPECT_EQ(text.exitCode, 1);
+  EXPECT_TRUE(Holds(text.out, "Verificação de \"" + march.string() + "\""))
+      << text.out;
+  EXPECT_TRUE(Holds(text.out, "\n  " + march.string() +
+                                  "      1       0  "
+                                  "recusado\n"))
+      << text.out;
+
+  const ProgramResult json =
+      Cli({"check", "--format", "json", folder.string()});
+  const nlohmann::json report = nlohmann::json::parse(json.out);
+  const std::string shown = (folder / "Março.txt").string();
+  EXPECT_EQ(report["findings"][0]["file"], shown);
+  EXPECT_EQ(report["files"][0]["file"], (folder / "Abril.txt").string());
+  EXPECT_EQ(report["files"][1]["file"], shown);
+  EXPECT_EQ(report["files"][1]["result"], "recusado");
 }
 
 TEST_F(CheckCommand, UnknownFormatIsAUsageError) {

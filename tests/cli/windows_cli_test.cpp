@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "check/valid_records.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
 
@@ -107,6 +108,33 @@ TEST_F(WindowsCli, PathsLongerThan260CharactersWork) {
   EXPECT_TRUE(fs::exists(
       L"\\\\?\\" +
       fs::absolute(folder / "Agrupado Sem Registro 51.txt").wstring()));
+}
+
+// A folder past 260 characters, its names outside the code page: listed
+// through the wide calls, each file named from the folder as given.
+TEST_F(WindowsCli, CheckListsALongFolderWithAnyNamesInByteOrder) {
+  fs::path folder = dir.path();
+  for (int depth = 0; depth < 4; ++depth)
+    folder /= std::string(70, 'p') + std::to_string(depth);
+  const std::wstring longForm = L"\\\\?\\" + fs::absolute(folder).wstring();
+  ASSERT_TRUE(fs::create_directories(longForm));
+  const std::vector<const char*> names = {"Março.TXT", "b.txt", "Łódź.txt"};
+  for (const char* name : {"Łódź.txt", "b.txt", "Março.TXT", "Łódź.csv"}) {
+    WriteBytes(Joined(fs::path(longForm), name),
+               FileBytes(WithTotals(ValidBody())));
+  }
+  const ProgramResult check = Cli({"check", Utf8(folder)});
+  EXPECT_EQ(check.exitCode, 0) << check.err;
+  EXPECT_EQ(check.err, "");
+  std::size_t heading = 0, line = 0;
+  for (const char* name : names) {
+    const std::string file = Utf8(Joined(folder, name));
+    heading = check.out.find("Verificação de \"" + file + "\":", heading);
+    line = check.out.find("\n  " + file + " ", line);
+    EXPECT_NE(heading, std::string::npos) << name << "\n" << check.out;
+    EXPECT_NE(line, std::string::npos) << name << "\n" << check.out;
+  }
+  EXPECT_EQ(check.out.find(".csv"), std::string::npos) << check.out;
 }
 
 TEST_F(WindowsCli, ExistingDestinationIsNeverReplaced) {
