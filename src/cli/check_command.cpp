@@ -104,7 +104,9 @@ int RunCheck(const CheckArguments& arguments) {
   std::vector<FileResult> results;
   bool clean = true;
   bool firstOfArray = true;
-  if (json) out << (severalFiles ? "{\"findings\":[" : "[");
+  // JSON stays one array of findings, each naming its file, whatever the
+  // number of files: scripts read it so.
+  if (json) out << "[";
   for (const CheckTarget& target : targets) {
     if (!target.refusal.empty()) {
       out.flush();
@@ -117,9 +119,7 @@ int RunCheck(const CheckArguments& arguments) {
     clean = results.back().accepted() && clean;
   }
   if (json) {
-    out << "\n]";
-    if (severalFiles) out << ",\n\"files\":" << FileResultsJson(results) << "}";
-    out << "\n";
+    out << "\n]\n";
   } else if (severalFiles) {
     out << FileResultsText(results);
   }

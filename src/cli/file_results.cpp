@@ -1,7 +1,6 @@
 #include "cli/file_results.hpp"
 
 #include <array>
-#include <nlohmann/json.hpp>
 
 #include "cli/finding_output.hpp"
 #include "cli/text_columns.hpp"
@@ -50,26 +49,6 @@ std::string FileResultsText(const std::vector<FileResult>& results) {
     text += "\n";
   }
   return text;
-}
-
-std::string FileResultsJson(const std::vector<FileResult>& results) {
-  std::string text = "[";
-  for (const FileResult& result : results) {
-    // Ordered: the keys read in the order the table shows them.
-    nlohmann::ordered_json object = {{"file", FileNameText(result.file)},
-                                     {"read", result.read},
-                                     {"errors", nullptr},
-                                     {"warnings", nullptr},
-                                     {"result", Verdict(result)}};
-    if (result.read) {
-      object["errors"] = result.errors;
-      object["warnings"] = result.warnings;
-    }
-    text += text.size() == 1 ? "\n" : ",\n";
-    text += object.dump(-1, ' ', false,
-                        nlohmann::ordered_json::error_handler_t::replace);
-  }
-  return text + "\n]";
 }
 
 }  // namespace calvetor::cli

@@ -23,7 +23,4 @@ struct FileResult {
 // and whether it is "aceito" or "recusado", in aligned columns.
 std::string FileResultsText(const std::vector<FileResult>& results);
 
-// The same as a JSON array, an object per file (UTF-8 names).
-std::string FileResultsJson(const std::vector<FileResult>& results);
-
 }  // namespace calvetor::cli

@@ -60,23 +60,16 @@ TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
   const ProgramResult result =
       Cli({"check", "--format", "json", valid.string(), faulty.string()});
   EXPECT_EQ(result.exitCode, 1);
-  // Of two files, the findings' array is followed by a line per file.
   EXPECT_EQ(
       result.out,
-      "{\"findings\":[\n{\"file\":\"" + faulty.string() +
+      "[\n{\"file\":\"" + faulty.string() +
           "\",\"line\":7,\"type\":\"55\",\"field\":\"CNPJ\",\"columns\":\"3-"
           "16\","
           "\"rule\":\"N01\",\"severity\":\"erro\",\"message\":\"CNPJ ou CPF "
           "com dígitos "
           "verificadores "
           "inválidos\",\"found\":\"11222333000182\",\"expected\":\"dígitos "
-          "verificadores válidos\"}\n],\n\"files\":[\n{\"file\":\"" +
-          valid.string() +
-          "\",\"read\":true,\"errors\":0,\"warnings\":0,\"result\":"
-          "\"aceito\"},\n{\"file\":\"" +
-          faulty.string() +
-          "\",\"read\":true,\"errors\":1,\"warnings\":0,\"result\":"
-          "\"recusado\"}\n]}\n");
+          "verificadores válidos\"}\n]\n");
 }
 
 // Names made on Windows reach Linux shares in Windows-1252; JSON takes
@@ -114,12 +107,9 @@ TEST_F(CheckCommand, FolderListsNamesNotInUtf8) {
 
   const ProgramResult json =
       Cli({"check", "--format", "json", folder.string()});
-  const nlohmann::json report = nlohmann::json::parse(json.out);
-  const std::string shown = (folder / "Março.txt").string();
-  EXPECT_EQ(report["findings"][0]["file"], shown);
-  EXPECT_EQ(report["files"][0]["file"], (folder / "Abril.txt").string());
-  EXPECT_EQ(report["files"][1]["file"], shown);
-  EXPECT_EQ(report["files"][1]["result"], "recusado");
+  const nlohmann::json findings = nlohmann::json::parse(json.out);
+  ASSERT_EQ(findings.size(), 1u) << json.out;
+  EXPECT_EQ(findings[0]["file"], (folder / "Março.txt").string());
 }
 
 TEST_F(CheckCommand, UnknownFormatIsAUsageError) {

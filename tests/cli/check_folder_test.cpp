@@ -238,16 +238,14 @@ TEST_F(CheckFolder, SingleFileReportIsUnchanged) {
   }
 }
 
-// The findings stay one array, the same objects as the files give alone;
-// the files' lines go beside them.
-TEST_F(CheckFolder, JsonOfSeveralFilesHoldsTheFindingsAndTheFiles) {
+// The findings stay one array, the same objects as the files give alone,
+// in the order of the files.
+TEST_F(CheckFolder, JsonOfSeveralFilesIsTheArrayOfTheirFindings) {
   const fs::path missing = dir / "nada.txt";
   WriteBytes(In(folder, "d.txt"), BytesOf(Content::kUnreadable));
   const ProgramResult result =
       Cli({"check", "--format", "json", Text(folder), Text(missing)});
   EXPECT_EQ(result.exitCode, 1);
-  const nlohmann::ordered_json report =
-      nlohmann::ordered_json::parse(result.out);
   nlohmann::ordered_json findings = nlohmann::ordered_json::array();
   for (const fs::path& file :
        {In(folder, "B.txt"), In(folder, "a.TXT"), In(folder, "c.Txt"),
@@ -256,31 +254,8 @@ TEST_F(CheckFolder, JsonOfSeveralFilesHoldsTheFindingsAndTheFiles) {
     for (const auto& finding : nlohmann::ordered_json::parse(alone.out))
       findings.push_back(finding);
   }
-  const auto line = [](const fs::path& file, bool read, int errors,
-                       int warnings, const char* verdict) {
-    nlohmann::ordered_json object = {{"file", Text(file)},
-                                     {"read", read},
-                                     {"errors", nullptr},
-                                     {"warnings", nullptr},
-                                     {"result", verdict}};
-    if (read) {
-      object["errors"] = errors;
-      object["warnings"] = warnings;
-    }
-    return object;
-  };
-  const nlohmann::ordered_json expected = {
-      {"findings", findings},
-      {"files",
-       {line(In(folder, "B.txt"), true, 0, 0, "aceito"),
-        line(In(folder, "a.TXT"), true, 1, 0, "recusado"),
-        line(In(folder, "c.Txt"), true, 0, 1, "aceito"),
-        line(In(folder, "d.txt"), false, 0, 0, "recusado"),
-        line(In(folder, "Ç.txt"), true, 0, 0, "aceito"),
-        line(missing, false, 0, 0, "recusado")}}};
-  EXPECT_EQ(report, expected) << result.out;
   ASSERT_EQ(findings.size(), 2u) << findings;
-  EXPECT_EQ(result.out.substr(0, 14), "{\"findings\":[\n") << result.out;
+  EXPECT_EQ(nlohmann::ordered_json::parse(result.out), findings) << result.out;
 }
 
 }  // namespace
