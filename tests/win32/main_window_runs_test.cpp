@@ -39,7 +39,38 @@ class Win32WindowRuns : public ::testing::Test {
   WindowHarness harness{{}, dir.path()};
 };
 
+// The sample pair with a warning on an early line of the secondary (the
+// reserved end of its 60M filled) and an error on a later one (its 88EAN
+// of an EAN version that does not exist).
+void SpoilSecondary(const fs::path& secondary) {
+  std::string bytes = ReadBytes(secondary);
+  const std::size_t printer = bytes.find("\r\n60M") + 2;
+  bytes[printer + 125] = 'X';
+  const std::size_t ean = bytes.find("\r\n88EAN13") + 2;
+  bytes.replace(ean + 5, 2, "78");
+  WriteBytes(secondary, bytes);
+}
+
+TEST_F(Win32WindowRuns, MergesAValidPairThenWritesTheCopyWithoutType51) {
+  pickBoth();
+  harness.type(Control::TxtNomeArqDestino, L"Agrupado");
+  harness.click(Control::CmdExecutar);
+  ASSERT_EQ(harness.messages.shown.size(), 1u);
+  const std::string clean = "\n\nVerificação: nenhum erro";
+  EXPECT_EQ(harness.lastMessage().rfind(
+                std::string(kMergeSucceededMessage) + clean, 0),
+            0u)
+      << harness.lastMessage();
+  EXPECT_NE(harness.messages.shown.back().style, MessageStyle::Warning);
+  harness.click(Control::CmdExcluir);
+  EXPECT_EQ(harness.lastMessage().rfind(
+                std::string(kRecord51RemovedMessage) + clean, 0),
+            0u)
+      << harness.lastMessage();
+}
+
 TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
+  SpoilSecondary(secondary);
   pickBoth();
   EXPECT_EQ(harness.text(harness.handle(Control::TxtCaminho1)),
             origin.wstring());
@@ -47,8 +78,8 @@ TEST_F(Win32WindowRuns, MergesThenWritesTheCopyWithoutType51) {
   harness.click(Control::CmdExecutar);
 
   ASSERT_EQ(harness.messages.shown.size(), 1u);
-  // The sample pair merges into a file the validator refuses: written, but
-  // said so under the warning icon, errors first.
+  // The pair merges into a file the validator refuses: written, but said
+  // so under the warning icon, errors first.
   const std::string checked = "\n\nVerificação: ";
   const std::string message = harness.lastMessage();
   EXPECT_EQ(message.rfind(std::string(kMergeRejectedMessage) + checked, 0), 0u)
