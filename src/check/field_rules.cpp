@@ -75,8 +75,11 @@ Verdict AlphanumericCnpj(std::string_view value) {
 
 Verdict DocumentNumber(std::string_view value, bool zerosAllowed,
                        bool (*valid)(std::string_view)) {
-  if (IsAlphanumericCnpj(value)) return AlphanumericCnpj(value);
-  if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
+  // Digits alone hold no letter: the usual value skips the letters' test.
+  if (!AllDigits(value)) {
+    if (IsAlphanumericCnpj(value)) return AlphanumericCnpj(value);
+    return Broken(Rule::NotDigits, kDigitsOnly);
+  }
   if (AllZeros(value)) {
     if (zerosAllowed) return {};
     return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante");
