@@ -12,8 +12,7 @@ constexpr std::size_t kLargestGroup = 64;
 
 }  // namespace
 
-KeyLineRun::Earlier KeyLineRun::note(std::uint64_t key,
-                                     std::uint64_t lineHash,
+KeyLineRun::Earlier KeyLineRun::note(std::uint64_t key, std::uint64_t lineHash,
                                      std::uint64_t lineNumber,
                                      std::string_view group, bool grouped) {
   if (inOrder_ && !grouped) fillTable();
@@ -58,7 +57,8 @@ KeyLineRun::Earlier KeyLineRun::noteInGroup(const Kept& line) {
 void KeyLineRun::fillTable() {
   inOrder_ = false;
   for (const std::vector<Kept>& block : kept_) {
-    for (const Kept& line : block) table_.note(line.key, line.lineHash, line.line);
+    for (const Kept& line : block)
+      table_.note(line.key, line.lineHash, line.line);
   }
   kept_ = {};
   groupLines_ = {};

@@ -25,8 +25,7 @@ class KeyLineRun {
   // every field of that order; `grouped` false for a type whose order
   // reads fields outside its key, which is always looked up in the table.
   Earlier note(std::uint64_t key, std::uint64_t lineHash,
-               std::uint64_t lineNumber, std::string_view group,
-               bool grouped);
+               std::uint64_t lineNumber, std::string_view group, bool grouped);
 
  private:
   struct Kept {
