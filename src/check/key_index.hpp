@@ -15,7 +15,8 @@ std::uint64_t KeyHash(std::string_view key);
 class KeyText {
  public:
   KeyText& add(std::string_view part);
-  std::uint64_t hash() const { return KeyHash({buffer_, size_}); }
+  std::uint64_t hash() const { return KeyHash(text()); }
+  std::string_view text() const { return {buffer_, size_}; }
 
  private:
   char buffer_[96];

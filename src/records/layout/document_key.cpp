@@ -113,14 +113,28 @@ const DocumentKey* DocumentKeyOf(std::string_view line) {
 }
 
 std::uint64_t DocumentKeyHash(std::string_view line, const DocumentKey& key) {
-  // The fields have fixed widths: side by side, they need no separator.
+  // The fields have fixed widths: side by side, they need no separator,
+  // and neighbouring ones are copied as one.
   char text[kLongestKey];
   std::size_t size = 0;
+  std::size_t begin = 0;
+  std::size_t end = 0;  // [begin, end): columns not yet copied, 0-based
+  const auto copy = [&] {
+    if (begin < end && begin <= line.size()) {
+      const std::string_view part = line.substr(begin, end - begin);
+      std::memcpy(text + size, part.data(), part.size());
+      size += part.size();
+    }
+  };
   for (const Field* field : key.fields) {
-    const std::string_view part = field->of(line);
-    std::memcpy(text + size, part.data(), part.size());
-    size += part.size();
+    const std::size_t first = field->first - 1u;
+    if (first != end) {
+      copy();
+      begin = first;
+    }
+    end = first + field->width;
   }
+  copy();
   return TextHash({text, size});
 }
 
