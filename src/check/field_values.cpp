@@ -19,14 +19,16 @@ std::uint64_t Word(std::string_view text, std::size_t at) {
 bool AllOf(std::string_view text, char c) {
   const std::uint64_t repeated =
       0x0101010101010101 * static_cast<unsigned char>(c);
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
+  const std::size_t size = text.size();
+  if (size < 8) {
+    std::uint64_t word = repeated;
+    if (size > 0) std::memcpy(&word, text.data(), size);
+    return word == repeated;
+  }
+  for (std::size_t at = 0; at + 8 < size; at += 8) {
     if (Word(text, at) != repeated) return false;
   }
-  for (; at < text.size(); ++at) {
-    if (text[at] != c) return false;
-  }
-  return true;
+  return Word(text, size - 8) == repeated;
 }
 
 int Number(std::string_view digits) {
@@ -52,24 +54,28 @@ constexpr std::array<std::string_view, 27> kStates = {
 
 }  // namespace
 
-// Every field of every line is tested: eight bytes are looked at a time.
+// Every field of every line is tested: eight bytes are looked at a time,
+// the last eight overlapping those before, and a field shorter than eight
+// filled out with digits.
 bool AllDigits(std::string_view text) {
-  constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
-  constexpr std::uint64_t kDigitRow = 0x3030303030303030;
-  constexpr std::uint64_t kSix = 0x0606060606060606;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    const std::uint64_t word = Word(text, at);
+  constexpr std::uint64_t kZeros = 0x3030303030303030;
+  const auto digits = [](std::uint64_t word) {
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t kSix = 0x0606060606060606;
     // 0x30 to 0x39: in the row of digits, and still there when 6 is added.
-    if ((word & kHighNibbles) != kDigitRow ||
-        ((word + kSix) & kHighNibbles) != kDigitRow) {
-      return false;
-    }
+    return (word & kHighNibbles) == kZeros &&
+           ((word + kSix) & kHighNibbles) == kZeros;
+  };
+  const std::size_t size = text.size();
+  if (size < 8) {
+    std::uint64_t word = kZeros;
+    if (size > 0) std::memcpy(&word, text.data(), size);
+    return digits(word);
   }
-  for (; at < text.size(); ++at) {
-    if (text[at] < '0' || text[at] > '9') return false;
+  for (std::size_t at = 0; at + 8 < size; at += 8) {
+    if (!digits(Word(text, at))) return false;
   }
-  return true;
+  return digits(Word(text, size - 8));
 }
 
 bool AllBlank(std::string_view text) { return AllOf(text, ' '); }
