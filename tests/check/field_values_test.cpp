@@ -46,14 +46,12 @@ TEST_P(ValuesByWord, AnswerAsByteByByte) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ValuesByWord,
-                         ::testing::Values(
-                             ValueTest{"AllDigits", check::AllDigits, '5'},
-                             ValueTest{"AllBlank", check::AllBlank, ' '},
-                             ValueTest{"AllZeros", check::AllZeros, '0'}),
-                         [](const auto& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ValuesByWord,
+    ::testing::Values(ValueTest{"AllDigits", check::AllDigits, '5'},
+                      ValueTest{"AllBlank", check::AllBlank, ' '},
+                      ValueTest{"AllZeros", check::AllZeros, '0'}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace calvetor
