@@ -32,7 +32,8 @@ run_timed() {
   local start=$EPOCHREALTIME
   /usr/bin/time -f %M -o "$work/rss" "$@" > "$output"
   local end=$EPOCHREALTIME
-  echo "$(calc "$end - $start") $(< "$work/rss")" >> "$work/$name.times"
+  # time puts a line about a failing exit code before the figure.
+  echo "$(calc "$end - $start") $(tail -n 1 "$work/rss")" >> "$work/$name.times"
 }
 
 # run_copy_synced NAME OUTPUT FILE...: cat, then the sync of the copy alone,
