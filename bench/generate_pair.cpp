@@ -1,13 +1,16 @@
 // Writes an origin and a secondary record file of one company, sorted by
-// type and closed by their totals record, for measuring the merge. The
-// same arguments always give the same bytes.
+// type (or, when asked, shuffled) and closed by their totals record, for
+// measuring the merge and the check. The same arguments always give the
+// same bytes.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -101,20 +104,31 @@ std::string MakeLine(RecordMaker& maker, std::string_view typeCode,
   return maker.extra88();
 }
 
+// With `shuffled`, the lines between the 11 and the 90 stand in a random
+// order: the same records, out of every order the layout asks for, which
+// sends each rule of the check down its slowest path.
 void WriteCompanyFile(const std::filesystem::path& path, std::uint64_t seed,
                       std::uint64_t totalLines, std::uint64_t productLines,
-                      std::uint64_t firstProduct) {
+                      std::uint64_t firstProduct, bool shuffled) {
   RecordMaker maker(seed, firstProduct, productLines);
   const std::vector<Block> blocks = PlanBlocks(totalLines, productLines);
   RecordFile file(path);
   file.write(maker.header10());
   file.write(maker.header11());
+  std::vector<std::string> body;
   for (const Block& block : blocks) {
     maker.startBlock(block.lines);
     for (std::uint64_t i = 0; i < block.lines; ++i) {
-      file.write(MakeLine(maker, block.typeCode, firstProduct + i));
+      std::string line = MakeLine(maker, block.typeCode, firstProduct + i);
+      if (shuffled) {
+        body.push_back(std::move(line));
+      } else {
+        file.write(line);
+      }
     }
   }
+  std::shuffle(body.begin(), body.end(), std::mt19937_64(seed));
+  for (const std::string& line : body) file.write(line);
   file.write(TotalsLine(blocks, file.lines() + 1));
   file.close(path);
 }
@@ -128,6 +142,7 @@ int main(int argc, char** argv) {
   std::filesystem::path secondary;
   std::uint64_t lines = 1'000'000;
   std::uint64_t productLines = 0;
+  bool shuffled = false;
   app.add_option("ORIGIN", origin)->required();
   app.add_option("SECONDARY", secondary)->required();
   app.add_option("--lines", lines, "lines of each file")
@@ -135,15 +150,18 @@ int main(int argc, char** argv) {
   const CLI::Option* productOption =
       app.add_option("--product-lines", productLines,
                      "type-75 lines of each file (default: one in 200)");
+  app.add_flag("--shuffled", shuffled,
+               "the records between the 11 and the 90 in a random order");
   CLI11_PARSE(app, argc, argv);
   if (productOption->count() == 0) productLines = lines / 200;
 
   // The secondary's products start halfway through the origin's, so half
   // of its product lines repeat a key the origin already has.
   try {
-    calvetor::bench::WriteCompanyFile(origin, 1, lines, productLines, 0);
+    calvetor::bench::WriteCompanyFile(origin, 1, lines, productLines, 0,
+                                      shuffled);
     calvetor::bench::WriteCompanyFile(secondary, 2, lines, productLines,
-                                      productLines / 2);
+                                      productLines / 2, shuffled);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Times the merge and the record-51 removal against copying the same bytes
-# with cat, and the check of the merged file beside wc -l of it, on
-# generated files in a temporary folder that is removed at the end. Usage: bench/run_bench.sh BUILD_DIR
+# with cat, and the check of the merged file, of a valid file and of a file
+# of the same records in a random order beside wc -l of each, on generated
+# files in a temporary folder that is removed at the end.
+# Usage: bench/run_bench.sh BUILD_DIR
 # BENCH_ROUNDS (default 5) sets the rounds; BENCH_DIR the folder in which
 # the temporary one is made (default: $TMPDIR or /tmp).
 set -euo pipefail
@@ -30,7 +32,8 @@ run_timed() {
   local start=$EPOCHREALTIME
   /usr/bin/time -f %M -o "$work/rss" "$@" > "$output"
   local end=$EPOCHREALTIME
-  echo "$(calc "$end - $start") $(< "$work/rss")" >> "$work/$name.times"
+  # time puts a line about a failing exit code before the figure.
+  echo "$(calc "$end - $start") $(tail -n 1 "$work/rss")" >> "$work/$name.times"
 }
 
 # run_copy_synced NAME OUTPUT FILE...: cat, then the sync of the copy alone,
@@ -89,6 +92,14 @@ run_round() {
   rm -f "$copy"
   run_timed "${name}_removal" /dev/null "$cli" remove-51 "$merged"
   rm -f "$merged"
+  if [[ $name == large ]]; then
+    # Findings make the exit code 1: it must not stop the run.
+    run_timed valid_check /dev/null "$cli" check "$origin" || true
+    run_timed valid_wc /dev/null wc -l "$origin"
+    run_timed shuffled_check /dev/null "$cli" check \
+      "$work/shuffled-origem.txt" || true
+    run_timed shuffled_wc /dev/null wc -l "$work/shuffled-origem.txt"
+  fi
   if [[ -n $heavy ]]; then
     run_timed "${heavy}_merge" /dev/null "$cli" merge \
       "$work/$heavy-origem.txt" "$work/$heavy-secundario.txt" "$merged"
@@ -137,6 +148,8 @@ echo "Generating the files..."
 make_pair large --lines 1000000
 make_pair small --lines 100000
 make_pair heavy75 --lines 100003 --product-lines 100000
+make_pair shuffled --lines 1000000 --shuffled
+rm -f "$work/shuffled-secundario.txt"
 
 echo "Timing..."
 # The first round only warms up: its figures are dropped.
@@ -172,20 +185,34 @@ verdict "$(at_most "$((merge_rss > removal_rss ? merge_rss : removal_rss))" 3276
   "peak RSS <= 32 MiB (1,000,000 lines): merge $(mib "$merge_rss"), removal $(mib "$removal_rss") MiB"
 verdict "$(at_most "$((merge_growth > removal_growth ? merge_growth : removal_growth))" 4096)" \
   "peak RSS <= 4 MiB above the 100,000-line pair's: merge $(mib_change "$merge_growth"), removal $(mib_change "$removal_growth") MiB"
-large_check=$(median large_check 1)
-check_rss=$(largest large_check 2)
-check_mbps=$(awk -v b="$(< "$work/large_merged.size")" -v s="$large_check" \
-  'BEGIN { printf "%.0f", b / 1e6 / s }')
-echo "Check of the merged 1,000,000-line pair ($(awk -v b="$(< "$work/large_merged.size")" \
-  'BEGIN { printf "%.1f", b / 1e6 }') MB):"
-printf '  (d)  calvetor-cli check              %s s  %s MB/s  peak RSS %s MiB\n' \
-  "$(seconds "$large_check")" "$check_mbps" "$(mib "$check_rss")"
-printf '  (e)  wc -l                           %s s\n' "$(seconds "$(median large_wc 1)")"
+# check_line LABEL NAME FILE_BYTES TITLE: the check's line of the report
+# and its verdict of speed.
+check_line() {
+  local label=$1 name=$2 bytes=$3 title=$4
+  local check_s mbps
+  check_s=$(median "${name}_check" 1)
+  mbps=$(awk -v b="$bytes" -v s="$check_s" 'BEGIN { printf "%.0f", b / 1e6 / s }')
+  echo "$title ($(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB):"
+  printf '  (%s)  calvetor-cli check              %s s  %s MB/s  peak RSS %s MiB\n' \
+    "$label" "$(seconds "$check_s")" "$mbps" "$(mib "$(largest "${name}_check" 2)")"
+  printf '       wc -l                           %s s\n' \
+    "$(seconds "$(median "${name}_wc" 1)")"
+  verdict "$(at_most 1000 "$mbps")" "check >= 1 GB/s ($title): $mbps MB/s"
+}
 
-verdict "$(at_most 250 "$check_mbps")" \
-  "check >= 250 MB/s (merged 1,000,000-line pair): $check_mbps MB/s"
+check_line d large "$(< "$work/large_merged.size")" \
+  "Check of the merged 1,000,000-line pair"
+check_line e valid "$(stat -c %s "$work/large-origem.txt")" \
+  "Check of a valid 1,000,000-line file"
+check_line f shuffled "$(stat -c %s "$work/shuffled-origem.txt")" \
+  "Check of the same records in a random order"
+check_rss=$(largest large_check 2)
+for name in valid shuffled; do
+  rss=$(largest "${name}_check" 2)
+  ((rss > check_rss)) && check_rss=$rss
+done
 verdict "$(at_most "$check_rss" 65535)" \
-  "check peak RSS < 64 MiB (merged 1,000,000-line pair): $(mib "$check_rss") MiB"
+  "check peak RSS < 64 MiB (1,000,000-line files): $(mib "$check_rss") MiB"
 verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
   "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
 

@@ -75,8 +75,11 @@ Verdict AlphanumericCnpj(std::string_view value) {
 
 Verdict DocumentNumber(std::string_view value, bool zerosAllowed,
                        bool (*valid)(std::string_view)) {
-  if (IsAlphanumericCnpj(value)) return AlphanumericCnpj(value);
-  if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
+  // Digits alone hold no letter: the usual value skips the letters' test.
+  if (!AllDigits(value)) {
+    if (IsAlphanumericCnpj(value)) return AlphanumericCnpj(value);
+    return Broken(Rule::NotDigits, kDigitsOnly);
+  }
   if (AllZeros(value)) {
     if (zerosAllowed) return {};
     return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante");
@@ -194,6 +197,47 @@ Verdict Judge(const Field& field, std::string_view value,
   return {};
 }
 
+// Whether the value surely passes, without building a verdict: true only
+// where Judge finds nothing, false where Judge must say. Most values pass,
+// and the registrations are left to Judge, which knows their states.
+bool Passes(const Field& field, std::string_view value) {
+  switch (field.kind) {
+    case FieldKind::Digits:
+      return AllDigits(value);
+    case FieldKind::Date:
+      return IsCalendarDate(value);
+    case FieldKind::DateOrZero:
+      return IsCalendarDate(value) || (AllDigits(value) && AllZeros(value));
+    case FieldKind::MonthYear:
+      return IsMonthYear(value);
+    case FieldKind::Text:
+      return true;
+    case FieldKind::Required:
+      return !AllBlank(value);
+    case FieldKind::Blank:
+      return AllBlank(value);
+    case FieldKind::Cnpj:
+      return AllDigits(value) && (AllZeros(value) || IsValidCnpj(value));
+    case FieldKind::CnpjOrCpf:
+      return AllDigits(value) && (AllZeros(value) || IsValidCnpjOrCpf(value));
+    case FieldKind::CompanyCnpj:
+      return AllDigits(value) && !AllZeros(value) && IsValidCnpjOrCpf(value);
+    case FieldKind::Uf:
+      return IsStateCode(value);
+    case FieldKind::UfOrEx:
+      return IsStateCode(value) || value == "EX";
+    case FieldKind::UfOrExOrBlank:
+      return IsStateCode(value) || value == "EX" || AllBlank(value);
+    case FieldKind::Cfop:
+      return AllDigits(value) && std::string_view("123567").find(value[0]) !=
+                                     std::string_view::npos;
+    case FieldKind::Codes:
+      return IsOneOf(value, field.codes);
+    default:
+      return false;
+  }
+}
+
 // Items 991 to 999 of record 54 are freight, insurance and other amounts of
 // the whole document: no product and, reportedly, no CST.
 void CheckItemNumber(const CheckedLine& line, Reporter& reporter) {
@@ -221,7 +265,9 @@ void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
                  Reporter& reporter) {
   for (const Field* field : record.fields) {
     if (!field->isWhollyIn(line.text)) break;
-    Verdict verdict = Judge(*field, field->of(line.text), line.text);
+    const std::string_view value = field->of(line.text);
+    if (Passes(*field, value)) continue;
+    Verdict verdict = Judge(*field, value, line.text);
     if (verdict.broken) {
       reporter.field(line, verdict.rule, *field, std::move(verdict.expected),
                      std::move(verdict.message));

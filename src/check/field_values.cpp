@@ -2,11 +2,34 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace calvetor::check {
 namespace {
 
 int Digit(char c) { return c - '0'; }
+
+std::uint64_t Word(std::string_view text, std::size_t at) {
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + at, sizeof word);
+  return word;
+}
+
+bool AllOf(std::string_view text, char c) {
+  const std::uint64_t repeated =
+      0x0101010101010101 * static_cast<unsigned char>(c);
+  const std::size_t size = text.size();
+  if (size < 8) {
+    std::uint64_t word = repeated;
+    if (size > 0) std::memcpy(&word, text.data(), size);
+    return word == repeated;
+  }
+  for (std::size_t at = 0; at + 8 < size; at += 8) {
+    if (Word(text, at) != repeated) return false;
+  }
+  return Word(text, size - 8) == repeated;
+}
 
 int Number(std::string_view digits) {
   int value = 0;
@@ -31,18 +54,33 @@ constexpr std::array<std::string_view, 27> kStates = {
 
 }  // namespace
 
+// Every field of every line is tested: eight bytes are looked at a time,
+// the last eight overlapping those before, and a field shorter than eight
+// filled out with digits.
 bool AllDigits(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return c >= '0' && c <= '9'; });
+  constexpr std::uint64_t kZeros = 0x3030303030303030;
+  const auto digits = [](std::uint64_t word) {
+    constexpr std::uint64_t kHighNibbles = 0xF0F0F0F0F0F0F0F0;
+    constexpr std::uint64_t kSix = 0x0606060606060606;
+    // 0x30 to 0x39: in the row of digits, and still there when 6 is added.
+    return (word & kHighNibbles) == kZeros &&
+           ((word + kSix) & kHighNibbles) == kZeros;
+  };
+  const std::size_t size = text.size();
+  if (size < 8) {
+    std::uint64_t word = kZeros;
+    if (size > 0) std::memcpy(&word, text.data(), size);
+    return digits(word);
+  }
+  for (std::size_t at = 0; at + 8 < size; at += 8) {
+    if (!digits(Word(text, at))) return false;
+  }
+  return digits(Word(text, size - 8));
 }
 
-bool AllBlank(std::string_view text) {
-  return text.find_first_not_of(' ') == std::string_view::npos;
-}
+bool AllBlank(std::string_view text) { return AllOf(text, ' '); }
 
-bool AllZeros(std::string_view text) {
-  return text.find_first_not_of('0') == std::string_view::npos;
-}
+bool AllZeros(std::string_view text) { return AllOf(text, '0'); }
 
 int LastDayOfMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30,

@@ -12,6 +12,7 @@
 #include "check/repeat_rules.hpp"
 #include "check/structure_rules.hpp"
 #include "check/totals_rules.hpp"
+#include "records/layout/order_key.hpp"
 #include "records/layout/record_layout.hpp"
 #include "records/line_reader.hpp"
 #include "records/totals_record.hpp"
@@ -43,6 +44,7 @@ struct FileChecker::Rules {
   MovementRules movement;
   std::string companyKey;  // columns 3 to 30 of record 10
   std::string decoded;     // the line in Windows-1252 when it was in UTF-8
+  std::string orderKey;    // of the line, for the order and repeat rules
   std::uint64_t lines = 0;
   bool unreadable = false;  // UTF-16: nothing more to say about its lines
   bool afterSaid = false;
@@ -94,14 +96,18 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line) {
     companyKey = CaptureCompanyKey(line.text);
     period.checkHeader(line, reporter);
   }
-  if (const layout::RecordLayout* record = layout::LayoutOf(line.text)) {
-    CheckFields(line, *record, reporter);
-  }
-  period.checkLine(line, reporter);
+  const layout::RecordLayout* record = layout::LayoutOf(line.text);
+  if (record != nullptr) CheckFields(line, *record, reporter);
+  // Built once for the two rules that read it.
+  orderKey.clear();
+  const std::string_view orderWords =
+      line.text.size() < kRecordWidth ? std::string_view()
+                                      : layout::OrderKey(line.text, orderKey);
+  period.checkLine(line, record, reporter);
   references.checkLine(line, reporter);
-  repeats.checkLine(line, reporter);
-  products.checkLine(line);
-  order.checkLine(line, reporter);
+  repeats.checkLine(line, orderKey, reporter);
+  products.checkLine(line, record);
+  order.checkLine(line, orderKey, orderWords, reporter);
   movement.checkLine(line);
 }
 

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
+
+#include "records/text_hash.hpp"
 
 namespace calvetor::check {
 namespace {
 
-constexpr std::size_t kSmallestMerge = 4096;
+constexpr std::size_t kFirstKeySlots = 256;
 constexpr std::size_t kFirstSlots = 1024;
+
+// The keys are hashes already; the multiplication only keeps keys that
+// differ in their high bits apart in a small table.
+std::size_t Spread(std::uint64_t key) {
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 17);
+}
 
 std::uint32_t Low32(std::uint64_t value) {
   return static_cast<std::uint32_t>(value);
@@ -17,9 +24,7 @@ std::uint32_t Low32(std::uint64_t value) {
 
 }  // namespace
 
-std::uint64_t KeyHash(std::string_view key) {
-  return std::hash<std::string_view>{}(key);
-}
+std::uint64_t KeyHash(std::string_view key) { return TextHash(key); }
 
 KeyText& KeyText::add(std::string_view part) {
   const std::size_t room = sizeof(buffer_) - size_;
@@ -32,23 +37,46 @@ KeyText& KeyText::add(std::string_view part) {
 }
 
 void KeyIndex::add(std::uint64_t key) {
-  recent_.insert(key);
-  if (recent_.size() >= std::max(kSmallestMerge, sorted_.size() / 8))
-    mergeRecent();
+  if (key == 0) {
+    hasZero_ = true;
+    return;
+  }
+  if ((used_ + 1) * 2 > slots_.size()) grow();
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = Spread(key) & mask;
+  for (; slots_[at] != 0; at = (at + 1) & mask) {
+    if (slots_[at] == key) return;
+  }
+  slots_[at] = key;
+  ++used_;
 }
 
 bool KeyIndex::contains(std::uint64_t key) const {
-  return recent_.count(key) > 0 ||
-         std::binary_search(sorted_.begin(), sorted_.end(), key);
+  if (found_ && key == lastFound_) return true;
+  if (key == 0) return hasZero_;
+  if (slots_.empty()) return false;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = Spread(key) & mask; slots_[at] != 0;
+       at = (at + 1) & mask) {
+    if (slots_[at] == key) {
+      lastFound_ = key;
+      found_ = true;
+      return true;
+    }
+  }
+  return false;
 }
 
-void KeyIndex::mergeRecent() {
-  const auto middle = static_cast<std::ptrdiff_t>(sorted_.size());
-  sorted_.insert(sorted_.end(), recent_.begin(), recent_.end());
-  recent_.clear();
-  std::sort(sorted_.begin() + middle, sorted_.end());
-  std::inplace_merge(sorted_.begin(), sorted_.begin() + middle, sorted_.end());
-  sorted_.erase(std::unique(sorted_.begin(), sorted_.end()), sorted_.end());
+void KeyIndex::grow() {
+  std::vector<std::uint64_t> old(std::max(kFirstKeySlots, slots_.size() * 2));
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const std::uint64_t key : old) {
+    if (key == 0) continue;
+    std::size_t at = Spread(key) & mask;
+    while (slots_[at] != 0) at = (at + 1) & mask;
+    slots_[at] = key;
+  }
 }
 
 KeyLineTable::Earlier KeyLineTable::note(std::uint64_t key,

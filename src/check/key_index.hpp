@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace calvetor::check {
@@ -16,26 +15,31 @@ std::uint64_t KeyHash(std::string_view key);
 class KeyText {
  public:
   KeyText& add(std::string_view part);
-  std::uint64_t hash() const { return KeyHash({buffer_, size_}); }
+  std::uint64_t hash() const { return KeyHash(text()); }
+  std::string_view text() const { return {buffer_, size_}; }
 
  private:
   char buffer_[96];
   std::size_t size_ = 0;
 };
 
-// The keys of the records others refer to. Most of it is a sorted vector;
-// the keys added since the last sort wait in a small hash set, merged in
-// when it grows, so lookups stay fast even when the kinds of lines alternate.
+// The keys of the records others refer to: a flat table of open
+// addressing, at most half full, so that a key is found or known missing
+// in one or two neighbouring slots. Items come grouped by their document,
+// so the key found last is kept aside and most lookups end there.
 class KeyIndex {
  public:
   void add(std::uint64_t key);
   bool contains(std::uint64_t key) const;
 
  private:
-  void mergeRecent();
+  void grow();
 
-  std::vector<std::uint64_t> sorted_;
-  std::unordered_set<std::uint64_t> recent_;
+  std::vector<std::uint64_t> slots_;  // 0: free; key 0 is kept in hasZero_
+  std::size_t used_ = 0;
+  bool hasZero_ = false;
+  mutable std::uint64_t lastFound_ = 0;
+  mutable bool found_ = false;  // lastFound_ holds a key of the index
 };
 
 // The lines of each key a file has shown, for telling a line that repeats

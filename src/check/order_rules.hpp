@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "check/reporter.hpp"
 
@@ -13,12 +14,14 @@ namespace calvetor::check {
 // not known.
 class OrderRules {
  public:
-  void checkLine(const CheckedLine& line, Reporter& reporter);
+  // `key` and `words` as OrderKey gives them for the line, words empty
+  // for a line without an order; the key is taken, not copied.
+  void checkLine(const CheckedLine& line, std::string& key,
+                 std::string_view words, Reporter& reporter);
 
  private:
   std::string previousType_;
   std::string previousKey_;
-  std::string key_;
   std::uint64_t previousLine_ = 0;
 };
 

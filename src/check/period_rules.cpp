@@ -6,7 +6,6 @@
 #include "records/layout/company_records.hpp"
 #include "records/layout/document_records.hpp"
 #include "records/layout/printer_records.hpp"
-#include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
 namespace {
@@ -51,8 +50,7 @@ std::string LastDayOf(std::string_view date) {
 
 // The field holding the date a document is booked at, or null for types
 // whose dates the period does not bound.
-const Field* DocumentDateOf(std::string_view line) {
-  const layout::RecordLayout* record = layout::LayoutOf(line);
+const Field* DocumentDateOf(const layout::RecordLayout* record) {
   if (record == nullptr) return nullptr;
   for (const BookedDate& booked : kBookedDates) {
     if (booked.label == record->label) return &booked.date;
@@ -79,9 +77,15 @@ void PeriodRules::checkHeader(const CheckedLine& line, Reporter& reporter) {
   }
 }
 
-void PeriodRules::checkLine(const CheckedLine& line, Reporter& reporter) {
+void PeriodRules::checkLine(const CheckedLine& line,
+                            const layout::RecordLayout* record,
+                            Reporter& reporter) {
   if (start_.empty() || line.text.size() < 3) return;
-  const Field* field = DocumentDateOf(line.text);
+  if (record != lastRecord_) {
+    lastRecord_ = record;
+    lastDate_ = DocumentDateOf(record);
+  }
+  const Field* field = lastDate_;
   if (field == nullptr || !field->isWhollyIn(line.text)) return;
   const std::string_view date = field->of(line.text);
   if (!IsCalendarDate(date)) return;

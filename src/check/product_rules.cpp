@@ -9,7 +9,6 @@
 #include "check/key_index.hpp"
 #include "records/layout/document_records.hpp"
 #include "records/layout/printer_records.hpp"
-#include "records/layout/record_layout.hpp"
 #include "records/layout/state_records.hpp"
 #include "records/totals_record.hpp"
 
@@ -40,14 +39,10 @@ constexpr std::uint8_t kProductPlace = 0;
 constexpr std::string_view kUsers =
     "54, 57, 60D, 60I, 60R, 61R, 74, 77, 86 ou 88EAN";
 
-// The place of the code in this line, or kPlaces.size() when it has none.
-std::size_t PlaceOf(std::string_view line) {
-  const layout::RecordLayout* record = layout::LayoutOf(line);
+// The place of the code in lines of this layout, or kPlaces.size() when
+// they have none.
+std::size_t PlaceOf(const layout::RecordLayout* record) {
   if (record == nullptr) return kPlaces.size();
-  // Items 991 to 999 of a 54 are amounts of the whole document.
-  if (record->label == "54" && layout::k54::itemNumber.of(line) > "990") {
-    return kPlaces.size();
-  }
   for (std::size_t place = 0; place < kPlaces.size(); ++place) {
     if (kPlaces[place].label == record->label) return place;
   }
@@ -64,10 +59,20 @@ std::string CodeText(const std::array<char, kCodeWidth>& code) {
 
 }  // namespace
 
-void ProductRules::checkLine(const CheckedLine& line) {
+void ProductRules::checkLine(const CheckedLine& line,
+                             const layout::RecordLayout* record) {
   if (line.text.size() < kRecordWidth) return;
-  const std::size_t place = PlaceOf(line.text);
+  if (record != lastRecord_) {
+    lastRecord_ = record;
+    lastPlace_ = PlaceOf(record);
+  }
+  const std::size_t place = lastPlace_;
   if (place == kPlaces.size()) return;
+  // Items 991 to 999 of a 54 are amounts of the whole document.
+  if (kPlaces[place].code == &layout::k54::productCode &&
+      layout::k54::itemNumber.of(line.text) > "990") {
+    return;
+  }
   const std::string_view code = kPlaces[place].code->of(line.text);
   if (AllBlank(code)) return;
   const auto kind = static_cast<std::uint8_t>(place);

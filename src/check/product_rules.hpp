@@ -7,6 +7,7 @@
 #include "check/key_index.hpp"
 #include "check/reporter.hpp"
 #include "records/layout/product_records.hpp"
+#include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
 
@@ -16,7 +17,8 @@ namespace calvetor::check {
 // before and after the 75s. Memory: one entry per distinct code.
 class ProductRules {
  public:
-  void checkLine(const CheckedLine& line);
+  // `record`: the line's layout (LayoutOf), null when it has none.
+  void checkLine(const CheckedLine& line, const layout::RecordLayout* record);
   void finish(Reporter& reporter);
 
  private:
@@ -34,6 +36,10 @@ class ProductRules {
   static Finding codeFinding(const CodeEntry& entry, Rule rule,
                              std::string expected, std::string message);
 
+  // The place of the code in the layout met last: lines of a type come
+  // together.
+  const layout::RecordLayout* lastRecord_ = nullptr;
+  std::size_t lastPlace_ = 0;
   std::vector<CodeEntry> uses_;
   std::vector<CodeEntry> products_;
   KeyIndex usesSeen_;

@@ -93,10 +93,15 @@ std::uint64_t KeyOf(std::string_view text, layout::FieldList fields) {
 }
 
 template <std::size_t N>
-std::uint64_t KeyOf(std::string_view text, const KeyPart (&parts)[N]) {
+KeyText KeyTextOf(std::string_view text, const KeyPart (&parts)[N]) {
   KeyText key;
   for (const KeyPart& part : parts) key.add(part.field->of(text));
-  return key.hash();
+  return key;
+}
+
+template <std::size_t N>
+std::uint64_t KeyOf(std::string_view text, const KeyPart (&parts)[N]) {
+  return KeyTextOf(text, parts).hash();
 }
 
 template <std::size_t N>
@@ -139,7 +144,13 @@ void ReferenceRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   } else if (type == "54") {
     const std::string_view item = k54::itemNumber.of(t);
     if (item < "001" || item > "990") return;
-    if (!itemKeys_.contains(KeyOf(t, kItemKeyOf54))) {
+    // The items of a document follow one another: once its 50 is found,
+    // the next items need no lookup.
+    const KeyText key = KeyTextOf(t, kItemKeyOf54);
+    if (key.text() == foundItemKey_) return;
+    if (itemKeys_.contains(key.hash())) {
+      foundItemKey_.assign(key.text());
+    } else {
       missing(line, Rule::ItemWithoutDocument, Described(t, kItemKeyOf54),
               "50");
     }

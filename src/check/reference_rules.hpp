@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "check/key_index.hpp"
@@ -40,6 +41,7 @@ class ReferenceRules {
   KeyIndex transportKeys_;  // 70 as 71 sees it
   KeyIndex printerDays_;    // date and serial of each 60M
   std::vector<WaitingPrinterLine> waiting_;
+  std::string foundItemKey_;  // of the last 54 whose 50 was found
   Reporter* reporter_ = nullptr;
 };
 

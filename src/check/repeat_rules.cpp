@@ -24,16 +24,17 @@ std::string Described(std::string_view text, const layout::DocumentKey& key) {
 
 }  // namespace
 
-void RepeatRules::checkLine(const CheckedLine& line, Reporter& reporter) {
+void RepeatRules::checkLine(const CheckedLine& line, std::string_view orderKey,
+                            Reporter& reporter) {
   const layout::DocumentKey* key = layout::DocumentKeyOf(line.text);
   if (key == nullptr) return;
   if (line.type() != type_) {
     lines_ = {};  // its memory too
     type_ = line.type();
   }
-  const KeyLineTable::Earlier earlier =
-      lines_.note(layout::DocumentKeyHash(line.text, *key),
-                  layout::LineHash(line.text), line.number);
+  const KeyLineRun::Earlier earlier = lines_.note(
+      layout::DocumentKeyHash(line.text, *key), layout::LineHash(line.text),
+      line.number, orderKey, key->holdsOrder);
   if (earlier.line == 0) return;
   const std::string noun(key->noun);
   const std::string earlierLine = std::to_string(earlier.line);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "check/key_index.hpp"
+#include "check/key_line_run.hpp"
 #include "check/reporter.hpp"
 
 namespace calvetor::check {
@@ -17,10 +17,12 @@ namespace calvetor::check {
 // of order the type-order rule says what is wrong first.
 class RepeatRules {
  public:
-  void checkLine(const CheckedLine& line, Reporter& reporter);
+  // `orderKey`: the line's place in the order of its type (OrderKey).
+  void checkLine(const CheckedLine& line, std::string_view orderKey,
+                 Reporter& reporter);
 
  private:
-  KeyLineTable lines_;
+  KeyLineRun lines_;
   std::string type_;  // of the lines in `lines_`
 };
 

@@ -2,13 +2,6 @@
 
 namespace calvetor {
 
-std::size_t SectionIndexOf(std::string_view typeCode) {
-  for (std::size_t i = 0; i < kSectionCount; ++i) {
-    if (kSectionTypes[i] == typeCode) return i;
-  }
-  return kSectionCount;
-}
-
 namespace {
 
 constexpr LineRoute Unrouted(LineClass lineClass) {
@@ -49,6 +42,13 @@ LineRoute RouteOf(std::string_view line) {
   if (line.size() == 1) return Unrouted(LineClass::Unknown);
   return Routes().routes[static_cast<unsigned char>(line[0])]
                         [static_cast<unsigned char>(line[1])];
+}
+
+std::size_t SectionIndexOf(std::string_view typeCode) {
+  // Every line of a checked file asks: the table answers in one lookup.
+  if (typeCode.size() != 2) return kSectionCount;
+  const LineRoute route = RouteOf(typeCode);
+  return route.lineClass == LineClass::Section ? route.section : kSectionCount;
 }
 
 }  // namespace calvetor

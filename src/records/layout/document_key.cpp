@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstring>
-#include <functional>
 
 #include "records/layout/document_records.hpp"
 #include "records/layout/printer_records.hpp"
 #include "records/layout/product_records.hpp"
+#include "records/text_hash.hpp"
 
 namespace calvetor::layout {
 namespace {
@@ -37,6 +37,8 @@ constexpr std::array kFields70 = {&kType,       &k70::cnpj,      &k70::model,
                                   &k70::series, &k70::subseries, &k70::number,
                                   &k70::cfop};
 
+// A 50, 51 or 53 is sorted by its date, a 70 not at all: their keys
+// leave the date out, so their lines are not known to stand together.
 constexpr DocumentKey kKey50{"50", kFields50, "documento",
                              "CNPJ, modelo, série, número, CFOP, emitente e "
                              "alíquota"};
@@ -46,19 +48,22 @@ constexpr DocumentKey kKey53{"53", kFields53, "documento",
                              "CNPJ, modelo, série, número, CFOP e emitente"};
 constexpr DocumentKey kKey54{"54", kFields54, "item",
                              "CNPJ, modelo, série, número, CFOP e número do "
-                             "item"};
+                             "item",
+                             true};
 constexpr DocumentKey kKey60M{"60M", kFields60M, "registro",
-                              "data e equipamento"};
+                              "data e equipamento", true};
 constexpr DocumentKey kKey60A{"60A", kFields60A, "registro",
                               "data, equipamento e situação tributária ou "
-                              "alíquota"};
+                              "alíquota",
+                              true};
 constexpr DocumentKey kKey61{"61", kFields61, "documento",
                              "data, modelo, série, subsérie e números "
-                             "inicial e final"};
+                             "inicial e final",
+                             true};
 constexpr DocumentKey kKey70{"70", kFields70, "documento",
                              "CNPJ, modelo, série, subsérie, número e CFOP"};
 constexpr DocumentKey kKey75{"75", kProductKeyFields, "produto",
-                             "código do produto e validade"};
+                             "código do produto e validade", true};
 
 constexpr std::size_t kLongestKey = [] {
   std::size_t longest = 0;
@@ -108,19 +113,31 @@ const DocumentKey* DocumentKeyOf(std::string_view line) {
 }
 
 std::uint64_t DocumentKeyHash(std::string_view line, const DocumentKey& key) {
-  // The fields have fixed widths: side by side, they need no separator.
+  // The fields have fixed widths: side by side, they need no separator,
+  // and neighbouring ones are copied as one.
   char text[kLongestKey];
   std::size_t size = 0;
+  std::size_t begin = 0;
+  std::size_t end = 0;  // [begin, end): columns not yet copied, 0-based
+  const auto copy = [&] {
+    if (begin < end && begin <= line.size()) {
+      const std::string_view part = line.substr(begin, end - begin);
+      std::memcpy(text + size, part.data(), part.size());
+      size += part.size();
+    }
+  };
   for (const Field* field : key.fields) {
-    const std::string_view part = field->of(line);
-    std::memcpy(text + size, part.data(), part.size());
-    size += part.size();
+    const std::size_t first = field->first - 1u;
+    if (first != end) {
+      copy();
+      begin = first;
+    }
+    end = first + field->width;
   }
-  return std::hash<std::string_view>{}({text, size});
+  copy();
+  return TextHash({text, size});
 }
 
-std::uint64_t LineHash(std::string_view line) {
-  return std::hash<std::string_view>{}(line);
-}
+std::uint64_t LineHash(std::string_view line) { return TextHash(line); }
 
 }  // namespace calvetor::layout

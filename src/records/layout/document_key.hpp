@@ -17,6 +17,9 @@ struct DocumentKey {
   FieldList fields;
   std::string_view noun;   // what a line is to users: "documento", "item"
   std::string_view words;  // the fields as a sentence names them
+  // Every field the type is sorted by (OrderKey) is one of the key's: in
+  // a run in order, the lines of one key then stand side by side.
+  bool holdsOrder = false;
 };
 
 // The key of the line's kind, or null for a line of no keyed kind or

@@ -1,0 +1,68 @@
+#include "check/key_line_run.hpp"
+
+#include <limits>
+
+namespace calvetor::check {
+namespace {
+
+constexpr std::size_t kBlockLines = std::size_t{1} << 16;
+// A group holds the lines of one document, item or day; one much larger
+// is compared faster in the table.
+constexpr std::size_t kLargestGroup = 64;
+
+}  // namespace
+
+KeyLineRun::Earlier KeyLineRun::note(std::uint64_t key, std::uint64_t lineHash,
+                                     std::uint64_t lineNumber,
+                                     std::string_view group, bool grouped) {
+  if (inOrder_ && !grouped) fillTable();
+  if (inOrder_ && group != group_) {
+    if (group < std::string_view(group_)) {
+      fillTable();
+    } else {
+      group_.assign(group);
+      groupLines_.clear();
+    }
+  }
+  if (!inOrder_) return table_.note(key, lineHash, lineNumber);
+  // The table keeps no line past 32 bits of numbers: neither does this.
+  if (lineNumber > std::numeric_limits<std::uint32_t>::max()) {
+    return noteInGroup({key, 0, static_cast<std::uint32_t>(lineHash)});
+  }
+  const Kept line{key, static_cast<std::uint32_t>(lineNumber),
+                  static_cast<std::uint32_t>(lineHash)};
+  const Earlier earlier = noteInGroup(line);
+  if (earlier.identical) return earlier;
+  groupLines_.push_back(line);
+  if (kept_.empty() || kept_.back().size() == kBlockLines) {
+    kept_.emplace_back().reserve(kBlockLines);
+  }
+  kept_.back().push_back(line);
+  if (groupLines_.size() > kLargestGroup) fillTable();
+  return earlier;
+}
+
+KeyLineRun::Earlier KeyLineRun::noteInGroup(const Kept& line) {
+  Earlier earlier;
+  for (const Kept& other : groupLines_) {
+    if (other.key != line.key) continue;
+    if (other.lineHash == line.lineHash) return {other.line, true};
+    if (earlier.line == 0 || other.line < earlier.line) {
+      earlier.line = other.line;
+    }
+  }
+  return earlier;
+}
+
+void KeyLineRun::fillTable() {
+  inOrder_ = false;
+  for (const std::vector<Kept>& block : kept_) {
+    for (const Kept& line : block)
+      table_.note(line.key, line.lineHash, line.line);
+  }
+  kept_ = {};
+  groupLines_ = {};
+  group_ = {};
+}
+
+}  // namespace calvetor::check

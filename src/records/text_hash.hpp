@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace calvetor {
+
+namespace text_hash_detail {
+
+__extension__ using Wide = unsigned __int128;
+
+// The two halves of the full product folded together: every bit of
+// either factor reaches every bit of the result.
+inline std::uint64_t Mix(std::uint64_t a, std::uint64_t b) {
+  const Wide product = static_cast<Wide>(a) * b;
+  return static_cast<std::uint64_t>(product) ^
+         static_cast<std::uint64_t>(product >> 64);
+}
+
+inline std::uint64_t Word(const char* bytes, std::size_t size) {
+  std::uint64_t word = 0;
+  if (size > 0) std::memcpy(&word, bytes, size < 8 ? size : 8);
+  return word;
+}
+
+}  // namespace text_hash_detail
+
+// A 64-bit hash of a key or a line, sixteen bytes a step: the checker
+// hashes several keys of every line it reads. Only compared within one
+// run of the program, so neither its values nor the byte order matter.
+inline std::uint64_t TextHash(std::string_view text) {
+  using text_hash_detail::Mix;
+  using text_hash_detail::Word;
+  constexpr std::uint64_t kSeed = 0xa0761d6478bd642f;
+  constexpr std::uint64_t kOdd = 0xe7037ed1a0b428db;
+  constexpr std::uint64_t kEven = 0x8ebc6af09c88c6e3;
+  const char* bytes = text.data();
+  std::size_t left = text.size();
+  std::uint64_t hash = kSeed ^ text.size();
+  for (; left > 16; left -= 16, bytes += 16) {
+    hash = Mix(Word(bytes, 8) ^ kOdd, Word(bytes + 8, 8) ^ hash);
+  }
+  const std::uint64_t first = Word(bytes, left);
+  const std::uint64_t second = left > 8 ? Word(bytes + 8, left - 8) : 0;
+  hash = Mix(first ^ kOdd, second ^ hash ^ kEven);
+  return Mix(hash ^ kEven, text.size() ^ kOdd);
+}
+
+}  // namespace calvetor

@@ -1,0 +1,99 @@
+// The lines of a run compared inside their sort group give the answers of
+// the table that holds every line of the run, in order or not.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "check/key_line_run.hpp"
+
+namespace calvetor {
+namespace {
+
+using check::KeyLineRun;
+using check::KeyLineTable;
+
+struct RunLine {
+  std::string group;
+  std::uint64_t key;
+  std::uint64_t lineHash;
+};
+
+// Keys of a few values a group, lines of a few values a key, so that both
+// identical lines and other lines of a key come up often.
+std::vector<RunLine> SortedRun(std::mt19937_64& random, std::size_t groups,
+                               std::size_t largestGroup) {
+  std::vector<RunLine> lines;
+  for (std::size_t group = 0; group < groups; ++group) {
+    const std::string name = "G" + std::to_string(1000 + group);
+    const std::size_t size = 1 + random() % largestGroup;
+    for (std::size_t i = 0; i < size; ++i) {
+      const std::uint64_t key = group * 10 + random() % 3;
+      lines.push_back({name, key, key * 100 + random() % 3});
+    }
+  }
+  return lines;
+}
+
+void ExpectSameAnswers(const std::vector<RunLine>& lines, bool grouped) {
+  KeyLineRun run;
+  KeyLineTable table;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const RunLine& line = lines[i];
+    const KeyLineRun::Earlier got =
+        run.note(line.key, line.lineHash, i + 1, line.group, grouped);
+    const KeyLineTable::Earlier want =
+        table.note(line.key, line.lineHash, i + 1);
+    ASSERT_EQ(got.line, want.line) << "line " << i + 1;
+    ASSERT_EQ(got.identical, want.identical) << "line " << i + 1;
+  }
+}
+
+struct RunCase {
+  const char* name;
+  std::size_t groups;
+  std::size_t largestGroup;
+  // Lines moved from where they stand to a random place: the order breaks.
+  std::size_t moved;
+  bool grouped;
+};
+
+std::ostream& operator<<(std::ostream& out, const RunCase& row) {
+  return out << row.name;
+}
+
+class KeyLineRunAnswers : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(KeyLineRunAnswers, AreTheTablesAnswers) {
+  const RunCase& row = GetParam();
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    std::mt19937_64 random(seed);
+    std::vector<RunLine> lines =
+        SortedRun(random, row.groups, row.largestGroup);
+    for (std::size_t i = 0; i < row.moved; ++i) {
+      const std::size_t from = random() % lines.size();
+      const RunLine line = lines[from];
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from));
+      lines.insert(
+          lines.begin() + static_cast<std::ptrdiff_t>(random() % lines.size()),
+          line);
+    }
+    SCOPED_TRACE(seed);
+    ExpectSameAnswers(lines, row.grouped);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyLineRunAnswers,
+    ::testing::Values(RunCase{"InOrder", 300, 6, 0, true},
+                      RunCase{"OneLineOutOfOrder", 300, 6, 1, true},
+                      RunCase{"ManyLinesOutOfOrder", 300, 6, 40, true},
+                      RunCase{"GroupsLargerThanKept", 20, 300, 0, true},
+                      RunCase{"TypeNotSortedByItsKey", 300, 6, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace calvetor
