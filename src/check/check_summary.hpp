@@ -54,6 +54,12 @@ inline constexpr std::size_t kShownFindings = 5;
 Verification VerifyFile(const std::filesystem::path& path, FileRole role,
                         const RunControl& control = {});
 
+// The same for a file just written: when the tap of `control` is a
+// WrittenCheck that heard the whole file, its check is taken instead of a
+// second reading of the file.
+Verification VerifyWrittenFile(const std::filesystem::path& path, FileRole role,
+                               const RunControl& control);
+
 // "Verificação: nenhum erro", or the counts of errors and warnings followed
 // by the first five findings, one a line, errors first.
 std::string VerificationText(const Verification& verification);

@@ -10,6 +10,7 @@
 #include "check/product_rules.hpp"
 #include "check/reference_rules.hpp"
 #include "check/repeat_rules.hpp"
+#include "check/streamed_lines.hpp"
 #include "check/structure_rules.hpp"
 #include "check/totals_rules.hpp"
 #include "records/layout/order_key.hpp"
@@ -191,18 +192,9 @@ std::optional<Failure> CheckFile(const std::filesystem::path& path,
 
 std::uint64_t CheckBytes(std::string_view bytes, FindingSink& sink) {
   FileChecker checker(sink);
-  while (!bytes.empty()) {
-    const std::size_t end = bytes.find_first_of("\r\n");
-    if (end == std::string_view::npos) {
-      checker.addLine(bytes, LineBreak::None);
-      break;
-    }
-    const bool crLf =
-        bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n';
-    checker.addLine(bytes.substr(0, end),
-                    crLf ? LineBreak::CrLf : LineBreak::Other);
-    bytes.remove_prefix(end + (crLf ? 2 : 1));
-  }
+  StreamedLines lines(checker);
+  (void)lines.feed(bytes);
+  lines.end();
   checker.finish();
   return checker.lines();
 }

@@ -1,6 +1,7 @@
 #include "jobs/jobs.hpp"
 
 #include "check/check_summary.hpp"
+#include "check/written_check.hpp"
 #include "merge/pair_guard.hpp"
 #include "records/run_hooks.hpp"
 
@@ -18,7 +19,7 @@ JobSteps RealSteps() {
       },
       [](const std::filesystem::path& written, FileRole role,
          const RunControl& control) {
-        return std::optional(check::VerifyFile(written, role, control));
+        return std::optional(check::VerifyWrittenFile(written, role, control));
       },
   };
 }
@@ -29,7 +30,10 @@ std::string_view StageWords(RunStage stage) {
 
 MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
                             const JobSteps& steps) {
-  const MergeRequest& merge = request.merge;
+  // The check follows the writing on a second thread.
+  check::WrittenCheck written;
+  MergeRequest merge = request.merge;
+  merge.control.outputTap = &written;
   MergeJobOutcome outcome;
   outcome.merge.failure = steps.pairRefusal(
       merge.originPath, merge.secondaryPath, request.mergeAnyway);
@@ -47,13 +51,16 @@ MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
 RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
                                 const RunControl& control,
                                 const JobSteps& steps) {
+  check::WrittenCheck written;
+  RunControl tapped = control;
+  tapped.outputTap = &written;
   RemovalJobOutcome outcome;
-  outcome.removal = steps.removeRecord51(merged, control);
+  outcome.removal = steps.removeRecord51(merged, tapped);
   if (outcome.succeeded()) {
     control.enter(RunStage::Verifying);
     hooks::Reach(hooks::RunPoint::CheckStarted);
     outcome.verification = steps.verification(outcome.removal.copyPath,
-                                              FileRole::Record51Copy, control);
+                                              FileRole::Record51Copy, tapped);
   }
   return outcome;
 }

@@ -111,7 +111,7 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
 
   OutputFile destination(FileRole::Destination, request.destinationPath,
                          OutputFile::Placement::NeverReplace);
-  destination.create();
+  destination.create(request.control.outputTap);
   MergeContext context{request,   origin,         originIndex,
                        secondary, secondaryIndex, destination.writer(),
                        outcome};

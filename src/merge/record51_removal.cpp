@@ -65,7 +65,7 @@ void CopyWithout51(const std::filesystem::path& merged,
   }
   OutputFile copy(FileRole::Record51Copy, outcome.copyPath,
                   OutputFile::Placement::ReplaceExisting);
-  copy.create();
+  copy.create(control.outputTap);
   LineWriter& writer = copy.writer();
   LineRunCopier kept(input, writer);
 

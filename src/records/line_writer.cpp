@@ -16,10 +16,11 @@ constexpr std::uint64_t kCopyChunk = std::uint64_t{4} << 20;
 }  // namespace
 
 LineWriter::LineWriter(NativeFile& file, FileRole role,
-                       std::filesystem::path shownPath)
+                       std::filesystem::path shownPath, OutputTap* tap)
     : file_(file),
       role_(role),
       shownPath_(std::move(shownPath)),
+      tap_(tap),
       buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)),
       capacity_(kBufferSize) {}
 
@@ -57,6 +58,7 @@ void LineWriter::copyBytes(const ByteSource& source, std::uint64_t offset,
   // Whatever the system could not copy by itself goes through the buffer,
   // which is empty between lines handed over.
   (void)file_.appendInKernel(source.file, offset, length, done);
+  told(done);
   while (done < length) {
     std::size_t got = 0;
     const int readError =
@@ -70,14 +72,21 @@ void LineWriter::copyBytes(const ByteSource& source, std::uint64_t offset,
     if (got == 0) Fail(FailureKind::InputChanged, source.role, source.path);
     if (const int error = file_.writeAll(buffer_.get(), got)) failWrite(error);
     done += got;
+    told(got);
   }
+}
+
+void LineWriter::told(std::uint64_t bytes) {
+  written_ += bytes;
+  if (tap_ != nullptr && bytes != 0) tap_->wrote(written_);
 }
 
 void LineWriter::flush() {
   if (used_ == 0) return;
   const int error = file_.writeAll(buffer_.get(), used_);
-  used_ = 0;
+  const std::size_t written = std::exchange(used_, 0);
   if (error != 0) failWrite(error);
+  told(written);
 }
 
 void LineWriter::failWrite(int error) const {

@@ -9,6 +9,7 @@
 #include "records/byte_meter.hpp"
 #include "records/failure.hpp"
 #include "records/native_file.hpp"
+#include "records/output_tap.hpp"
 
 namespace calvetor {
 
@@ -27,8 +28,10 @@ struct ByteSource {
 class LineWriter {
  public:
   // `file` must stay open while the writer is used. Failures name `role`
-  // and `shownPath`, the path the user knows, not a temporary one.
-  LineWriter(NativeFile& file, FileRole role, std::filesystem::path shownPath);
+  // and `shownPath`, the path the user knows, not a temporary one. A
+  // `tap` hears of every byte once it is written.
+  LineWriter(NativeFile& file, FileRole role, std::filesystem::path shownPath,
+             OutputTap* tap = nullptr);
 
   void writeLine(std::string_view line);
 
@@ -49,16 +52,20 @@ class LineWriter {
   void copyBytes(const ByteSource& source, std::uint64_t offset,
                  std::uint64_t length);
   [[noreturn]] void failWrite(int error) const;
+  // Counts `bytes` more written and tells the tap.
+  void told(std::uint64_t bytes);
 
   NativeFile& file_;
   FileRole role_;
   std::filesystem::path shownPath_;
+  OutputTap* tap_;
   // Left uninitialised: a writer that mostly copies byte ranges never
   // touches most of it, and the system then never has to provide it.
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;
   std::size_t used_ = 0;
   std::uint64_t lines_ = 0;
+  std::uint64_t written_ = 0;
 };
 
 }  // namespace calvetor

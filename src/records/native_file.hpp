@@ -96,6 +96,11 @@ class NativeFolder {
   int linkUnnamed(const NativeFile& file, const std::filesystem::path& name);
   // Creates a new named file; EEXIST when the name is taken.
   int createNamed(const std::filesystem::path& name, NativeFile& file);
+  // Opens `reader` onto `file`, created in this folder as `name` (empty
+  // when unnamed), to read it on another thread while it is written;
+  // ENOTSUP where the system cannot.
+  int openReader(const NativeFile& file, const std::filesystem::path& name,
+                 NativeFile& reader);
   // Moves `from` to `to` only when nothing exists at `to`; EEXIST otherwise.
   int renameNoReplace(const std::filesystem::path& from,
                       const std::filesystem::path& to);

@@ -169,7 +169,7 @@ int NativeFolder::createUnnamed(NativeFile& file) {
   // never be named.
   if (::access("/proc/self/fd", X_OK) != 0) return ENOTSUP;
   file.close();
-  const int fd = OpenAt(Fd(handle_), ".", O_TMPFILE | O_WRONLY, 0666);
+  const int fd = OpenAt(Fd(handle_), ".", O_TMPFILE | O_RDWR, 0666);
   if (fd < 0) return Unsupported(errno) ? ENOTSUP : errno;
   file.handle_ = fd;
   return 0;
@@ -194,9 +194,21 @@ int NativeFolder::createNamed(const std::filesystem::path& name,
                               NativeFile& file) {
   file.close();
   const int fd =
-      OpenAt(Fd(handle_), name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+      OpenAt(Fd(handle_), name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return errno;
   file.handle_ = fd;
+  return 0;
+}
+
+// Outputs are opened for reading and writing, so a duplicate reads them
+// whether or not they have a name; reads at an offset leave the position
+// the two share alone.
+int NativeFolder::openReader(const NativeFile& file,
+                             const std::filesystem::path&, NativeFile& reader) {
+  reader.close();
+  const int fd = ::fcntl(Fd(file.handle_), F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return errno;
+  reader.handle_ = fd;
   return 0;
 }
 

@@ -206,6 +206,23 @@ int NativeFolder::createNamed(const std::filesystem::path& name,
   return file.createNew(path_ / name);
 }
 
+// A duplicated handle would share the writer's position, which a read
+// at an offset moves; a handle of its own does not. It lets the writer
+// write, rename and delete the file meanwhile.
+int NativeFolder::openReader(const NativeFile&,
+                             const std::filesystem::path& name,
+                             NativeFile& reader) {
+  if (name.empty()) return ENOTSUP;
+  reader.close();
+  int error = 0;
+  reader.handle_ = Opened(
+      CreateFileW(SystemPath(path_ / name).c_str(), GENERIC_READ,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+      error);
+  return error;
+}
+
 int NativeFolder::renameNoReplace(const std::filesystem::path& from,
                                   const std::filesystem::path& to) {
   // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists.

@@ -43,7 +43,7 @@ OutputFile::~OutputFile() {
   if (!committed_) discard();
 }
 
-void OutputFile::create() {
+void OutputFile::create(OutputTap* tap) {
   if (CheckFileName(finalName_) != 0) {
     Fail(FailureKind::BadFileName, role_, finalPath_);
   }
@@ -59,7 +59,14 @@ void OutputFile::create() {
   } else {
     Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
   }
-  writer_ = std::make_unique<LineWriter>(file_, role_, finalPath_);
+  tap_ = tap;
+  if (tap != nullptr) {
+    NativeFile reader;
+    if (folder_.openReader(file_, tempName_, reader) == 0) {
+      tap->opened(std::move(reader));
+    }
+  }
+  writer_ = std::make_unique<LineWriter>(file_, role_, finalPath_, tap);
   hooks::Reach(hooks::RunPoint::OutputCreated);
 }
 
@@ -78,6 +85,7 @@ void OutputFile::createNamedTemporary() {
 
 void OutputFile::sync() {
   writer_->flush();
+  if (tap_ != nullptr) tap_->complete();
   if (const int error = file_.sync()) {
     Fail(KindOfWriteError(error), role_, finalPath_, 0, error);
   }

@@ -27,8 +27,9 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   // Opens the folder and creates the file; throws FailureError naming the
-  // final path.
-  void create();
+  // final path. A `tap` hears every byte written, and that the file is
+  // complete once they are all written, before they are forced to disk.
+  void create(OutputTap* tap = nullptr);
   LineWriter& writer() { return *writer_; }
   // Flushes and forces the data to disk; the file has no name yet.
   void sync();
@@ -55,6 +56,7 @@ class OutputFile {
   std::filesystem::path tempName_;
   std::optional<RemovedOnInterrupt> interruptCleanup_;
   std::unique_ptr<LineWriter> writer_;
+  OutputTap* tap_ = nullptr;
   bool synced_ = false;
   bool committed_ = false;
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "records/output_tap.hpp"
+
 namespace calvetor {
 
 // What a run is doing, for the words its progress is shown with.
@@ -27,6 +29,9 @@ struct RunControl {
   // FailureKind::Cancelled and, like any failure, leaves nothing behind.
   // Once the output has its name, a stop ends only the check of it.
   const std::atomic<bool>* cancelRequested = nullptr;
+  // Hears of the output's bytes as they are written. Null: nobody reads
+  // them as they go.
+  OutputTap* outputTap = nullptr;
 
   void enter(RunStage stage) const {
     if (onStage) onStage(stage);

@@ -10,5 +10,6 @@ set(check_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/totals_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/valid_files_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/verification_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/written_check_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/valid_records.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../support/temp_dir.cpp)

@@ -1,0 +1,139 @@
+#include "check/written_check.hpp"
+
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "check/file_checker.hpp"
+#include "check/first_findings.hpp"
+#include "check/streamed_lines.hpp"
+
+namespace calvetor::check {
+namespace {
+
+constexpr std::size_t kReadSize = std::size_t{1} << 20;
+// How often the thread that waits for the check tells its progress.
+constexpr std::chrono::milliseconds kProgressInterval{50};
+
+}  // namespace
+
+WrittenCheck::~WrittenCheck() { stop(); }
+
+void WrittenCheck::stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void WrittenCheck::opened(NativeFile reader) {
+  reader_ = std::move(reader);
+  thread_ = std::thread([this] { run(); });
+}
+
+void WrittenCheck::wrote(std::uint64_t total) {
+  {
+    std::lock_guard lock(mutex_);
+    written_ = total;
+  }
+  changed_.notify_all();
+}
+
+void WrittenCheck::complete() {
+  {
+    std::lock_guard lock(mutex_);
+    complete_ = true;
+  }
+  changed_.notify_all();
+}
+
+bool WrittenCheck::waitForBytes(std::uint64_t checked,
+                                std::uint64_t& written) {
+  std::unique_lock lock(mutex_);
+  checked_ = checked;
+  changed_.notify_all();
+  changed_.wait(lock, [&] {
+    return written_ > checked || complete_ || stopping_;
+  });
+  written = written_;
+  return !stopping_ && written_ > checked;
+}
+
+void WrittenCheck::run() {
+  Verification result;
+  bool usable = true;
+  try {
+    FirstFindings sink(result);
+    FileChecker checker(sink);
+    StreamedLines lines(checker);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
+    std::uint64_t checked = 0;
+    std::uint64_t written = 0;
+    while (usable && waitForBytes(checked, written)) {
+      const std::size_t ask = static_cast<std::size_t>(
+          std::min<std::uint64_t>(written - checked, kReadSize));
+      std::size_t got = 0;
+      usable = reader_.readAt(checked, buffer.get(), ask, got) == 0 && got > 0;
+      if (usable) usable = lines.feed({buffer.get(), got});
+      checked += got;
+    }
+    std::lock_guard lock(mutex_);
+    if (usable && complete_ && !stopping_ && checked == written_) {
+      lines.end();
+      checker.finish();
+      sink.keepFirst();
+      verification_ = std::move(result);
+    } else {
+      usable = false;
+    }
+  } catch (const std::exception&) {
+    usable = false;
+  }
+  std::lock_guard lock(mutex_);
+  usable_ = usable;
+  done_ = true;
+  changed_.notify_all();
+}
+
+std::optional<Verification> WrittenCheck::verification(
+    const RunControl& control) {
+  std::unique_lock lock(mutex_);
+  if (!complete_ || !thread_.joinable()) return std::nullopt;
+  const std::uint64_t total = written_;
+  while (!done_) {
+    if (control.stopRequested()) break;
+    changed_.wait_for(lock, kProgressInterval);
+    if (control.onProgress && !done_) {
+      const std::uint64_t checked = checked_;
+      lock.unlock();
+      control.onProgress(checked, total);
+      lock.lock();
+    }
+  }
+  if (control.stopRequested()) {
+    lock.unlock();
+    stop();
+    Verification cancelled;
+    cancelled.cancelled = true;
+    return cancelled;
+  }
+  if (!usable_) return std::nullopt;
+  lock.unlock();
+  if (control.onProgress) control.onProgress(total, total);
+  return std::move(verification_);
+}
+
+Verification VerifyWrittenFile(const std::filesystem::path& path,
+                               FileRole role, const RunControl& control) {
+  if (auto* written = dynamic_cast<WrittenCheck*>(control.outputTap)) {
+    if (std::optional<Verification> verification =
+            written->verification(control)) {
+      return std::move(*verification);
+    }
+  }
+  return VerifyFile(path, role, control);
+}
+
+}  // namespace calvetor::check

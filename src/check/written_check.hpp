@@ -1,0 +1,56 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "check/check_summary.hpp"
+#include "records/output_tap.hpp"
+#include "records/run_control.hpp"
+
+namespace calvetor::check {
+
+// Checks an output while it is written, on a thread of its own that reads
+// the bytes from the system's cache as soon as they are written: the check
+// then takes the time the writing and the final sync leave over instead
+// of a second reading afterwards.
+class WrittenCheck final : public OutputTap {
+ public:
+  WrittenCheck() = default;
+  // Stops the check where it is; a file abandoned is never verified.
+  ~WrittenCheck() override;
+  WrittenCheck(const WrittenCheck&) = delete;
+  WrittenCheck& operator=(const WrittenCheck&) = delete;
+
+  void opened(NativeFile reader) override;
+  void wrote(std::uint64_t total) override;
+  void complete() override;
+
+  // The check of the whole file once it is done, telling `control` how
+  // far it got; a stop it requests ends the check as cancelled. None when
+  // the file was not followed to its end or its bytes could not be
+  // checked: the file is then to be checked from the disk.
+  std::optional<Verification> verification(const RunControl& control);
+
+ private:
+  void run();
+  void stop();
+  // Waits for bytes past `checked`; false when the check is to end.
+  bool waitForBytes(std::uint64_t checked, std::uint64_t& written);
+
+  NativeFile reader_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::uint64_t written_ = 0;
+  std::uint64_t checked_ = 0;
+  bool complete_ = false;
+  bool stopping_ = false;
+  bool done_ = false;
+  bool usable_ = true;  // false: the bytes read are not the lines written
+  Verification verification_;
+  std::thread thread_;
+};
+
+}  // namespace calvetor::check

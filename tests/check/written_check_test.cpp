@@ -1,0 +1,156 @@
+// The check of a file as it is written: bytes arriving a block at a time
+// give the findings of the whole file read at once, and the check that
+// followed the writing is the check of the file on the disk.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "check/check_summary.hpp"
+#include "check/file_checker.hpp"
+#include "check/streamed_lines.hpp"
+#include "check/valid_records.hpp"
+#include "check/written_check.hpp"
+#include "records/output_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+
+struct FindingTexts : check::FindingSink {
+  std::vector<std::string> texts;
+  void add(check::Finding finding) override {
+    texts.push_back(check::FindingText(finding));
+  }
+};
+
+std::vector<std::string> AtOnce(std::string_view bytes) {
+  FindingTexts sink;
+  check::CheckBytes(bytes, sink);
+  return sink.texts;
+}
+
+// The bytes in blocks that end at each of `cuts`.
+std::vector<std::string> InBlocks(std::string_view bytes,
+                                  const std::vector<std::size_t>& cuts) {
+  FindingTexts sink;
+  check::FileChecker checker(sink);
+  check::StreamedLines lines(checker);
+  std::size_t start = 0;
+  for (const std::size_t cut : cuts) {
+    lines.feed(bytes.substr(start, cut - start));
+    start = cut;
+  }
+  lines.feed(bytes.substr(start));
+  lines.end();
+  checker.finish();
+  return sink.texts;
+}
+
+// Files whose breaks and lines a block's end can fall in the middle of.
+std::vector<std::string> Samples() {
+  std::vector<std::string> lines = WithTotals(ValidBody());
+  const std::string valid = FileBytes(lines);
+  std::string mixed;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const char* breaks[] = {"\r\n", "\n", "\r", "\r\n\r\n"};
+    mixed += lines[i] + breaks[i % 4];
+  }
+  std::string accented = valid;
+  accented.replace(accented.find("RUA"), 3, "R\xC3\x83\xC3\x87");
+  return {valid, mixed, valid.substr(0, valid.size() - 2),
+          valid.substr(0, valid.size() - 1), accented, "\r", "\n\r\n", ""};
+}
+
+TEST(StreamedLines, BlocksCutAnywhereGiveTheFindingsOfTheWholeBytes) {
+  for (const std::string& bytes : Samples()) {
+    const std::vector<std::string> expected = AtOnce(bytes);
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut)
+      ASSERT_EQ(InBlocks(bytes, {cut}), expected) << "cut at " << cut;
+    std::vector<std::size_t> everyByte;
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut)
+      everyByte.push_back(cut);
+    EXPECT_EQ(InBlocks(bytes, everyByte), expected);
+  }
+}
+
+// Writes `lines` through an output that the check follows, a block at a
+// time as the writer hands them over.
+std::optional<check::Verification> WrittenAndFollowed(
+    const std::filesystem::path& path, const std::vector<std::string>& lines,
+    const RunControl& control = {}) {
+  check::WrittenCheck followed;
+  OutputFile output(FileRole::Destination, path,
+                    OutputFile::Placement::ReplaceExisting);
+  output.create(&followed);
+  for (const std::string& line : lines) {
+    output.writer().writeLine(line);
+    output.writer().flush();
+  }
+  output.commit();
+  return followed.verification(control);
+}
+
+TEST(WrittenCheck, IsTheCheckOfTheFileWritten) {
+  TempDir dir;
+  std::vector<std::string> body = ValidBody();
+  body.push_back(RecordLine("52"));
+  body.push_back(With(body[IndexOf(body, "54")], 3, "123"));
+  const std::vector<std::string> lines = WithTotals(body);
+  const std::optional<check::Verification> followed =
+      WrittenAndFollowed(dir / "a.txt", lines);
+  ASSERT_TRUE(followed.has_value());
+  const check::Verification read =
+      check::VerifyFile(dir / "a.txt", FileRole::Destination);
+  EXPECT_EQ(check::VerificationText(*followed),
+            check::VerificationText(read));
+  EXPECT_EQ(check::RuleSummaryText(followed->tally),
+            check::RuleSummaryText(read.tally));
+  EXPECT_GT(read.tally.errors(), 0u);
+}
+
+TEST(WrittenCheck, AStopAtTheCheckEndsItAsCancelled) {
+  TempDir dir;
+  std::atomic<bool> stop{true};
+  RunControl control;
+  control.cancelRequested = &stop;
+  const std::optional<check::Verification> followed =
+      WrittenAndFollowed(dir / "a.txt", WithTotals(ValidBody()), control);
+  ASSERT_TRUE(followed.has_value());
+  EXPECT_TRUE(followed->cancelled);
+}
+
+// A file abandoned on a failure is never completed: there is nothing to
+// take, and the check's thread ends with its owner.
+TEST(WrittenCheck, AnAbandonedFileGivesNoCheck) {
+  TempDir dir;
+  check::WrittenCheck followed;
+  {
+    OutputFile output(FileRole::Destination, dir / "a.txt",
+                      OutputFile::Placement::ReplaceExisting);
+    output.create(&followed);
+    output.writer().writeLine(std::string(RecordLine("10")));
+    output.writer().flush();
+  }
+  EXPECT_FALSE(followed.verification({}).has_value());
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.txt"));
+}
+
+// Without a tap, or with one the writer never heard of, the check reads
+// the file from the disk.
+TEST(WrittenCheck, AFileNotFollowedIsReadFromTheDisk) {
+  TempDir dir;
+  WriteBytes(dir / "a.txt", FileBytes({RecordLine("52")}));
+  check::WrittenCheck notFollowed;
+  RunControl control;
+  control.outputTap = &notFollowed;
+  const check::Verification verification =
+      check::VerifyWrittenFile(dir / "a.txt", FileRole::Destination, control);
+  EXPECT_GT(verification.tally.errors(), 0u);
+}
+
+}  // namespace
+}  // namespace calvetor
