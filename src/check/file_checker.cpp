@@ -7,6 +7,7 @@
 #include "check/movement_rules.hpp"
 #include "check/order_rules.hpp"
 #include "check/period_rules.hpp"
+#include "check/read_ahead.hpp"
 #include "check/product_rules.hpp"
 #include "check/reference_rules.hpp"
 #include "check/repeat_rules.hpp"
@@ -28,8 +29,8 @@ std::string Text(std::string_view text) { return std::string(text); }
 struct FileChecker::Rules {
   explicit Rules(FindingSink& sink) : reporter(sink) {}
 
-  void addLine(CheckedLine line);
-  void checkRecord(const CheckedLine& line);
+  void addLine(CheckedLine line, PrecheckedLine* prechecked);
+  void checkRecord(const CheckedLine& line, PrecheckedLine* prechecked);
   void reportAfterTotals(const CheckedLine& line);
   void finish();
 
@@ -51,7 +52,7 @@ struct FileChecker::Rules {
   bool afterSaid = false;
 };
 
-void FileChecker::Rules::addLine(CheckedLine line) {
+void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
   if (unreadable) return;
   if (line.number == 1 && format.checkStart(line, reporter)) {
     unreadable = true;
@@ -66,14 +67,17 @@ void FileChecker::Rules::addLine(CheckedLine line) {
     }
     return;
   }
+  const char* const given = line.text.data();
   format.checkLine(line, decoded, reporter);
+  // A line read as UTF-8 is checked as what it says, not as its bytes.
+  if (line.text.data() != given) prechecked = nullptr;
   if (!structure.checkLine(line, reporter)) return;
   if (isTotals) {
     totals.keepTotalsLine(line);
     return;
   }
   totals.countLine(line.text);
-  checkRecord(line);
+  checkRecord(line, prechecked);
 }
 
 // A fiscal printer's program signs the file it writes with a line
@@ -92,18 +96,30 @@ void FileChecker::Rules::reportAfterTotals(const CheckedLine& line) {
                 Text(kExpected));
 }
 
-void FileChecker::Rules::checkRecord(const CheckedLine& line) {
+void FileChecker::Rules::checkRecord(const CheckedLine& line,
+                                     PrecheckedLine* prechecked) {
   if (line.number == 1 && line.type() == "10") {
     companyKey = CaptureCompanyKey(line.text);
     period.checkHeader(line, reporter);
   }
-  const layout::RecordLayout* record = layout::LayoutOf(line.text);
-  if (record != nullptr) CheckFields(line, *record, reporter);
+  const layout::RecordLayout* record = nullptr;
+  std::string_view orderWords;
   // Built once for the two rules that read it.
   orderKey.clear();
-  const std::string_view orderWords =
-      line.text.size() < kRecordWidth ? std::string_view()
-                                      : layout::OrderKey(line.text, orderKey);
+  if (prechecked != nullptr) {
+    record = prechecked->record;
+    for (Finding& finding : prechecked->fieldFindings) {
+      reporter.add(std::move(finding));
+    }
+    orderKey.assign(prechecked->orderKey);
+    orderWords = prechecked->orderWords;
+  } else {
+    record = layout::LayoutOf(line.text);
+    if (record != nullptr) CheckFields(line, *record, reporter);
+    if (line.text.size() >= kRecordWidth) {
+      orderWords = layout::OrderKey(line.text, orderKey);
+    }
+  }
   period.checkLine(line, record, reporter);
   references.checkLine(line, reporter);
   repeats.checkLine(line, orderKey, reporter);
@@ -131,38 +147,14 @@ FileChecker::FileChecker(FindingSink& sink)
     : rules_(std::make_unique<Rules>(sink)) {}
 FileChecker::~FileChecker() = default;
 
-void FileChecker::addLine(std::string_view text, LineBreak lineBreak) {
-  rules_->addLine({text, ++rules_->lines, lineBreak});
+void FileChecker::addLine(std::string_view text, LineBreak lineBreak,
+                          PrecheckedLine* prechecked) {
+  rules_->addLine({text, ++rules_->lines, lineBreak}, prechecked);
 }
 
 void FileChecker::finish() { rules_->finish(); }
 
 std::uint64_t FileChecker::lines() const { return rules_->lines; }
-
-namespace {
-
-// Tells the caller how much of the file was read, a block at a time, and
-// stops the check when asked.
-class CheckMeter final : public ByteMeter {
- public:
-  CheckMeter(const RunControl& control, FileRole role,
-             const std::filesystem::path& path, std::uint64_t total)
-      : control_(control), role_(role), path_(path), total_(total) {}
-  void advance(std::uint64_t bytes) override {
-    if (control_.stopRequested()) Fail(FailureKind::Cancelled, role_, path_);
-    done_ = std::min(total_, done_ + bytes);
-    if (control_.onProgress) control_.onProgress(done_, total_);
-  }
-
- private:
-  const RunControl& control_;
-  FileRole role_;
-  const std::filesystem::path& path_;
-  std::uint64_t total_;
-  std::uint64_t done_ = 0;
-};
-
-}  // namespace
 
 std::optional<Failure> CheckFile(const std::filesystem::path& path,
                                  FindingSink& sink, FileRole role,
@@ -171,19 +163,18 @@ std::optional<Failure> CheckFile(const std::filesystem::path& path,
       [&] {
         LineReader reader(role, path);
         reader.open();
-        std::optional<CheckMeter> meter;
-        if (control) {
-          meter.emplace(*control, role, path, reader.stampAtOpen().size);
-          reader.setMeter(&*meter);
-        }
+        const std::uint64_t total = reader.stampAtOpen().size;
         FileChecker checker(sink);
-        std::string_view line;
-        while (reader.next(line)) {
-          const std::uint64_t breakLength =
-              reader.lineEnd() - reader.lineStart() - line.size();
-          checker.addLine(line, breakLength == 2   ? LineBreak::CrLf
-                                : breakLength == 1 ? LineBreak::Other
-                                                   : LineBreak::None);
+        ReadAhead batches(reader);
+        while (LineBatch* batch = batches.next()) {
+          if (control != nullptr && control->stopRequested()) {
+            Fail(FailureKind::Cancelled, role, path);
+          }
+          batch->handOver(checker);
+          if (control != nullptr && control->onProgress) {
+            control->onProgress(std::min(total, batch->endOffset), total);
+          }
+          batches.recycle(batch);
         }
         checker.finish();
       },

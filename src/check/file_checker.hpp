@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "check/finding.hpp"
+#include "check/prechecked_line.hpp"
 #include "check/reporter.hpp"
 #include "records/failure.hpp"
 #include "records/run_control.hpp"
@@ -23,7 +24,9 @@ class FileChecker {
   FileChecker(const FileChecker&) = delete;
   FileChecker& operator=(const FileChecker&) = delete;
 
-  void addLine(std::string_view text, LineBreak lineBreak);
+  // `prechecked`, when given, is what Precheck said of the same text.
+  void addLine(std::string_view text, LineBreak lineBreak,
+               PrecheckedLine* prechecked = nullptr);
   // Runs the rules that need the whole file. Call once, after the last line.
   void finish();
 

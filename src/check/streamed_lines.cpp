@@ -29,8 +29,8 @@ bool StreamedLines::feed(std::string_view block) {
   const std::size_t size = block.size();
   while (start < size) {
     const char* first = data + start;
-    const auto* lf = static_cast<const char*>(
-        std::memchr(first, '\n', size - start));
+    const auto* lf =
+        static_cast<const char*>(std::memchr(first, '\n', size - start));
     const char* limit = lf != nullptr ? lf : data + size;
     const auto* cr = static_cast<const char*>(
         std::memchr(first, '\r', static_cast<std::size_t>(limit - first)));

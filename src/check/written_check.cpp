@@ -49,14 +49,12 @@ void WrittenCheck::complete() {
   changed_.notify_all();
 }
 
-bool WrittenCheck::waitForBytes(std::uint64_t checked,
-                                std::uint64_t& written) {
+bool WrittenCheck::waitForBytes(std::uint64_t checked, std::uint64_t& written) {
   std::unique_lock lock(mutex_);
   checked_ = checked;
   changed_.notify_all();
-  changed_.wait(lock, [&] {
-    return written_ > checked || complete_ || stopping_;
-  });
+  changed_.wait(lock,
+                [&] { return written_ > checked || complete_ || stopping_; });
   written = written_;
   return !stopping_ && written_ > checked;
 }
@@ -125,8 +123,8 @@ std::optional<Verification> WrittenCheck::verification(
   return std::move(verification_);
 }
 
-Verification VerifyWrittenFile(const std::filesystem::path& path,
-                               FileRole role, const RunControl& control) {
+Verification VerifyWrittenFile(const std::filesystem::path& path, FileRole role,
+                               const RunControl& control) {
   if (auto* written = dynamic_cast<WrittenCheck*>(control.outputTap)) {
     if (std::optional<Verification> verification =
             written->verification(control)) {

@@ -1,6 +1,7 @@
-// The check of a file as it is written: bytes arriving a block at a time
-// give the findings of the whole file read at once, and the check that
-// followed the writing is the check of the file on the disk.
+// The check of a file in pieces: bytes arriving a block at a time, and
+// lines read ahead in batches on a thread of their own, give the findings
+// of the whole file read at once; the check that followed the writing is
+// the check of the file on the disk.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 
 #include "check/check_summary.hpp"
 #include "check/file_checker.hpp"
+#include "check/read_ahead.hpp"
 #include "check/streamed_lines.hpp"
 #include "check/valid_records.hpp"
 #include "check/written_check.hpp"
@@ -61,8 +63,23 @@ std::vector<std::string> Samples() {
   }
   std::string accented = valid;
   accented.replace(accented.find("RUA"), 3, "R\xC3\x83\xC3\x87");
-  return {valid, mixed, valid.substr(0, valid.size() - 2),
-          valid.substr(0, valid.size() - 1), accented, "\r", "\n\r\n", ""};
+  // Findings of fields, of order and of references, line by line and at
+  // the end, for batches to cut between.
+  std::vector<std::string> body = ValidBody();
+  body.push_back(With(body[IndexOf(body, "54")], 3, "123"));
+  body.push_back(With(body[IndexOf(body, "50")], 31, "20990101"));
+  body.push_back(RecordLine("52"));
+  std::vector<std::string> broken = WithTotals(body);
+  broken.insert(broken.begin() + 2, broken[2]);
+  return {valid,
+          mixed,
+          FileBytes(broken),
+          valid.substr(0, valid.size() - 2),
+          valid.substr(0, valid.size() - 1),
+          accented,
+          "\r",
+          "\n\r\n",
+          ""};
 }
 
 TEST(StreamedLines, BlocksCutAnywhereGiveTheFindingsOfTheWholeBytes) {
@@ -75,6 +92,56 @@ TEST(StreamedLines, BlocksCutAnywhereGiveTheFindingsOfTheWholeBytes) {
       everyByte.push_back(cut);
     EXPECT_EQ(InBlocks(bytes, everyByte), expected);
   }
+}
+
+// The file read through batches of at most `batchBytes` bytes.
+std::vector<std::string> ReadAheadInBatches(const std::filesystem::path& path,
+                                            std::size_t batchBytes) {
+  FindingTexts sink;
+  LineReader reader(FileRole::Merged, path);
+  reader.open();
+  check::FileChecker checker(sink);
+  check::ReadAhead batches(reader, batchBytes);
+  while (check::LineBatch* batch = batches.next()) {
+    batch->handOver(checker);
+    batches.recycle(batch);
+  }
+  checker.finish();
+  return sink.texts;
+}
+
+TEST(ReadAhead, BatchesOfAnySizeGiveTheFindingsOfTheWholeBytes) {
+  TempDir dir;
+  for (const std::string& bytes : Samples()) {
+    WriteBytes(dir / "a.txt", bytes);
+    const std::vector<std::string> expected = AtOnce(bytes);
+    for (const std::size_t batchBytes :
+         {std::size_t{1}, std::size_t{127}, std::size_t{128}, std::size_t{300},
+          check::ReadAhead::kBatchBytes}) {
+      EXPECT_EQ(ReadAheadInBatches(dir / "a.txt", batchBytes), expected)
+          << "batches of " << batchBytes << " bytes";
+    }
+  }
+}
+
+// A read that fails half-way, here on a line no record file holds, still
+// reports what the lines before it showed.
+TEST(ReadAhead, AFailureComesAfterTheFindingsOfTheLinesBeforeIt) {
+  TempDir dir;
+  std::vector<std::string> lines = WithTotals(ValidBody());
+  lines.insert(lines.begin() + 3, RecordLine("52"));
+  const std::string start = FileBytes(lines);
+  WriteBytes(dir / "a.txt",
+             start + std::string(kMaxLineLength + 1, 'x') + "\r\n");
+  FindingTexts sink;
+  const std::optional<Failure> failure =
+      check::CheckFile(dir / "a.txt", sink, FileRole::Merged);
+  ASSERT_TRUE(failure.has_value());
+  FindingTexts before;
+  check::FileChecker checker(before);
+  check::StreamedLines(checker).feed(start);
+  EXPECT_EQ(sink.texts, before.texts);
+  EXPECT_FALSE(sink.texts.empty());
 }
 
 // Writes `lines` through an output that the check follows, a block at a
@@ -105,8 +172,7 @@ TEST(WrittenCheck, IsTheCheckOfTheFileWritten) {
   ASSERT_TRUE(followed.has_value());
   const check::Verification read =
       check::VerifyFile(dir / "a.txt", FileRole::Destination);
-  EXPECT_EQ(check::VerificationText(*followed),
-            check::VerificationText(read));
+  EXPECT_EQ(check::VerificationText(*followed), check::VerificationText(read));
   EXPECT_EQ(check::RuleSummaryText(followed->tally),
             check::RuleSummaryText(read.tally));
   EXPECT_GT(read.tally.errors(), 0u);

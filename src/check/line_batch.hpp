@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/file_checker.hpp"
+#include "check/prechecked_line.hpp"
+
+namespace calvetor::check {
+
+// Lines read ahead, each kept with its prechecks, until the checker takes
+// them in their order. The storage is reused from batch to batch.
+class LineBatch {
+ public:
+  void clear();
+  void add(std::string_view text, LineBreak lineBreak, std::uint64_t number);
+  // Gives every line to `checker`, in order.
+  void handOver(FileChecker& checker);
+
+  std::size_t lines() const { return lines_.size(); }
+  std::size_t bytes() const { return text_.size(); }
+
+  // Where the file stands after the batch's last line.
+  std::uint64_t endOffset = 0;
+  bool last = false;
+
+ private:
+  struct Line {
+    std::uint32_t start;
+    std::uint32_t size;
+    LineBreak lineBreak;
+    PrecheckPlaces prechecks;
+  };
+  std::string text_;
+  std::vector<Line> lines_;
+  std::vector<Finding> findings_;
+  std::string keys_;
+  std::string scratch_;
+};
+
+}  // namespace calvetor::check

@@ -1,0 +1,57 @@
+#include "check/prechecked_line.hpp"
+
+#include "check/field_rules.hpp"
+#include "records/layout/order_key.hpp"
+#include "records/totals_record.hpp"
+
+namespace calvetor::check {
+namespace {
+
+class AppendingSink final : public FindingSink {
+ public:
+  explicit AppendingSink(std::vector<Finding>& findings)
+      : findings_(findings) {}
+  void add(Finding finding) override {
+    findings_.push_back(std::move(finding));
+  }
+
+ private:
+  std::vector<Finding>& findings_;
+};
+
+}  // namespace
+
+PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
+                        std::string& keys, std::string& scratch) {
+  PrecheckPlaces places;
+  places.record = layout::LayoutOf(line.text);
+  places.firstFinding = static_cast<std::uint32_t>(findings.size());
+  if (places.record != nullptr) {
+    AppendingSink sink(findings);
+    Reporter reporter(sink);
+    CheckFields(line, *places.record, reporter);
+  }
+  places.findingCount =
+      static_cast<std::uint32_t>(findings.size()) - places.firstFinding;
+  places.keyStart = static_cast<std::uint32_t>(keys.size());
+  if (line.text.size() >= kRecordWidth) {
+    places.orderWords = layout::OrderKey(line.text, scratch);
+    keys.append(scratch);
+  }
+  places.keySize = static_cast<std::uint32_t>(keys.size()) - places.keyStart;
+  return places;
+}
+
+PrecheckedLine Resolve(const PrecheckPlaces& places,
+                       std::vector<Finding>& findings,
+                       const std::string& keys) {
+  PrecheckedLine line;
+  line.record = places.record;
+  line.fieldFindings = std::span<Finding>(findings).subspan(
+      places.firstFinding, places.findingCount);
+  line.orderKey = std::string_view(keys).substr(places.keyStart, places.keySize);
+  line.orderWords = places.orderWords;
+  return line;
+}
+
+}  // namespace calvetor::check

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/finding.hpp"
+#include "check/reporter.hpp"
+#include "records/layout/record_layout.hpp"
+
+namespace calvetor::check {
+
+// What a line says of itself, whatever the lines around it: its layout,
+// the findings of its fields and its place in the order of its type. It
+// is the larger part of a line's check, and needs no state, so that
+// another thread can work it out ahead of the rules that span the file.
+struct PrecheckedLine {
+  const layout::RecordLayout* record = nullptr;
+  std::span<Finding> fieldFindings;  // moved out when reported
+  std::string_view orderKey;
+  std::string_view orderWords;  // empty: the type has no known order
+};
+
+// Where a line's prechecks stand among those of many lines, which share
+// their storage so that no line costs an allocation of its own.
+struct PrecheckPlaces {
+  const layout::RecordLayout* record = nullptr;
+  std::uint32_t firstFinding = 0;
+  std::uint32_t findingCount = 0;
+  std::uint32_t keyStart = 0;
+  std::uint32_t keySize = 0;
+  std::string_view orderWords;
+};
+// Works out the line's own findings, appended to `findings`, and its order
+// key, appended to `keys` (built in `scratch`).
+PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
+                        std::string& keys, std::string& scratch);
+// The line's prechecks, pointing into the storage they were appended to.
+PrecheckedLine Resolve(const PrecheckPlaces& places,
+                       std::vector<Finding>& findings, const std::string& keys);
+
+}  // namespace calvetor::check
