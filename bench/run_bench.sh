@@ -99,6 +99,14 @@ run_round() {
     run_timed shuffled_check /dev/null "$cli" check \
       "$work/shuffled-origem.txt" || true
     run_timed shuffled_wc /dev/null wc -l "$work/shuffled-origem.txt"
+    # Two files of records in a random order: millions of findings for the
+    # check that ends the merge.
+    run_copy_synced shuffled_cat_sync "$work/copy.txt" \
+      "$work/shuffled-origem.txt" "$work/shuffled-secundario.txt"
+    rm -f "$work/copy.txt"
+    run_timed shuffled_merge /dev/null "$cli" merge "$work/shuffled-origem.txt" \
+      "$work/shuffled-secundario.txt" "$merged" || true
+    rm -f "$merged"
   fi
   if [[ -n $heavy ]]; then
     run_timed "${heavy}_merge" /dev/null "$cli" merge \
@@ -149,7 +157,6 @@ make_pair large --lines 1000000
 make_pair small --lines 100000
 make_pair heavy75 --lines 100003 --product-lines 100000
 make_pair shuffled --lines 1000000 --shuffled
-rm -f "$work/shuffled-secundario.txt"
 
 echo "Timing..."
 # The first round only warms up: its figures are dropped.
@@ -215,6 +222,22 @@ verdict "$(at_most "$check_rss" 65535)" \
   "check peak RSS < 64 MiB (1,000,000-line files): $(mib "$check_rss") MiB"
 verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
   "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
+
+shuffled_cat_sync=$(median shuffled_cat_sync 1)
+shuffled_merge=$(median shuffled_merge 1)
+echo "Pair of records in a random order (1,000,000 lines each):"
+printf '  (a+) cat ... > OUT && sync OUT       %s s\n' "$(seconds "$shuffled_cat_sync")"
+printf '  (b)  calvetor-cli merge              %s s  b/a+ %4s  peak RSS %s MiB\n' \
+  "$(seconds "$shuffled_merge")" "$(ratio "$shuffled_merge" "$shuffled_cat_sync")" \
+  "$(mib "$(largest shuffled_merge 2)")"
+# The merge and the removal end with the check of what they wrote: against
+# a copy that is on the disk when it ends, as their output is.
+verdict "$(at_most "$large_merge" "$(calc "1.25 * $large_cat_sync")")" \
+  "merge with its check <= 1.25 x a durable copy (1,000,000-line pair): $(ratio "$large_merge" "$large_cat_sync") x"
+verdict "$(at_most "$large_removal" "$(calc "1.25 * $large_cat_sync")")" \
+  "removal with its check <= 1.25 x a durable copy (1,000,000-line pair): $(ratio "$large_removal" "$large_cat_sync") x"
+verdict "$(at_most "$shuffled_merge" "$(calc "1.5 * $shuffled_cat_sync")")" \
+  "merge with its check <= 1.5 x a durable copy (records in a random order): $(ratio "$shuffled_merge" "$shuffled_cat_sync") x"
 
 echo
 echo "Targets:"

@@ -49,7 +49,8 @@ PrecheckedLine Resolve(const PrecheckPlaces& places,
   line.record = places.record;
   line.fieldFindings = std::span<Finding>(findings).subspan(
       places.firstFinding, places.findingCount);
-  line.orderKey = std::string_view(keys).substr(places.keyStart, places.keySize);
+  line.orderKey =
+      std::string_view(keys).substr(places.keyStart, places.keySize);
   line.orderWords = places.orderWords;
   return line;
 }

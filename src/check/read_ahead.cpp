@@ -4,11 +4,27 @@
 
 namespace calvetor::check {
 
-ReadAhead::ReadAhead(LineReader& reader, std::size_t batchBytes)
-    : reader_(reader), batchBytes_(batchBytes) {
+ReadAhead::ReadAhead(Producer produce, std::size_t batchBytes)
+    : batchBytes_(batchBytes) {
   for (LineBatch& batch : batches_) free_.push_back(&batch);
-  thread_ = std::thread([this] { run(); });
+  thread_ = std::thread([this, produce = std::move(produce)] { run(produce); });
 }
+
+ReadAhead::ReadAhead(LineReader& reader, std::size_t batchBytes)
+    : ReadAhead(
+          [&reader](Lines& lines) {
+            std::string_view line;
+            while (reader.next(line)) {
+              const std::uint64_t breakLength =
+                  reader.lineEnd() - reader.lineStart() - line.size();
+              lines.add(line,
+                        breakLength == 2   ? LineBreak::CrLf
+                        : breakLength == 1 ? LineBreak::Other
+                                           : LineBreak::None,
+                        reader.lineEnd());
+            }
+          },
+          batchBytes) {}
 
 ReadAhead::~ReadAhead() {
   {
@@ -22,9 +38,10 @@ ReadAhead::~ReadAhead() {
 LineBatch* ReadAhead::takeFree() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return stopping_ || !free_.empty(); });
-  if (stopping_) return nullptr;
+  if (stopping_) throw Stopped{};
   LineBatch* batch = free_.back();
   free_.pop_back();
+  batch->clear();
   return batch;
 }
 
@@ -36,34 +53,28 @@ void ReadAhead::publish(LineBatch* batch) {
   changed_.notify_all();
 }
 
-void ReadAhead::run() {
-  LineBatch* batch = nullptr;
+void ReadAhead::Lines::add(std::string_view text, LineBreak lineBreak,
+                           std::uint64_t endOffset) {
+  if (batch_ == nullptr) batch_ = owner_.takeFree();
+  batch_->add(text, lineBreak, ++number_);
+  batch_->endOffset = endOffset;
+  if (batch_->bytes() >= owner_.batchBytes_) {
+    owner_.publish(std::exchange(batch_, nullptr));
+  }
+}
+
+void ReadAhead::run(const Producer& produce) {
+  Lines lines(*this);
   try {
-    std::uint64_t number = 0;
-    std::string_view line;
-    for (;;) {
-      batch = takeFree();
-      if (batch == nullptr) break;
-      batch->clear();
-      bool more = true;
-      while (batch->bytes() < batchBytes_ && (more = reader_.next(line))) {
-        const std::uint64_t breakLength =
-            reader_.lineEnd() - reader_.lineStart() - line.size();
-        batch->add(line,
-                   breakLength == 2   ? LineBreak::CrLf
-                   : breakLength == 1 ? LineBreak::Other
-                                      : LineBreak::None,
-                   ++number);
-      }
-      batch->endOffset = reader_.lineEnd();
-      batch->last = !more;
-      publish(std::exchange(batch, nullptr));
-      if (!more) break;
-    }
+    produce(lines);
+    if (lines.batch_ == nullptr) lines.batch_ = takeFree();
+    lines.batch_->last = true;
+    publish(std::exchange(lines.batch_, nullptr));
+  } catch (const Stopped&) {
   } catch (...) {
-    // The lines read before the failure are checked, as they would be
+    // The lines taken before the failure are checked, as they would be
     // without a thread of their own.
-    if (batch != nullptr) publish(batch);
+    if (lines.batch_ != nullptr) publish(lines.batch_);
     std::lock_guard lock(mutex_);
     failure_ = std::current_exception();
   }

@@ -3,9 +3,12 @@
 #include <array>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -14,13 +17,32 @@
 
 namespace calvetor::check {
 
-// Reads a file's lines on a thread of its own, a batch at a time, and
+// Takes a file's lines on a thread of its own, a batch at a time, and
 // prechecks them there, while the caller runs the rules that span the
 // file on the batches before: the check of a large file then keeps both
 // cores busy. A few batches are in flight, so memory stays flat.
 class ReadAhead {
  public:
-  // `reader` is open; the thread reads it to its end or to a failure.
+  // What the reading thread hands its lines to, in order.
+  class Lines {
+   public:
+    // `endOffset`: where the file stands after the line.
+    void add(std::string_view text, LineBreak lineBreak,
+             std::uint64_t endOffset);
+
+   private:
+    friend class ReadAhead;
+    explicit Lines(ReadAhead& owner) : owner_(owner) {}
+    ReadAhead& owner_;
+    LineBatch* batch_ = nullptr;
+    std::uint64_t number_ = 0;
+  };
+  // Runs on the reading thread and gives every line of the file to
+  // `lines`; what it throws is thrown by next() after the lines before.
+  using Producer = std::function<void(Lines& lines)>;
+
+  explicit ReadAhead(Producer produce, std::size_t batchBytes = kBatchBytes);
+  // The lines of `reader`, which is open, to its end or to a failure.
   explicit ReadAhead(LineReader& reader, std::size_t batchBytes = kBatchBytes);
   // Stops the reading where it is.
   ~ReadAhead();
@@ -36,11 +58,12 @@ class ReadAhead {
   static constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
 
  private:
-  void run();
-  LineBatch* takeFree();
+  struct Stopped {};
+
+  void run(const Producer& produce);
+  LineBatch* takeFree();  // throws Stopped when the reading is to end
   void publish(LineBatch* batch);
 
-  LineReader& reader_;
   const std::size_t batchBytes_;
   std::array<LineBatch, 3> batches_;
   std::mutex mutex_;

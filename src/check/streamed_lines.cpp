@@ -8,11 +8,11 @@ namespace calvetor::check {
 
 void StreamedLines::emit(std::string_view piece, LineBreak lineBreak) {
   if (partial_.empty()) {
-    checker_.addLine(piece, lineBreak);
+    take_(piece, lineBreak);
     return;
   }
   partial_.append(piece);
-  checker_.addLine(partial_, lineBreak);
+  take_(partial_, lineBreak);
   partial_.clear();
 }
 
@@ -59,7 +59,7 @@ void StreamedLines::end() {
     pendingCr_ = false;
     emit({}, LineBreak::Other);
   } else if (!partial_.empty()) {
-    checker_.addLine(partial_, LineBreak::None);
+    take_(partial_, LineBreak::None);
     partial_.clear();
   }
 }

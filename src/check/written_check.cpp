@@ -53,10 +53,39 @@ bool WrittenCheck::waitForBytes(std::uint64_t checked, std::uint64_t& written) {
   std::unique_lock lock(mutex_);
   checked_ = checked;
   changed_.notify_all();
-  changed_.wait(lock,
-                [&] { return written_ > checked || complete_ || stopping_; });
+  changed_.wait(lock, [&] {
+    return written_ > checked || complete_ || stopping_ || abandoned_;
+  });
   written = written_;
-  return !stopping_ && written_ > checked;
+  return !stopping_ && !abandoned_ && written_ > checked;
+}
+
+void WrittenCheck::readLines(ReadAhead::Lines& lines) {
+  struct NotTheLinesWritten {};
+  std::uint64_t checked = 0;
+  StreamedLines split([&](std::string_view text, LineBreak lineBreak) {
+    lines.add(text, lineBreak, checked);
+  });
+  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
+  std::uint64_t written = 0;
+  while (waitForBytes(checked, written)) {
+    const std::size_t ask = static_cast<std::size_t>(
+        std::min<std::uint64_t>(written - checked, kReadSize));
+    std::size_t got = 0;
+    if (reader_.readAt(checked, buffer.get(), ask, got) != 0 || got == 0) {
+      throw NotTheLinesWritten{};
+    }
+    checked += got;
+    if (!split.feed({buffer.get(), got})) throw NotTheLinesWritten{};
+  }
+  {
+    std::lock_guard lock(mutex_);
+    if (!complete_ || stopping_ || abandoned_ || checked != written_) {
+      throw NotTheLinesWritten{};
+    }
+    followedToEnd_ = true;
+  }
+  split.end();
 }
 
 void WrittenCheck::run() {
@@ -65,28 +94,36 @@ void WrittenCheck::run() {
   try {
     FirstFindings sink(result);
     FileChecker checker(sink);
-    StreamedLines lines(checker);
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
-    std::uint64_t checked = 0;
-    std::uint64_t written = 0;
-    while (usable && waitForBytes(checked, written)) {
-      const std::size_t ask = static_cast<std::size_t>(
-          std::min<std::uint64_t>(written - checked, kReadSize));
-      std::size_t got = 0;
-      usable = reader_.readAt(checked, buffer.get(), ask, got) == 0 && got > 0;
-      if (usable) usable = lines.feed({buffer.get(), got});
-      checked += got;
+    ReadAhead batches([this](ReadAhead::Lines& lines) { readLines(lines); });
+    // Unwinding past here, the reading thread is told to end before it is
+    // waited for.
+    struct Abandon {
+      WrittenCheck& check;
+      ~Abandon() {
+        {
+          std::lock_guard lock(check.mutex_);
+          check.abandoned_ = true;
+        }
+        check.changed_.notify_all();
+      }
+    } abandon{*this};
+    while (LineBatch* batch = batches.next()) {
+      batch->handOver(checker);
+      batches.recycle(batch);
     }
-    std::lock_guard lock(mutex_);
-    if (usable && complete_ && !stopping_ && checked == written_) {
-      lines.end();
+    bool followed = false;
+    {
+      std::lock_guard lock(mutex_);
+      followed = followedToEnd_ && !stopping_;
+    }
+    if (followed) {
       checker.finish();
       sink.keepFirst();
       verification_ = std::move(result);
     } else {
       usable = false;
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     usable = false;
   }
   std::lock_guard lock(mutex_);

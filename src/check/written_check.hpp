@@ -7,13 +7,15 @@
 #include <thread>
 
 #include "check/check_summary.hpp"
+#include "check/read_ahead.hpp"
 #include "records/output_tap.hpp"
 #include "records/run_control.hpp"
 
 namespace calvetor::check {
 
-// Checks an output while it is written, on a thread of its own that reads
-// the bytes from the system's cache as soon as they are written: the check
+// Checks an output while it is written: one thread reads the bytes from
+// the system's cache as soon as they are written and prechecks their
+// lines, another runs the rules that span the file on them. The check
 // then takes the time the writing and the final sync leave over instead
 // of a second reading afterwards.
 class WrittenCheck final : public OutputTap {
@@ -36,6 +38,9 @@ class WrittenCheck final : public OutputTap {
 
  private:
   void run();
+  // Gives the lines of the file to `lines` as its bytes are written; throws
+  // when they are not the lines written.
+  void readLines(ReadAhead::Lines& lines);
   void stop();
   // Waits for bytes past `checked`; false when the check is to end.
   bool waitForBytes(std::uint64_t checked, std::uint64_t& written);
@@ -47,6 +52,8 @@ class WrittenCheck final : public OutputTap {
   std::uint64_t checked_ = 0;
   bool complete_ = false;
   bool stopping_ = false;
+  bool abandoned_ = false;  // the rules' thread ended before the reading
+  bool followedToEnd_ = false;
   bool done_ = false;
   bool usable_ = true;  // false: the bytes read are not the lines written
   Verification verification_;
