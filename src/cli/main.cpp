@@ -1,5 +1,6 @@
 // calvetor-cli: merges two record files, writes a merged file's copy
-// without its type-51 records, or checks files, from the command line.
+// without its type-51 records, checks files, or writes a repaired copy of
+// one, from the command line.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -13,9 +14,11 @@
 #include "cli/argument_path.hpp"
 #include "cli/check_command.hpp"
 #include "cli/excludable_types.hpp"
+#include "cli/fix_command.hpp"
 #include "cli/portuguese_formatter.hpp"
 #include "cli/program_arguments.hpp"
 #include "cli/progress_line.hpp"
+#include "cli/repair_text.hpp"
 #include "cli/summary.hpp"
 #include "cli/terminal.hpp"
 #include "cli/usage_errors.hpp"
@@ -94,7 +97,12 @@ int Merge(const std::string& origin, const std::string& secondary,
   follower.line.clear();
   if (!outcome.succeeded()) return ReportFailure(*outcome.merge.failure);
   std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge);
-  return ReportVerification(outcome.verification);
+  const int status = ReportVerification(outcome.verification);
+  if (outcome.verification && !outcome.verification->cancelled) {
+    std::cout << calvetor::cli::MendableErrorsHint(
+        *outcome.verification, request.merge.destinationPath);
+  }
+  return status;
 }
 
 int Remove51(const std::string& merged, bool quiet) {
@@ -166,6 +174,9 @@ int main(int argc, char** argv) {
   remove51->add_option("AGRUPADO", merged, "arquivo agrupado")->required();
   remove51->add_flag("--quiet", quiet, kQuietHelp);
 
+  calvetor::cli::FixArguments fix;
+  CLI::App* fixCommand = calvetor::cli::AddFixCommand(app, fix);
+
   calvetor::cli::CheckArguments check;
   CLI::App* checkCommand = calvetor::cli::AddCheckCommand(app, check);
 
@@ -194,5 +205,6 @@ int main(int argc, char** argv) {
                  allowDifferentHeader);
   }
   if (checkCommand->parsed()) return calvetor::cli::RunCheck(check);
+  if (fixCommand->parsed()) return calvetor::cli::RunFix(fix);
   return Remove51(merged, quiet);
 }
