@@ -22,8 +22,7 @@ std::filesystem::path CopyPathBeside(const std::filesystem::path& file,
   NativeString text = file.native();
   if (EndsWithTxt(text)) text.resize(text.size() - 4);
   std::filesystem::path copy(text);
-  copy += std::filesystem::path(
-      std::u8string(ending.begin(), ending.end()));
+  copy += std::filesystem::path(std::u8string(ending.begin(), ending.end()));
   return copy;
 }
 

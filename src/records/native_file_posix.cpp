@@ -56,7 +56,7 @@ int NativeFile::openForReading(const std::filesystem::path& path) {
 int NativeFile::createNew(const std::filesystem::path& path) {
   close();
   const int fd =
-      OpenAt(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+      OpenAt(AT_FDCWD, path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return errno;
   handle_ = fd;
   return 0;
@@ -169,7 +169,7 @@ int NativeFolder::createUnnamed(NativeFile& file) {
   // never be named.
   if (::access("/proc/self/fd", X_OK) != 0) return ENOTSUP;
   file.close();
-  const int fd = OpenAt(Fd(handle_), ".", O_TMPFILE | O_WRONLY, 0666);
+  const int fd = OpenAt(Fd(handle_), ".", O_TMPFILE | O_RDWR, 0666);
   if (fd < 0) return Unsupported(errno) ? ENOTSUP : errno;
   file.handle_ = fd;
   return 0;
@@ -194,7 +194,7 @@ int NativeFolder::createNamed(const std::filesystem::path& name,
                               NativeFile& file) {
   file.close();
   const int fd =
-      OpenAt(Fd(handle_), name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+      OpenAt(Fd(handle_), name.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return errno;
   file.handle_ = fd;
   return 0;

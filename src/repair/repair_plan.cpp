@@ -82,8 +82,14 @@ class Planner {
     }
     if (RouteOf(text).lineClass == LineClass::Totals90) {
       keepTotals(text, line.number);
+      totalsBefore_.push_back(line.number);
       return;
     }
+    // Type-90 lines go last: any before this line moves.
+    for (const std::uint64_t number : totalsBefore_) {
+      plan_.report.add(WholeLine(RepairKind::LineMoved, number, "90", {}, {}));
+    }
+    totalsBefore_.clear();
     if (RouteOf(text).lineClass == LineClass::Header10 &&
         plan_.companyKey.empty()) {
       plan_.companyKey = CaptureCompanyKey(text);
@@ -138,6 +144,7 @@ class Planner {
   LineOrder order_;
   ProductUsage products_;
   std::string highest_;
+  std::vector<std::uint64_t> totalsBefore_;
   RepairReport pending_;
   std::vector<Repair> pendingLines_;
   std::uint64_t pendingCount_ = 0;
