@@ -47,11 +47,14 @@ struct MendedCase {
 };
 
 // Names the case in a failure, not the bytes of its parts.
-void PrintTo(const MendedCase& tested, std::ostream* out) { *out << tested.name; }
+void PrintTo(const MendedCase& tested, std::ostream* out) {
+  *out << tested.name;
+}
 
 const std::vector<MendedCase>& MendedCases() {
   static const std::vector<MendedCase> cases = {
-      {"LfBreaks", [](const Lines& v) { return Joined(v, "\n"); },
+      {"LfBreaks",
+       [](const Lines& v) { return Joined(v, "\n"); },
        {RepairKind::LineBreak}},
       {"LoneCr",
        [](const Lines& v) {
@@ -66,7 +69,8 @@ const std::vector<MendedCase>& MendedCases() {
          return bytes.substr(0, bytes.size() - 2);
        },
        {RepairKind::LineBreak}},
-      {"Utf8File", [](const Lines& v) { return AsUtf8(FileBytes(v)); },
+      {"Utf8File",
+       [](const Lines& v) { return AsUtf8(FileBytes(v)); },
        {RepairKind::Utf8Text}},
       {"Utf8FileWithMark",
        [](const Lines& v) {
@@ -137,16 +141,14 @@ const std::vector<MendedCase>& MendedCases() {
        },
        {RepairKind::LineMoved}},
       {"TotalsLineBeforeTheRecords",
-       [](const Lines& v) {
-         return FileBytes(Moved(v, IndexOf(v, "90"), 2));
-       },
+       [](const Lines& v) { return FileBytes(Moved(v, IndexOf(v, "90"), 2)); },
        {RepairKind::LineMoved}},
       {"Repeated75",
        [](const Lines& v) {
          Lines body = Body(v);
-         body.insert(body.begin() + static_cast<std::ptrdiff_t>(
-                                        IndexOf(body, "75")),
-                     body[IndexOf(body, "75")]);
+         body.insert(
+             body.begin() + static_cast<std::ptrdiff_t>(IndexOf(body, "75")),
+             body[IndexOf(body, "75")]);
          return FileBytes(WithTotals(body));
        },
        {RepairKind::Repeated75, RepairKind::TotalsRebuilt}},
@@ -154,9 +156,9 @@ const std::vector<MendedCase>& MendedCases() {
        [](const Lines& v) {
          Lines body = Body(v);
          const std::size_t at = IndexOf(body, "75");
-         body.insert(body.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                     With(body[at], layout::k75::productCode.first,
-                          "ZZ-SEM-USO    "));
+         body.insert(
+             body.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+             With(body[at], layout::k75::productCode.first, "ZZ-SEM-USO    "));
          return FileBytes(WithTotals(body));
        },
        {RepairKind::Unused75, RepairKind::TotalsRebuilt}},
@@ -211,11 +213,11 @@ TEST_P(MendedDefect, RepairingTheCopyChangesNothing) {
   EXPECT_EQ(second.outcome.report.changes(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachKind, MendedDefect, ::testing::ValuesIn(MendedCases()),
-    [](const ::testing::TestParamInfo<MendedCase>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(EachKind, MendedDefect,
+                         ::testing::ValuesIn(MendedCases()),
+                         [](const ::testing::TestParamInfo<MendedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(RepairOfAValidFile, IsTheSameBytesWithNothingReported) {
   TempDir dir;
@@ -246,8 +248,9 @@ TEST(RepairOfAValidFile, KeepsTotalsPackedOtherwise) {
   const std::string packed = FileBytes(lines);
   const RepairedBytes repaired = RepairBytes(dir, packed);
   ASSERT_TRUE(repaired.outcome.succeeded());
-  ASSERT_EQ(repaired.check.tally.errors(), 0u) << FindingText(
-      repaired.check.first.empty() ? check::Finding{} : repaired.check.first[0]);
+  ASSERT_EQ(repaired.check.tally.errors(), 0u)
+      << FindingText(repaired.check.first.empty() ? check::Finding{}
+                                                  : repaired.check.first[0]);
   EXPECT_EQ(repaired.copy, packed);
 }
 

@@ -40,7 +40,9 @@ struct UnmendedCase {
 };
 
 // Names the case in a failure, not the bytes of its parts.
-void PrintTo(const UnmendedCase& tested, std::ostream* out) { *out << tested.name; }
+void PrintTo(const UnmendedCase& tested, std::ostream* out) {
+  *out << tested.name;
+}
 
 const std::vector<UnmendedCase>& UnmendedCases() {
   static const std::vector<UnmendedCase> cases = {
@@ -48,9 +50,7 @@ const std::vector<UnmendedCase>& UnmendedCases() {
        [] { return ChangedLine("50", [](std::string& l) { l += "XYZ"; }); },
        check::Rule::LineLength},
       {"ShortLineEndingInAField",
-       [] {
-         return ChangedLine("50", [](std::string& l) { l.resize(120); });
-       },
+       [] { return ChangedLine("50", [](std::string& l) { l.resize(120); }); },
        check::Rule::LineLength},
       {"LetterInANumber",
        [] {
@@ -62,10 +62,8 @@ const std::vector<UnmendedCase>& UnmendedCases() {
       {"CnpjCheckDigit",
        [] {
          return ChangedLine("50", [](std::string& l) {
-           l = With(l, layout::k50::cnpj.first + 13, l[layout::k50::cnpj.first +
-                                                       12] == '9'
-                                                         ? "0"
-                                                         : "9");
+           l = With(l, layout::k50::cnpj.first + 13,
+                    l[layout::k50::cnpj.first + 12] == '9' ? "0" : "9");
          });
        },
        check::Rule::BadCnpjCpf},

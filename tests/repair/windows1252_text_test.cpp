@@ -23,8 +23,8 @@ TEST(Utf8ToWindows1252, WritesOtherLettersWithoutTheirAccentElseAQuestionMark) {
   std::string out;
   std::vector<CharacterSwap> swaps;
   // ő, ş, ạ, then a Cyrillic letter.
-  ASSERT_TRUE(Utf8ToWindows1252("\xC5\x91\xC5\x9F\xE1\xBA\xA1\xD0\xB6", out,
-                                swaps));
+  ASSERT_TRUE(
+      Utf8ToWindows1252("\xC5\x91\xC5\x9F\xE1\xBA\xA1\xD0\xB6", out, swaps));
   EXPECT_EQ(out, "osa?");
   ASSERT_EQ(swaps.size(), 4u);
   EXPECT_EQ(swaps[0].column, 1u);
