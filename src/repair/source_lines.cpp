@@ -22,20 +22,21 @@ void SourceLines::open() {
   if (const int error = reader_.file().readAt(0, start, sizeof start, got)) {
     Fail(KindOfReadError(error), FileRole::Checked, reader_.path(), 0, error);
   }
-  const std::string_view head(start, got);
-  // The first line's bytes alone: a break's NUL-free CR or LF would
-  // otherwise read as a control character of a UTF-16 text.
-  const std::string_view firstPart =
-      head.substr(0, std::min(head.size(), std::size_t{64}));
+  std::string_view head(start, got);
   if (head.starts_with(kUtf8Mark)) {
     utf8Mark_ = true;
-  } else if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF") ||
-             LooksUtf16(firstPart)) {
+    head.remove_prefix(kUtf8Mark.size());
+  }
+  const bool littleMark = head.starts_with("\xFF\xFE");
+  const bool bigMark = head.starts_with("\xFE\xFF");
+  // The first line's bytes alone: a break's NUL-free CR or LF would
+  // otherwise read as a control character of a UTF-16 text.
+  if (littleMark || bigMark ||
+      LooksUtf16(head.substr(0, std::min(head.size(), std::size_t{64})))) {
     utf16_ = true;
-    bigEndian_ = head.starts_with("\xFE\xFF") ||
-                 (!head.starts_with("\xFF\xFE") && head[0] == '\0');
+    bigEndian_ = bigMark || (!littleMark && head[0] == '\0');
     unitsStart_ =
-        head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF") ? 2 : 0;
+        (utf8Mark_ ? kUtf8Mark.size() : 0) + (littleMark || bigMark ? 2 : 0);
     raw_.resize(kUtf16Block);
   }
   rewind();
@@ -124,7 +125,9 @@ bool SourceLines::nextUtf16(SourceLine& line) {
       character = 0x10000 + ((unit - 0xD800u) << 10) + (low - 0xDC00u);
     }
     bool swapped = false;
-    line_ += Windows1252Or(character, swapped);
+    // A NUL is no text: kept, it would make the copy read as UTF-16 again.
+    line_ += character == 0 ? (swapped = true, '?')
+                            : Windows1252Or(character, swapped);
     if (swapped) swaps_.push_back({line_.size(), character, line_.back()});
     if (line_.size() > kMaxLineLength) {
       Fail(FailureKind::LineTooLong, FileRole::Checked, reader_.path(),

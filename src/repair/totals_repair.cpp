@@ -1,6 +1,7 @@
 #include "repair/totals_repair.hpp"
 
 #include "check/totals_rules.hpp"
+#include "records/text_encoding.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::repair {
@@ -48,8 +49,11 @@ bool TotalsWriter::ownTotalsFit(const RepairPlan& plan) const {
 }
 
 bool TotalsWriter::finish(const RepairPlan& plan, RepairReport& report) {
-  // Without a record 10 the company is unknown: nothing is rebuilt.
-  if (plan.companyKey.empty() || ownTotalsFit(plan)) {
+  // Without a record 10 the company is unknown, and one with bytes past
+  // ASCII where the CNPJ and registration stand names none: nothing is
+  // rebuilt.
+  if (plan.companyKey.empty() || HasHighBytes(plan.companyKey) ||
+      ownTotalsFit(plan)) {
     for (const std::string& line : plan.totalsLines) out_.write(line);
     return true;
   }

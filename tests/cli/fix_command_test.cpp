@@ -46,8 +46,9 @@ TEST_F(FixCommand, WritesTheCopyBesideTheFileAndSaysWhatItChanged) {
                            "por CR LF; era: LF ou CR sozinho; ficou: CR LF\n"),
             std::string::npos)
       << fixed.out;
-  EXPECT_NE(fixed.out.find("  linha depois do último registro 90 retirada: 2\n"),
-            std::string::npos)
+  EXPECT_NE(
+      fixed.out.find("  linha depois do último registro 90 retirada: 2\n"),
+      std::string::npos)
       << fixed.out;
   EXPECT_NE(fixed.out.find("Verificação: nenhum erro\n"), std::string::npos);
 }
@@ -58,8 +59,7 @@ TEST_F(FixCommand, ReplacesAnOlderCopyAndTakesADestination) {
   ASSERT_EQ(Cli({"fix", file.string()}).exitCode, 0);
   EXPECT_EQ(ReadBytes(copy), valid);
   const auto other = dir / "outra.txt";
-  ASSERT_EQ(Cli({"fix", file.string(), other.string(), "--quiet"}).exitCode,
-            0);
+  ASSERT_EQ(Cli({"fix", file.string(), other.string(), "--quiet"}).exitCode, 0);
   EXPECT_EQ(ReadBytes(other), valid);
 }
 
