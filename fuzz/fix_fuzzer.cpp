@@ -11,28 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.hpp"
 #include "check/file_checker.hpp"
 #include "repair/file_repair.hpp"
 
 namespace calvetor::fuzz {
 namespace {
-
-void Require(bool holds, const std::string& what) {
-  if (holds) return;
-  std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
-  std::abort();
-}
-
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Require(out.good(), "cannot write " + path.string());
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The rules whose findings no repaired copy may have.
 bool AlwaysAnswered(check::Rule rule) {
@@ -45,8 +29,8 @@ class AnsweredFindings : public check::FindingSink {
   void add(check::Finding finding) override {
     Require(!AlwaysAnswered(finding.rule),
             "the copy still has a finding of rule " +
-                std::string(check::RuleInfo(finding.rule).code) +
-                " at line " + std::to_string(finding.line));
+                std::string(check::RuleInfo(finding.rule).code) + " at line " +
+                std::to_string(finding.line));
   }
 };
 
@@ -76,8 +60,7 @@ void CheckRepair(const std::filesystem::path& folder, std::string_view bytes) {
   check::CheckBytes(repaired, findings);
   const repair::RepairOutcome second = Repaired(copy, again);
   Require(second.succeeded(), "the repair of a repaired copy failed");
-  Require(ReadFile(again) == repaired,
-          "repairing a repaired copy changed it");
+  Require(ReadFile(again) == repaired, "repairing a repaired copy changed it");
   Require(second.report.changes() == 0,
           "repairing a repaired copy reported changes");
   Require(std::distance(std::filesystem::directory_iterator(folder),
