@@ -1,5 +1,7 @@
 #include "repair/file_repair.hpp"
 
+#include <functional>
+#include <optional>
 #include <system_error>
 
 #include "check/file_checker.hpp"
@@ -35,6 +37,13 @@ class CheckingSink : public LineSink {
   check::FileChecker checker_;
 };
 
+void CloseWithTotals(TotalsWriter& totals, RepairPlan& plan,
+                     const std::filesystem::path& copyPath) {
+  if (!totals.finish(plan, plan.report)) {
+    Fail(FailureKind::CountTooLarge, FileRole::Destination, copyPath);
+  }
+}
+
 // The second reading: the lines repaired again, those the plan leaves out
 // left out, in order, then the type-90 lines.
 void WriteRepaired(SourceLines& source, RepairPlan& plan,
@@ -50,7 +59,9 @@ void WriteRepaired(SourceLines& source, RepairPlan& plan,
   while (source.next(line)) {
     const std::string_view text = repair.repair(line, none, nullptr);
     const LineClass kind = RouteOf(text).lineClass;
-    const std::string_view key = order.keyOf(text);
+    // Only a sort needs the keys, which every line in order would pay for.
+    const std::string_view key =
+        plan.needsSort ? order.keyOf(text) : std::string_view();
     if (kind == LineClass::Totals90 || plan.drops(line.number)) continue;
     if ((kind == LineClass::Empty || kind == LineClass::Unknown) &&
         plan.isAfterTotals(line.number)) {
@@ -66,9 +77,29 @@ void WriteRepaired(SourceLines& source, RepairPlan& plan,
     }
   }
   if (plan.needsSort) sorter.finish(totals);
-  if (!totals.finish(plan, plan.report)) {
-    Fail(FailureKind::CountTooLarge, FileRole::Destination, copyPath);
+  CloseWithTotals(totals, plan, copyPath);
+}
+
+// Where the copy's lines go, made anew for the second reading when the
+// first could not write them in passing.
+using FreshSink = std::function<LineSink&()>;
+
+// Reads the source once, writing the copy in passing when it can, and a
+// second time when it must.
+RepairPlan WriteCopy(SourceLines& source, const RepairRequest& request,
+                     const std::filesystem::path& copyPath,
+                     const FreshSink& fresh) {
+  RepairPlan plan;
+  {
+    TotalsWriter totals(fresh());
+    plan = PlanRepair(source, &totals);
+    if (plan.writtenInPassing) {
+      CloseWithTotals(totals, plan, copyPath);
+      return plan;
+    }
   }
+  WriteRepaired(source, plan, request, copyPath, fresh());
+  return plan;
 }
 
 // The copy must not be the file read, under another name.
@@ -90,14 +121,19 @@ void RefuseSourceAsCopy(const SourceLines& source,
 void RepairInto(const RepairRequest& request, RepairOutcome& outcome) {
   SourceLines source(request.source);
   source.open();
-  RepairPlan plan = PlanRepair(source);
   if (request.dryRun) {
-    check::Verification verification;
-    check::VerificationSink findings(verification);
-    CheckingSink checking(findings);
-    WriteRepaired(source, plan, request, outcome.copyPath, checking);
-    checking.finish();
-    findings.keepFirst();
+    std::optional<check::Verification> verification;
+    std::optional<check::VerificationSink> findings;
+    std::optional<CheckingSink> checking;
+    const FreshSink fresh = [&]() -> LineSink& {
+      checking.reset();
+      findings.reset();
+      findings.emplace(verification.emplace());
+      return checking.emplace(*findings);
+    };
+    RepairPlan plan = WriteCopy(source, request, outcome.copyPath, fresh);
+    checking->finish();
+    findings->keepFirst();
     outcome.dryRunCheck = std::move(verification);
     outcome.report = std::move(plan.report);
     return;
@@ -107,19 +143,26 @@ void RepairInto(const RepairRequest& request, RepairOutcome& outcome) {
     Fail(FailureKind::IsDirectory, FileRole::Destination, outcome.copyPath);
   }
   RefuseSourceAsCopy(source, outcome.copyPath);
-  OutputFile copy(FileRole::Destination, outcome.copyPath,
-                  OutputFile::Placement::ReplaceExisting);
-  copy.create();
-  WriterSink writing(copy.writer());
-  WriteRepaired(source, plan, request, outcome.copyPath, writing);
-  outcome.linesWritten = copy.writer().linesWritten();
+  std::optional<OutputFile> copy;
+  std::optional<WriterSink> writing;
+  // A copy begun in passing and left is removed before the second starts.
+  const FreshSink fresh = [&]() -> LineSink& {
+    writing.reset();
+    copy.reset();
+    copy.emplace(FileRole::Destination, outcome.copyPath,
+                 OutputFile::Placement::ReplaceExisting);
+    copy->create();
+    return writing.emplace(copy->writer());
+  };
+  RepairPlan plan = WriteCopy(source, request, outcome.copyPath, fresh);
+  outcome.linesWritten = copy->writer().linesWritten();
   source.checkUnchanged();
   request.control.enter(RunStage::Syncing);
-  copy.sync();
+  copy->sync();
   if (request.control.stopRequested()) {
     Fail(FailureKind::Cancelled, FileRole::Destination, outcome.copyPath);
   }
-  copy.commit();
+  copy->commit();
   outcome.report = std::move(plan.report);
 }
 

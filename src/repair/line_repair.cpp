@@ -140,7 +140,11 @@ std::string_view LineRepair::zeroFill(std::string_view text,
   const layout::RecordLayout* record = layout::LayoutOf(text);
   if (record == nullptr) return text;
   for (const Field* field : record->fields) {
-    if (!IsNumber(field->kind) || !IsBlankLedNumber(field->of(text))) continue;
+    // A blank in its first column is what a blank-led number starts with.
+    if (!IsNumber(field->kind) || text[field->first - 1] != ' ' ||
+        !IsBlankLedNumber(field->of(text))) {
+      continue;
+    }
     std::string& owned = own(text);
     const std::string before(field->of(owned));
     std::string_view value = field->of(owned);

@@ -77,6 +77,9 @@ void LineSorter::add(std::string_view key, std::string_view line) {
       !entries_.empty()) {
     spill();
   }
+  // Reserved whole once: growing by doubling would pass the budget. Pages
+  // never written cost no memory.
+  if (arena_.capacity() < budget_) arena_.reserve(budget_);
   entries_.push_back({arena_.size(), static_cast<std::uint32_t>(key.size()),
                       static_cast<std::uint32_t>(line.size())});
   arena_.append(key).append(line);

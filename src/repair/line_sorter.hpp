@@ -8,15 +8,9 @@
 #include <vector>
 
 #include "records/output_file.hpp"
+#include "repair/line_sink.hpp"
 
 namespace calvetor::repair {
-
-// Where lines go once repaired: the copy, or the check of a dry run.
-class LineSink {
- public:
-  virtual ~LineSink() = default;
-  virtual void write(std::string_view line) = 0;
-};
 
 // Puts lines in the order of their keys, lines of equal keys in the order
 // given. Memory holds at most `budget` bytes of them; past that, sorted

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "repair/line_sink.hpp"
 #include "repair/repair_report.hpp"
 #include "repair/source_lines.hpp"
 
@@ -24,6 +25,9 @@ struct RepairPlan {
   std::vector<std::string> totalsLines;
   std::vector<std::uint64_t> totalsNumbers;  // their lines in the file
   std::uint64_t totalsLineCount = 0;
+  // The lines were written to the copy as they were read, the type-90
+  // lines excepted: no second reading is needed.
+  bool writtenInPassing = false;
   // Every change but those of the type-90 lines, which the writing decides.
   RepairReport report;
 
@@ -34,7 +38,9 @@ struct RepairPlan {
   }
 };
 
-// Reads every line of `source` once and decides the repair.
-RepairPlan PlanRepair(SourceLines& source);
+// Reads every line of `source` once and decides the repair. With `out`,
+// writes the lines of the copy to it as they are read, for as long as
+// nothing read shows that the copy needs a second reading.
+RepairPlan PlanRepair(SourceLines& source, LineSink* out = nullptr);
 
 }  // namespace calvetor::repair

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "records/record_types.hpp"
-#include "repair/line_sorter.hpp"
+#include "repair/line_sink.hpp"
 #include "repair/repair_plan.hpp"
 
 namespace calvetor::repair {
