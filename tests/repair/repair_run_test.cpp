@@ -67,7 +67,9 @@ TEST(RepairRun, DryRunWritesNothingAndChecksTheLines) {
 }
 
 // Another program writes to the source once the copy exists: the run
-// fails and leaves no copy.
+// fails and leaves no copy. Windows lets no program write to a file being
+// read, so there it cannot happen.
+#ifndef _WIN32
 TEST(RepairRun, SourceChangedDuringTheRunIsRefused) {
   TempDir dir;
   const auto source = dir / "Loja.txt";
@@ -83,6 +85,7 @@ TEST(RepairRun, SourceChangedDuringTheRunIsRefused) {
   EXPECT_EQ(outcome.failure->kind, FailureKind::InputChanged);
   EXPECT_EQ(dir.entries(), std::vector<std::string>{"Loja.txt"});
 }
+#endif
 
 // Lines in reverse order, sorted in a memory that holds only a few of
 // them: the runs spilled beside the copy give the order a sort in memory
