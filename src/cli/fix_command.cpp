@@ -4,6 +4,7 @@
 
 #include "cli/argument_path.hpp"
 #include "cli/repair_text.hpp"
+#include "cli/run_follower.hpp"
 #include "jobs/jobs.hpp"
 
 namespace calvetor::cli {
@@ -32,7 +33,10 @@ int RunFix(const FixArguments& arguments) {
     request.destination = ArgumentPath(arguments.destination);
   }
   request.dryRun = arguments.dryRun;
+  RunFollower follower("Corrigindo…");
+  request.control = follower.control(arguments.quiet);
   const jobs::RepairJobOutcome outcome = jobs::RunRepairJob(request);
+  follower.finish();
   if (!outcome.succeeded()) {
     std::cerr << DescribeFailure(*outcome.repair.failure) << "\n";
     return 1;

@@ -19,6 +19,7 @@
 #include "cli/program_arguments.hpp"
 #include "cli/progress_line.hpp"
 #include "cli/repair_text.hpp"
+#include "cli/run_follower.hpp"
 #include "cli/summary.hpp"
 #include "cli/terminal.hpp"
 #include "cli/usage_errors.hpp"
@@ -42,39 +43,6 @@ int ReportFailure(const calvetor::Failure& failure) {
   return kFailure;
 }
 
-// How a run is followed and stopped from the command line.
-struct RunFollower {
-  calvetor::cli::ProgressLine line;
-  // Until the output has its name, Ctrl+C ends the program and leaves
-  // nothing; once it is named, Ctrl+C stops only its check.
-  std::atomic<bool> stopCheck{false};
-  std::optional<calvetor::StopOnInterrupt> checkStoppable;
-
-  explicit RunFollower(std::string label) : line(std::cerr, std::move(label)) {}
-
-  // Reports progress to `line` when a person watches standard error and
-  // did not ask for quiet.
-  calvetor::RunControl control(bool quiet) {
-    calvetor::RunControl control;
-    control.cancelRequested = &stopCheck;
-    const bool shown = !quiet && calvetor::cli::StandardErrorIsTerminal();
-    if (shown) {
-      control.onProgress = [this](std::uint64_t done, std::uint64_t total) {
-        line.show(done, total);
-      };
-    }
-    control.onStage = [this, shown](calvetor::RunStage stage) {
-      if (stage == calvetor::RunStage::Verifying)
-        checkStoppable.emplace(stopCheck);
-      if (!shown) return;
-      // Only the check tells how far it has got.
-      line.relabel(std::string(calvetor::jobs::StageWords(stage)),
-                   stage == calvetor::RunStage::Verifying);
-    };
-    return control;
-  }
-};
-
 // The check's paragraph, and the status it leaves the program with.
 int ReportVerification(
     const std::optional<calvetor::check::Verification>& verification) {
@@ -86,15 +54,14 @@ int ReportVerification(
 int Merge(const std::string& origin, const std::string& secondary,
           const std::string& destination, calvetor::ExcludedType excluded,
           bool quiet, bool allowDifferentHeader) {
-  RunFollower follower("Agrupando…");
+  calvetor::cli::RunFollower follower("Agrupando…");
   const calvetor::jobs::MergeJobRequest request{
       {ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
        excluded, follower.control(quiet)},
       allowDifferentHeader};
   const calvetor::jobs::MergeJobOutcome outcome =
       calvetor::jobs::RunMergeJob(request);
-  follower.checkStoppable.reset();
-  follower.line.clear();
+  follower.finish();
   if (!outcome.succeeded()) return ReportFailure(*outcome.merge.failure);
   std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge);
   const int status = ReportVerification(outcome.verification);
@@ -106,12 +73,11 @@ int Merge(const std::string& origin, const std::string& secondary,
 }
 
 int Remove51(const std::string& merged, bool quiet) {
-  RunFollower follower("Gravando cópia sem registro 51…");
+  calvetor::cli::RunFollower follower("Gravando cópia sem registro 51…");
   const calvetor::jobs::RemovalJobOutcome outcome =
       calvetor::jobs::RunRemovalJob(ArgumentPath(merged),
                                     follower.control(quiet));
-  follower.checkStoppable.reset();
-  follower.line.clear();
+  follower.finish();
   if (!outcome.succeeded()) return ReportFailure(*outcome.removal.failure);
   std::cout << calvetor::cli::RemovalSummary(outcome.removal);
   return ReportVerification(outcome.verification);
@@ -174,11 +140,11 @@ int main(int argc, char** argv) {
   remove51->add_option("AGRUPADO", merged, "arquivo agrupado")->required();
   remove51->add_flag("--quiet", quiet, kQuietHelp);
 
-  calvetor::cli::FixArguments fix;
-  CLI::App* fixCommand = calvetor::cli::AddFixCommand(app, fix);
-
   calvetor::cli::CheckArguments check;
   CLI::App* checkCommand = calvetor::cli::AddCheckCommand(app, check);
+
+  calvetor::cli::FixArguments fix;
+  CLI::App* fixCommand = calvetor::cli::AddFixCommand(app, fix);
 
   std::vector<std::string> arguments =
       calvetor::cli::ProgramArguments(argc, argv);

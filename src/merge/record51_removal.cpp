@@ -3,7 +3,7 @@
 #include <optional>
 #include <system_error>
 
-#include "merge/run_progress.hpp"
+#include "records/run_progress.hpp"
 #include "records/copy_path.hpp"
 #include "records/line_reader.hpp"
 #include "records/line_run_copier.hpp"

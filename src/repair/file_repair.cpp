@@ -7,6 +7,7 @@
 #include "check/file_checker.hpp"
 #include "records/copy_path.hpp"
 #include "records/output_file.hpp"
+#include "records/run_progress.hpp"
 #include "repair/line_order.hpp"
 #include "repair/line_repair.hpp"
 #include "repair/line_sorter.hpp"
@@ -72,9 +73,6 @@ void WriteRepaired(SourceLines& source, RepairPlan& plan,
     } else {
       totals.write(text);
     }
-    if (request.control.stopRequested()) {
-      Fail(FailureKind::Cancelled, FileRole::Destination, copyPath);
-    }
   }
   if (plan.needsSort) sorter.finish(totals);
   CloseWithTotals(totals, plan, copyPath);
@@ -89,16 +87,27 @@ using FreshSink = std::function<LineSink&()>;
 RepairPlan WriteCopy(SourceLines& source, const RepairRequest& request,
                      const std::filesystem::path& copyPath,
                      const FreshSink& fresh) {
+  // Each reading takes half: a copy written in passing jumps to the end.
+  const std::uint64_t size = source.stampAtOpen().size;
+  RunProgress progress(request.control, 2 * size, FileRole::Destination,
+                       copyPath);
+  source.setMeter(&progress);
+  progress.startPass(size, size);
   RepairPlan plan;
   {
     TotalsWriter totals(fresh());
     plan = PlanRepair(source, &totals);
     if (plan.writtenInPassing) {
       CloseWithTotals(totals, plan, copyPath);
+      source.setMeter(nullptr);
+      progress.finish();
       return plan;
     }
   }
+  progress.startPass(size, size);
   WriteRepaired(source, plan, request, copyPath, fresh());
+  source.setMeter(nullptr);
+  progress.finish();
   return plan;
 }
 
