@@ -66,7 +66,9 @@ std::string Shown(const Repair& repair, const std::string& bytes, bool before) {
 
 void AppendPlace(std::string& text, const Repair& repair) {
   text += repair.line == 0 ? "arquivo" : "linha " + std::to_string(repair.line);
-  if (!repair.recordType.empty()) text += ", registro " + repair.recordType;
+  if (!repair.recordType.empty()) {
+    text += ", registro " + check::DisplayText(repair.recordType);
+  }
   if (!repair.field.empty()) (text += ", campo ") += repair.field;
   if (repair.firstColumn != 0) {
     text +=

@@ -15,28 +15,34 @@ constexpr std::size_t kUtf16Block = 1 << 16;
 SourceLines::SourceLines(std::filesystem::path path)
     : reader_(FileRole::Checked, std::move(path)) {}
 
+std::string_view SourceLines::readStart(std::uint64_t offset, char* buffer,
+                                        std::size_t capacity) {
+  std::size_t got = 0;
+  if (const int error = reader_.file().readAt(offset, buffer, capacity, got)) {
+    Fail(KindOfReadError(error), FileRole::Checked, reader_.path(), 0, error);
+  }
+  return {buffer, got};
+}
+
 void SourceLines::open() {
   reader_.open();
   char start[kLookedAtStart];
-  std::size_t got = 0;
-  if (const int error = reader_.file().readAt(0, start, sizeof start, got)) {
-    Fail(KindOfReadError(error), FileRole::Checked, reader_.path(), 0, error);
-  }
-  std::string_view head(start, got);
-  if (head.starts_with(kUtf8Mark)) {
-    utf8Mark_ = true;
-    head.remove_prefix(kUtf8Mark.size());
+  // An editor that saved the file twice over may have put a mark each
+  // time: all of them go.
+  std::string_view head = readStart(0, start, sizeof start);
+  while (head.starts_with(kUtf8Mark)) {
+    markBytes_ += kUtf8Mark.size();
+    head = readStart(markBytes_, start, sizeof start);
   }
   const bool littleMark = head.starts_with("\xFF\xFE");
   const bool bigMark = head.starts_with("\xFE\xFF");
-  // The first line's bytes alone: a break's NUL-free CR or LF would
-  // otherwise read as a control character of a UTF-16 text.
+  // The first bytes alone: a break's NUL-free CR or LF further on would
+  // read as a control character of a UTF-16 text.
   if (littleMark || bigMark ||
       LooksUtf16(head.substr(0, std::min(head.size(), std::size_t{64})))) {
     utf16_ = true;
     bigEndian_ = bigMark || (!littleMark && head[0] == '\0');
-    unitsStart_ =
-        (utf8Mark_ ? kUtf8Mark.size() : 0) + (littleMark || bigMark ? 2 : 0);
+    unitsStart_ = markBytes_ + (littleMark || bigMark ? 2 : 0);
     raw_.resize(kUtf16Block);
   }
   rewind();
@@ -49,7 +55,7 @@ void SourceLines::rewind() {
     rawOffset_ = unitsStart_;
     return;
   }
-  reader_.startRange(utf8Mark_ ? kUtf8Mark.size() : 0, LineReader::kToEnd, 1);
+  reader_.startRange(markBytes_, LineReader::kToEnd, 1);
 }
 
 bool SourceLines::next(SourceLine& line) {

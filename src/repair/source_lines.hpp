@@ -27,7 +27,7 @@ class SourceLines {
   explicit SourceLines(std::filesystem::path path);
 
   void open();
-  bool hasUtf8Mark() const { return utf8Mark_; }
+  bool hasUtf8Mark() const { return markBytes_ > 0; }
   bool isUtf16() const { return utf16_; }
 
   // From the first line again.
@@ -44,12 +44,14 @@ class SourceLines {
   const std::filesystem::path& path() const { return reader_.path(); }
 
  private:
+  std::string_view readStart(std::uint64_t offset, char* buffer,
+                             std::size_t capacity);
   bool nextUtf16(SourceLine& line);
   bool readUnit(std::uint16_t& unit);
   bool peekUnit(std::uint16_t& unit);
 
   LineReader reader_;
-  bool utf8Mark_ = false;
+  std::uint64_t markBytes_ = 0;  // of the UTF-8 marks that begin the file
   bool utf16_ = false;
   bool bigEndian_ = false;
   std::uint64_t unitsStart_ = 0;  // past the byte-order mark
