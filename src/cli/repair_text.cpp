@@ -55,6 +55,13 @@ std::string Shown(const Repair& repair, const std::string& bytes, bool before) {
     case RepairKind::BlankFieldFilled:
       return bytes + " colunas";
     case RepairKind::Utf8Text:
+      // The same letters either way: what changes is the columns.
+      return before ? std::to_string(bytes.size()) + " bytes em UTF-8"
+                    : std::to_string(bytes.size()) + " colunas em Windows-1252";
+    case RepairKind::AfterTotals:
+      if (!before) return "";
+      return bytes.empty() ? "linha vazia"
+                           : "\"" + check::DisplayText(bytes) + "\"";
     case RepairKind::LetterUnaccented:
     case RepairKind::NoSuchCharacter:
       // The text before is UTF-8 as read.
