@@ -112,6 +112,10 @@ void LineSorter::finish(LineSink& sink) {
     for (const Entry& entry : entries_) sink.write(lineOf(entry));
   } else {
     if (!entries_.empty()) spill();
+    // The memory of the lines goes back before the merge, which needs
+    // only a block of each run, while what the lines go to may need more.
+    std::string().swap(arena_);
+    std::vector<Entry>().swap(entries_);
     mergeRuns(sink);
   }
   entries_.clear();
