@@ -31,10 +31,12 @@ FUZZ_DIR ?= build-fuzz
 ASAN_DIR ?= build-asan
 FUZZ_SECONDS ?= 1200
 FUZZ_CI_SECONDS ?= 120
-# Each run shares its time between the two targets: a quarter to the
-# checker, whose inputs are single files in memory and run fast.
+# Each run shares its time between the three targets: a quarter to the
+# checker, whose inputs are single files in memory and run fast, a quarter
+# to the repair, the rest to the merge.
 check_share = $(shell expr $(1) / 4)
-merge_share = $(shell expr $(1) - $(1) / 4)
+fix_share = $(shell expr $(1) / 4)
+merge_share = $(shell expr $(1) - $(1) / 2)
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all \
                   -fno-omit-frame-pointer
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
@@ -142,7 +144,7 @@ fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
 	  -DCMAKE_CXX_COMPILER=clang++ -DCALVETOR_BUILD_FUZZER=ON \
 	  -DCALVETOR_BUILD_TESTS=OFF -DCALVETOR_BUILD_WINDOW=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target merge_fuzzer check_fuzzer
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target merge_fuzzer check_fuzzer fix_fuzzer
 
 # run_fuzzer TARGET,SECONDS,CORPUS: inputs found go to $(FUZZ_DIR)/CORPUS,
 # failing ones to $(FUZZ_DIR)/artifacts; fuzz/CORPUS holds the seeds kept
@@ -153,10 +155,11 @@ define run_fuzzer
 	  -artifact_prefix=$(FUZZ_DIR)/artifacts/ $(FUZZ_DIR)/$(3) fuzz/$(3)
 endef
 
-# Both targets within the given seconds.
+# The three targets within the given seconds.
 define run_fuzzers
 	$(call run_fuzzer,merge_fuzzer,$(call merge_share,$(1)),corpus)
 	$(call run_fuzzer,check_fuzzer,$(call check_share,$(1)),check_corpus)
+	$(call run_fuzzer,fix_fuzzer,$(call fix_share,$(1)),fix_corpus)
 endef
 
 fuzz: fuzz-build

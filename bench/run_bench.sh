@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the merge and the record-51 removal against copying the same bytes
-# with cat, and the check of the merged file, of a valid file and of a file
-# of the same records in a random order beside wc -l of each, on generated
-# files in a temporary folder that is removed at the end.
+# with cat, the check of the merged file, of a valid file and of a file of
+# the same records in a random order beside wc -l of each, and the repair
+# of those two files against a durable copy, on generated files in a
+# temporary folder that is removed at the end.
 # Usage: bench/run_bench.sh BUILD_DIR
 # BENCH_ROUNDS (default 5) sets the rounds; BENCH_DIR the folder in which
 # the temporary one is made (default: $TMPDIR or /tmp).
@@ -107,6 +108,15 @@ run_round() {
     run_timed shuffled_merge /dev/null "$cli" merge "$work/shuffled-origem.txt" \
       "$work/shuffled-secundario.txt" "$merged" || true
     rm -f "$merged"
+    # The repair of one file against a durable copy of it; its check of
+    # the copy is part of it.
+    run_copy_synced one_cat_sync "$work/copy.txt" "$origin"
+    rm -f "$work/copy.txt"
+    run_timed valid_fix /dev/null "$cli" fix "$origin" || true
+    rm -f "$work/large-origem Corrigido.txt"
+    run_timed shuffled_fix /dev/null "$cli" fix \
+      "$work/shuffled-origem.txt" || true
+    rm -f "$work/shuffled-origem Corrigido.txt"
   fi
   if [[ -n $heavy ]]; then
     run_timed "${heavy}_merge" /dev/null "$cli" merge \
@@ -220,6 +230,23 @@ for name in valid shuffled; do
 done
 verdict "$(at_most "$check_rss" 65535)" \
   "check peak RSS < 64 MiB (1,000,000-line files): $(mib "$check_rss") MiB"
+# The repair: a valid file, read and written once, and the same records
+# in a random order, which it sorts.
+one_cat_sync=$(median one_cat_sync 1)
+valid_fix=$(median valid_fix 1)
+shuffled_fix=$(median shuffled_fix 1)
+echo "Repair of one 1,000,000-line file ($(megabytes "$work/large-origem.txt") MB), the check of the copy included:"
+printf '  (g)  cat FILE > OUT && sync OUT       %s s\n' "$(seconds "$one_cat_sync")"
+printf '  (h)  calvetor-cli fix, valid file     %s s  h/g %5s  peak RSS %s MiB\n' \
+  "$(seconds "$valid_fix")" "$(ratio "$valid_fix" "$one_cat_sync")" \
+  "$(mib "$(largest valid_fix 2)")"
+printf '  (i)  calvetor-cli fix, shuffled       %s s  i/g %5s  peak RSS %s MiB\n' \
+  "$(seconds "$shuffled_fix")" "$(ratio "$shuffled_fix" "$one_cat_sync")" \
+  "$(mib "$(largest shuffled_fix 2)")"
+verdict "$(at_most "$valid_fix" "$(calc "2 * $one_cat_sync")")" \
+  "fix <= 2 x a durable copy (1,000,000 lines): $(ratio "$valid_fix" "$one_cat_sync") x"
+verdict "$(at_most "$(largest shuffled_fix 2)" 262144)" \
+  "fix of a shuffled file within 256 MiB: $(mib "$(largest shuffled_fix 2)") MiB"
 verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
   "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
 

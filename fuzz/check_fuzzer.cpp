@@ -7,16 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_support.hpp"
 #include "check/file_checker.hpp"
 
 namespace calvetor::fuzz {
 namespace {
-
-void Require(bool holds, const std::string& what) {
-  if (holds) return;
-  std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
-  std::abort();
-}
 
 // Lines as a file reader splits them: CR LF, a lone CR and a lone LF each
 // end one; bytes after the last break are a line too.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_support.hpp"
 #include "check/file_checker.hpp"
 #include "expected_merge.hpp"
 #include "fuzz_case.hpp"
@@ -22,23 +23,6 @@ namespace calvetor::fuzz {
 namespace {
 
 std::filesystem::path g_folder;
-
-void Require(bool holds, const std::string& what) {
-  if (holds) return;
-  std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
-  std::abort();
-}
-
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Require(out.good(), "cannot write " + path.string());
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Lines of a file the engine wrote: each must end with CR LF.
 std::vector<std::string_view> WrittenLines(const std::string& bytes) {

@@ -1,5 +1,6 @@
 # The Windows build's tests, run under Wine (CMAKE_CROSSCOMPILING_EMULATOR),
-# besides the engine's: the checker, and the command-line program itself.
+# besides the engine's: the checker, the repair, and the command-line
+# program itself.
 
 # The checker: plain C++, the same tables as on Linux.
 include(check/test_sources.cmake)
@@ -7,6 +8,14 @@ add_executable(check_tests ${check_test_sources})
 target_include_directories(check_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(check_tests PRIVATE calvetor_check calvetor_merge GTest::gtest GTest::gtest_main)
 gtest_discover_tests(check_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
+
+# The repair: the same tables as on Linux.
+include(repair/test_sources.cmake)
+add_executable(repair_tests ${repair_test_sources})
+target_include_directories(repair_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(repair_tests PRIVATE calvetor_test_hooks calvetor_repair
+                      GTest::gtest GTest::gtest_main)
+gtest_discover_tests(repair_tests DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 
 add_executable(cli_tests
   cli/windows_cli_test.cpp

@@ -3,10 +3,28 @@
 #include <charconv>
 
 #include "check/file_checker.hpp"
-#include "check/first_findings.hpp"
 #include "records/counted_text.hpp"
 
 namespace calvetor::check {
+VerificationSink::VerificationSink(Verification& verification)
+    : verification_(verification) {}
+
+void VerificationSink::add(Finding finding) {
+  verification_.tally.count(finding);
+  std::vector<Finding>& kept =
+      finding.severity() == Severity::Error ? errors_ : warnings_;
+  if (kept.size() < kShownFindings) kept.push_back(std::move(finding));
+}
+
+void VerificationSink::keepFirst() {
+  std::vector<Finding>& first = verification_.first;
+  for (std::vector<Finding>* kept : {&errors_, &warnings_}) {
+    for (Finding& finding : *kept) {
+      if (first.size() == kShownFindings) return;
+      first.push_back(std::move(finding));
+    }
+  }
+}
 
 void FindingTally::count(const Finding& finding) {
   ++perRule_[static_cast<std::size_t>(finding.rule)];
@@ -72,7 +90,7 @@ std::string RuleSummaryText(const FindingTally& tally) {
 Verification VerifyFile(const std::filesystem::path& path, FileRole role,
                         const RunControl& control) {
   Verification verification;
-  FirstFindings sink(verification);
+  VerificationSink sink(verification);
   verification.failure = CheckFile(path, sink, role, &control);
   if (verification.failure &&
       verification.failure->kind == FailureKind::Cancelled) {

@@ -49,6 +49,23 @@ struct Verification {
 };
 inline constexpr std::size_t kShownFindings = 5;
 
+// Keeps the findings of a check in a Verification as they pass: the
+// first of each severity, so that errors found late in a file are shown
+// before warnings found early.
+class VerificationSink : public FindingSink {
+ public:
+  explicit VerificationSink(Verification& verification);
+  void add(Finding finding) override;
+  // Errors first, then warnings, each in the order of the lines. Call
+  // once, after the last finding.
+  void keepFirst();
+
+ private:
+  Verification& verification_;
+  std::vector<Finding> errors_;
+  std::vector<Finding> warnings_;
+};
+
 // Checks the file, telling `control` how far it got; a stop requested
 // through it ends the check as cancelled.
 Verification VerifyFile(const std::filesystem::path& path, FileRole role,

@@ -7,9 +7,7 @@
 #include "check/display_text.hpp"
 #include "check/field_values.hpp"
 #include "check/key_index.hpp"
-#include "records/layout/document_records.hpp"
-#include "records/layout/printer_records.hpp"
-#include "records/layout/state_records.hpp"
+#include "records/layout/product_code_places.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
@@ -17,37 +15,10 @@ namespace {
 
 constexpr std::size_t kCodeWidth = layout::k75::productCode.width;
 
-// Where each kind of line holds the product code it uses.
-struct CodePlace {
-  std::string_view label;
-  const layout::Field* code;
-};
-constexpr std::array<CodePlace, 11> kPlaces = {{
-    {"75", &layout::k75::productCode},
-    {"54", &layout::k54::productCode},
-    {"57", &layout::k57::productCode},
-    {"60D", &layout::k60D::productCode},
-    {"60I", &layout::k60I::productCode},
-    {"60R", &layout::k60R::productCode},
-    {"61R", &layout::k61R::productCode},
-    {"74", &layout::k74::productCode},
-    {"77", &layout::k77::serviceCode},
-    {"86", &layout::k86::productCode},
-    {"88EAN", &layout::k88Ean::productCode},
-}};
-constexpr std::uint8_t kProductPlace = 0;
+using layout::kProductCodePlaces;
+constexpr std::size_t kProductPlace = layout::kProductRecordPlace;
 constexpr std::string_view kUsers =
     "54, 57, 60D, 60I, 60R, 61R, 74, 77, 86 ou 88EAN";
-
-// The place of the code in lines of this layout, or kPlaces.size() when
-// they have none.
-std::size_t PlaceOf(const layout::RecordLayout* record) {
-  if (record == nullptr) return kPlaces.size();
-  for (std::size_t place = 0; place < kPlaces.size(); ++place) {
-    if (kPlaces[place].label == record->label) return place;
-  }
-  return kPlaces.size();
-}
 
 std::string CodeText(const std::array<char, kCodeWidth>& code) {
   const std::string_view text(code.data(), code.size());
@@ -64,16 +35,12 @@ void ProductRules::checkLine(const CheckedLine& line,
   if (line.text.size() < kRecordWidth) return;
   if (record != lastRecord_) {
     lastRecord_ = record;
-    lastPlace_ = PlaceOf(record);
+    lastPlace_ = layout::ProductCodePlaceOf(record);
   }
   const std::size_t place = lastPlace_;
-  if (place == kPlaces.size()) return;
-  // Items 991 to 999 of a 54 are amounts of the whole document.
-  if (kPlaces[place].code == &layout::k54::productCode &&
-      layout::k54::itemNumber.of(line.text) > "990") {
-    return;
-  }
-  const std::string_view code = kPlaces[place].code->of(line.text);
+  if (place == kProductCodePlaces.size()) return;
+  if (layout::NamesNoProduct(kProductCodePlaces[place], line.text)) return;
+  const std::string_view code = kProductCodePlaces[place].code->of(line.text);
   if (AllBlank(code)) return;
   const auto kind = static_cast<std::uint8_t>(place);
   if (place == kProductPlace) {
@@ -106,7 +73,7 @@ void ProductRules::sortByHash(std::vector<CodeEntry>& entries) {
 
 Finding ProductRules::codeFinding(const CodeEntry& entry, Rule rule,
                                   std::string expected, std::string message) {
-  const CodePlace& place = kPlaces[entry.kind];
+  const layout::ProductCodePlace& place = kProductCodePlaces[entry.kind];
   Finding finding;
   finding.line = entry.line;
   finding.recordType = place.label;
@@ -149,11 +116,12 @@ void ProductRules::finish(Reporter& reporter) {
                                "está sobrando registro 75: nenhum registro " +
                                    std::string(kUsers) + " usa o código"));
     } else {
-      reporter.add(codeFinding(
-          *entry, Rule::ProductWithout75,
-          "um registro 75 com o código " + CodeText(entry->code),
-          "registro tipo " + std::string(kPlaces[entry->kind].label) +
-              " sem registro tipo 75 correspondente"));
+      reporter.add(
+          codeFinding(*entry, Rule::ProductWithout75,
+                      "um registro 75 com o código " + CodeText(entry->code),
+                      "registro tipo " +
+                          std::string(kProductCodePlaces[entry->kind].label) +
+                          " sem registro tipo 75 correspondente"));
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include "check/key_index.hpp"
 #include "check/reporter.hpp"
+#include "records/layout/product_code_places.hpp"
 #include "records/layout/product_records.hpp"
 #include "records/layout/record_layout.hpp"
 
@@ -38,8 +39,10 @@ class ProductRules {
 
   // The place of the code in the layout met last: lines of a type come
   // together.
+  // Until a line of full width comes, none: a first one without a layout
+  // holds no code.
   const layout::RecordLayout* lastRecord_ = nullptr;
-  std::size_t lastPlace_ = 0;
+  std::size_t lastPlace_ = layout::kProductCodePlaces.size();
   std::vector<CodeEntry> uses_;
   std::vector<CodeEntry> products_;
   KeyIndex usesSeen_;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "check/file_checker.hpp"
-#include "check/first_findings.hpp"
 #include "check/streamed_lines.hpp"
 
 namespace calvetor::check {
@@ -92,7 +91,7 @@ void WrittenCheck::run() {
   Verification result;
   bool usable = true;
   try {
-    FirstFindings sink(result);
+    VerificationSink sink(result);
     FileChecker checker(sink);
     ReadAhead batches([this](ReadAhead::Lines& lines) { readLines(lines); });
     // Unwinding past here, the reading thread is told to end before it is

@@ -1,5 +1,6 @@
 // calvetor-cli: merges two record files, writes a merged file's copy
-// without its type-51 records, or checks files, from the command line.
+// without its type-51 records, checks files, or writes a repaired copy of
+// one, from the command line.
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -13,9 +14,12 @@
 #include "cli/argument_path.hpp"
 #include "cli/check_command.hpp"
 #include "cli/excludable_types.hpp"
+#include "cli/fix_command.hpp"
 #include "cli/portuguese_formatter.hpp"
 #include "cli/program_arguments.hpp"
 #include "cli/progress_line.hpp"
+#include "cli/repair_text.hpp"
+#include "cli/run_follower.hpp"
 #include "cli/summary.hpp"
 #include "cli/terminal.hpp"
 #include "cli/usage_errors.hpp"
@@ -39,39 +43,6 @@ int ReportFailure(const calvetor::Failure& failure) {
   return kFailure;
 }
 
-// How a run is followed and stopped from the command line.
-struct RunFollower {
-  calvetor::cli::ProgressLine line;
-  // Until the output has its name, Ctrl+C ends the program and leaves
-  // nothing; once it is named, Ctrl+C stops only its check.
-  std::atomic<bool> stopCheck{false};
-  std::optional<calvetor::StopOnInterrupt> checkStoppable;
-
-  explicit RunFollower(std::string label) : line(std::cerr, std::move(label)) {}
-
-  // Reports progress to `line` when a person watches standard error and
-  // did not ask for quiet.
-  calvetor::RunControl control(bool quiet) {
-    calvetor::RunControl control;
-    control.cancelRequested = &stopCheck;
-    const bool shown = !quiet && calvetor::cli::StandardErrorIsTerminal();
-    if (shown) {
-      control.onProgress = [this](std::uint64_t done, std::uint64_t total) {
-        line.show(done, total);
-      };
-    }
-    control.onStage = [this, shown](calvetor::RunStage stage) {
-      if (stage == calvetor::RunStage::Verifying)
-        checkStoppable.emplace(stopCheck);
-      if (!shown) return;
-      // Only the check tells how far it has got.
-      line.relabel(std::string(calvetor::jobs::StageWords(stage)),
-                   stage == calvetor::RunStage::Verifying);
-    };
-    return control;
-  }
-};
-
 // The check's paragraph, and the status it leaves the program with.
 int ReportVerification(
     const std::optional<calvetor::check::Verification>& verification) {
@@ -83,27 +54,30 @@ int ReportVerification(
 int Merge(const std::string& origin, const std::string& secondary,
           const std::string& destination, calvetor::ExcludedType excluded,
           bool quiet, bool allowDifferentHeader) {
-  RunFollower follower("Agrupando…");
+  calvetor::cli::RunFollower follower("Agrupando…");
   const calvetor::jobs::MergeJobRequest request{
       {ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
        excluded, follower.control(quiet)},
       allowDifferentHeader};
   const calvetor::jobs::MergeJobOutcome outcome =
       calvetor::jobs::RunMergeJob(request);
-  follower.checkStoppable.reset();
-  follower.line.clear();
+  follower.finish();
   if (!outcome.succeeded()) return ReportFailure(*outcome.merge.failure);
   std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge);
-  return ReportVerification(outcome.verification);
+  const int status = ReportVerification(outcome.verification);
+  if (outcome.verification && !outcome.verification->cancelled) {
+    std::cout << calvetor::cli::MendableErrorsHint(
+        *outcome.verification, request.merge.destinationPath);
+  }
+  return status;
 }
 
 int Remove51(const std::string& merged, bool quiet) {
-  RunFollower follower("Gravando cópia sem registro 51…");
+  calvetor::cli::RunFollower follower("Gravando cópia sem registro 51…");
   const calvetor::jobs::RemovalJobOutcome outcome =
       calvetor::jobs::RunRemovalJob(ArgumentPath(merged),
                                     follower.control(quiet));
-  follower.checkStoppable.reset();
-  follower.line.clear();
+  follower.finish();
   if (!outcome.succeeded()) return ReportFailure(*outcome.removal.failure);
   std::cout << calvetor::cli::RemovalSummary(outcome.removal);
   return ReportVerification(outcome.verification);
@@ -169,6 +143,9 @@ int main(int argc, char** argv) {
   calvetor::cli::CheckArguments check;
   CLI::App* checkCommand = calvetor::cli::AddCheckCommand(app, check);
 
+  calvetor::cli::FixArguments fix;
+  CLI::App* fixCommand = calvetor::cli::AddFixCommand(app, fix);
+
   std::vector<std::string> arguments =
       calvetor::cli::ProgramArguments(argc, argv);
   // CLI11 takes the list from its end.
@@ -194,5 +171,6 @@ int main(int argc, char** argv) {
                  allowDifferentHeader);
   }
   if (checkCommand->parsed()) return calvetor::cli::RunCheck(check);
+  if (fixCommand->parsed()) return calvetor::cli::RunFix(fix);
   return Remove51(merged, quiet);
 }

@@ -65,4 +65,20 @@ RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
   return outcome;
 }
 
+RepairJobOutcome RunRepairJob(const repair::RepairRequest& request,
+                              const JobSteps& steps) {
+  RepairJobOutcome outcome;
+  outcome.repair = repair::RepairFile(request);
+  if (!outcome.succeeded()) return outcome;
+  if (request.dryRun) {
+    outcome.verification = std::move(outcome.repair.dryRunCheck);
+    return outcome;
+  }
+  request.control.enter(RunStage::Verifying);
+  hooks::Reach(hooks::RunPoint::CheckStarted);
+  outcome.verification = steps.verification(
+      outcome.repair.copyPath, FileRole::Destination, request.control);
+  return outcome;
+}
+
 }  // namespace calvetor::jobs

@@ -11,6 +11,7 @@
 #include "merge/record51_removal.hpp"
 #include "records/failure.hpp"
 #include "records/run_control.hpp"
+#include "repair/file_repair.hpp"
 
 namespace calvetor::jobs {
 
@@ -73,5 +74,18 @@ MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
 RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
                                 const RunControl& control,
                                 const JobSteps& steps = RealSteps());
+
+struct RepairJobOutcome {
+  repair::RepairOutcome repair;
+  // The check of the copy written, or of the lines a dry run would write.
+  std::optional<check::Verification> verification;
+
+  bool succeeded() const { return repair.succeeded(); }
+};
+
+// Writes the repaired copy and checks it; a dry run checks the lines the
+// copy would hold, without writing.
+RepairJobOutcome RunRepairJob(const repair::RepairRequest& request,
+                              const JobSteps& steps = RealSteps());
 
 }  // namespace calvetor::jobs

@@ -1,7 +1,7 @@
 #include <system_error>
 
 #include "merge/merge_context.hpp"
-#include "merge/run_progress.hpp"
+#include "records/run_progress.hpp"
 #include "records/output_file.hpp"
 #include "records/run_hooks.hpp"
 #include "records/totals_record.hpp"

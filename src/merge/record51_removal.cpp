@@ -3,7 +3,8 @@
 #include <optional>
 #include <system_error>
 
-#include "merge/run_progress.hpp"
+#include "records/run_progress.hpp"
+#include "records/copy_path.hpp"
 #include "records/line_reader.hpp"
 #include "records/line_run_copier.hpp"
 #include "records/output_file.hpp"
@@ -11,18 +12,6 @@
 
 namespace calvetor {
 namespace {
-
-using NativeString = std::filesystem::path::string_type;
-
-bool EndsWithTxt(const NativeString& text) {
-  if (text.size() < 4) return false;
-  const auto lower = [](auto c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<decltype(c)>(c - 'A' + 'a') : c;
-  };
-  const std::size_t start = text.size() - 4;
-  return text[start] == '.' && lower(text[start + 1]) == 't' &&
-         lower(text[start + 2]) == 'x' && lower(text[start + 3]) == 't';
-}
 
 // A file the merge would not take as its origin is no merged file either:
 // its first line, or its second after a first one that is not, must be
@@ -121,11 +110,7 @@ void CopyWithout51(const std::filesystem::path& merged,
 }  // namespace
 
 std::filesystem::path Record51CopyPath(const std::filesystem::path& merged) {
-  NativeString text = merged.native();
-  if (EndsWithTxt(text)) text.resize(text.size() - 4);
-  std::filesystem::path copy(text);
-  copy += " Sem Registro 51.txt";
-  return copy;
+  return CopyPathBeside(merged, " Sem Registro 51.txt");
 }
 
 RemovalOutcome Record51Removal(const std::filesystem::path& merged,

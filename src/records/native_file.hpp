@@ -41,7 +41,8 @@ class NativeFile {
 
   // Opens an existing regular file; a folder gives EISDIR.
   int openForReading(const std::filesystem::path& path);
-  // Creates a new file; EEXIST when the path is taken.
+  // Creates a new file, open for reading too, so that a scratch file can
+  // be read back; EEXIST when the path is taken.
   int createNew(const std::filesystem::path& path);
 
   // Reads up to `capacity` bytes; `got` is 0 at the end of the file.

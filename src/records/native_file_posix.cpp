@@ -56,7 +56,7 @@ int NativeFile::openForReading(const std::filesystem::path& path) {
 int NativeFile::createNew(const std::filesystem::path& path) {
   close();
   const int fd =
-      OpenAt(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+      OpenAt(AT_FDCWD, path.c_str(), O_RDWR | O_CREAT | O_EXCL, 0666);
   if (fd < 0) return errno;
   handle_ = fd;
   return 0;

@@ -58,10 +58,11 @@ int NativeFile::openForReading(const std::filesystem::path& path) {
 int NativeFile::createNew(const std::filesystem::path& path) {
   close();
   int error = 0;
-  handle_ = Opened(CreateFileW(SystemPath(path).c_str(), GENERIC_WRITE,
-                               FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
-                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr),
-                   error);
+  handle_ =
+      Opened(CreateFileW(SystemPath(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                         FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr),
+             error);
   return error;
 }
 

@@ -31,6 +31,9 @@ class OutputFile {
   // complete once they are all written, before they are forced to disk.
   void create(OutputTap* tap = nullptr);
   LineWriter& writer() { return *writer_; }
+  // The file itself, for a scratch file that is read back and never
+  // committed, as the spilled runs of a sort.
+  NativeFile& file() { return file_; }
   // Flushes and forces the data to disk; the file has no name yet.
   void sync();
   // Syncs, unless done, and gives the file its name.

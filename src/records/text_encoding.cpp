@@ -17,36 +17,9 @@ constexpr std::uint16_t kHigh[32] = {
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-// Length of the UTF-8 sequence that starts at `at`, or 0 when none does.
-std::size_t SequenceLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if (next < 0x80 || next > 0xBF) return 0;
-  }
-  return length;
-}
-
-// The Windows-1252 byte of a character; '?' for one it does not have.
 char Windows1252Byte(std::uint32_t code) {
-  if (code >= 0xA0 && code <= 0xFF) return static_cast<char>(code);
-  for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
-    if (Windows1252Character(static_cast<unsigned char>(byte)) == code) {
-      return static_cast<char>(byte);
-    }
-  }
-  return '?';
+  const int byte = Windows1252ByteOf(code);
+  return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 // A NUL in each pair of bytes, always at the same place in the pair. The
@@ -69,6 +42,38 @@ bool NulEveryOtherByte(std::string_view line) {
 }
 
 }  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[at + i]);
+    if (next < 0x80 || next > 0xBF) return 0;
+  }
+  return length;
+}
+
+int Windows1252ByteOf(std::uint32_t code) {
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) {
+    return static_cast<int>(code);
+  }
+  for (unsigned byte = 0x80; byte < 0xA0; ++byte) {
+    if (Windows1252Character(static_cast<unsigned char>(byte)) == code) {
+      return static_cast<int>(byte);
+    }
+  }
+  return -1;
+}
 
 bool LooksUtf16(std::string_view firstLine) {
   return firstLine.starts_with(kUtf16LittleMark) ||
@@ -96,25 +101,9 @@ bool HasHighBytes(std::string_view line) {
 }
 
 bool Utf8AsWindows1252(std::string_view line, std::string& out) {
-  out.clear();
-  bool multiByte = false;
-  for (std::size_t at = 0; at < line.size();) {
-    const auto lead = static_cast<unsigned char>(line[at]);
-    if (lead < 0x80) {
-      out += line[at++];
-      continue;
-    }
-    const std::size_t length = SequenceLength(line, at);
-    if (length == 0) return false;
-    std::uint32_t code = lead & (0xFF >> (length + 1));
-    for (std::size_t i = 1; i < length; ++i) {
-      code = (code << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
-    }
-    out += Windows1252Byte(code);
-    multiByte = true;
-    at += length;
-  }
-  return multiByte;
+  return ConvertUtf8(line, out, [](std::uint32_t character, std::string& to) {
+    to += Windows1252Byte(character);
+  });
 }
 
 std::uint32_t Windows1252Character(unsigned char byte) {

@@ -36,6 +36,41 @@ bool HasHighBytes(std::string_view line);
 // Windows-1252 text does.
 bool Utf8AsWindows1252(std::string_view line, std::string& out);
 
+// The length of the UTF-8 sequence that starts at `at`, or 0 when none
+// does: a byte that no sequence starts with, or one cut short.
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+
+// The UTF-8 text of `line` into `out`: ASCII as it is, each character
+// past it handed to `put(character, out)`. False when the line holds no
+// multi-byte character or a byte that no UTF-8 text has; `out` then holds
+// what was converted up to there.
+template <typename Put>
+bool ConvertUtf8(std::string_view line, std::string& out, Put&& put) {
+  out.clear();
+  bool multiByte = false;
+  for (std::size_t at = 0; at < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[at]);
+    if (lead < 0x80) {
+      out += line[at++];
+      continue;
+    }
+    const std::size_t length = Utf8SequenceLength(line, at);
+    if (length == 0) return false;
+    std::uint32_t character = lead & (0xFF >> (length + 1));
+    for (std::size_t i = 1; i < length; ++i) {
+      character =
+          (character << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
+    }
+    put(character, out);
+    multiByte = true;
+    at += length;
+  }
+  return multiByte;
+}
+
+// The Windows-1252 byte of a character, -1 when it has none.
+int Windows1252ByteOf(std::uint32_t code);
+
 // The character of a Windows-1252 byte from 0x80 to 0x9F, 0 for the five
 // bytes without one; any other byte is its own character.
 std::uint32_t Windows1252Character(unsigned char byte);

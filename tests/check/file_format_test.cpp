@@ -163,3 +163,23 @@ TEST(FileFormatWords, NameWhatTheFileIs) {
 
 }  // namespace
 }  // namespace calvetor
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+
+// The first line of full width is of no layout: it holds no product code,
+// and the 75 layout is not the one assumed before any line.
+TEST(ProductCodes, FirstFullLineWithoutLayoutIsNoProduct) {
+  std::vector<std::string> body = ValidBody();
+  body[0].resize(100);
+  body.insert(body.begin() + 1, "88XYZ" + std::string(121, 'Q'));
+  const std::string bytes = FileBytes(WithTotals(body));
+  const std::vector<std::string> codes = RuleCodes(bytes);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "R06"), 0)
+      << Described(bytes);
+}
+
+}  // namespace
+}  // namespace calvetor

@@ -132,14 +132,14 @@ INSTANTIATE_TEST_SUITE_P(
     WrongArguments, CliUsageError,
     ::testing::Values(
         UsageCase{{},
-                  "É preciso um comando: merge, remove-51 ou check.",
+                  "É preciso um comando: merge, remove-51, check ou fix.",
                   kProgramUsage},
         UsageCase{{"juntar", "a"},
                   "Comando desconhecido: juntar. "
-                  "É preciso um comando: merge, remove-51 ou check.",
+                  "É preciso um comando: merge, remove-51, check ou fix.",
                   kProgramUsage},
         UsageCase{{"--exclude", "50"},
-                  "É preciso um comando: merge, remove-51 ou check.",
+                  "É preciso um comando: merge, remove-51, check ou fix.",
                   kProgramUsage},
         UsageCase{
             {"merge", "a", "b"}, "Falta o argumento DESTINO.", kMergeUsage},

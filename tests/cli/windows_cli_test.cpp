@@ -178,5 +178,21 @@ TEST_F(WindowsCli, MissingFolderAndMissingFileSayWhich) {
   EXPECT_EQ(dir.entries().size(), 2u);
 }
 
+// The repaired copy goes beside the file under an accented name, and an
+// older copy is replaced even on Windows, where a name is taken until
+// its file is gone.
+TEST_F(WindowsCli, FixWritesTheCopyBesideAnAccentedName) {
+  std::string spoilt = FileBytes(WithTotals(ValidBody()));
+  spoilt.erase(spoilt.find("\r\n"), 1);
+  const fs::path file = dir / "Março Loja.txt";
+  const fs::path copy = dir / "Março Loja Corrigido.txt";
+  WriteBytes(file, spoilt);
+  WriteBytes(copy, "cópia antiga");
+  const ProgramResult fixed = Cli({"fix", Utf8(file)});
+  ASSERT_EQ(fixed.exitCode, 0) << fixed.out << fixed.err;
+  EXPECT_EQ(ReadBytes(copy), FileBytes(WithTotals(ValidBody())));
+  EXPECT_EQ(ReadBytes(file), spoilt);
+}
+
 }  // namespace
 }  // namespace calvetor

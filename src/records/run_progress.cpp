@@ -1,4 +1,4 @@
-#include "merge/run_progress.hpp"
+#include "records/run_progress.hpp"
 
 #include <algorithm>
 #include <utility>

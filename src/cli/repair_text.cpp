@@ -1,0 +1,158 @@
+#include "cli/repair_text.hpp"
+
+#include "check/display_text.hpp"
+
+namespace calvetor::cli {
+namespace {
+
+using repair::Repair;
+using repair::RepairKind;
+
+// What each kind of change is, in words.
+std::string_view KindWords(RepairKind kind) {
+  switch (kind) {
+    case RepairKind::LineBreak:
+      return "quebra de linha trocada por CR LF";
+    case RepairKind::ByteOrderMark:
+      return "marca BOM do UTF-8 retirada do início do arquivo";
+    case RepairKind::Utf8Text:
+      return "texto em UTF-8 convertido para Windows-1252";
+    case RepairKind::Utf16Text:
+      return "arquivo em UTF-16 convertido para Windows-1252";
+    case RepairKind::LetterUnaccented:
+      return "letra que o Windows-1252 não tem trocada pela mesma sem acento";
+    case RepairKind::TrailingBlanks:
+      return "brancos depois da coluna 126 retirados";
+    case RepairKind::BlankFieldFilled:
+      return "linha curta completada com os brancos do seu último campo";
+    case RepairKind::LeadingBlanks:
+      return "brancos à esquerda de um número trocados por zeros";
+    case RepairKind::AfterTotals:
+      return "linha depois do último registro 90 retirada";
+    case RepairKind::LineMoved:
+      return "linha posta no lugar do seu tipo, na ordem do leiaute";
+    case RepairKind::Repeated75:
+      return "registro 75 idêntico a um anterior retirado";
+    case RepairKind::Unused75:
+      return "registro 75 cujo código nenhum registro usa retirado";
+    case RepairKind::TotalsRebuilt:
+      return "registro 90 refeito com os totais das linhas gravadas";
+    case RepairKind::NoSuchCharacter:
+      return "caractere que o Windows-1252 não tem, gravado como \"?\"";
+  }
+  return {};
+}
+
+// What stood or stands at the place, as the user reads it.
+std::string Shown(const Repair& repair, const std::string& bytes, bool before) {
+  switch (repair.kind) {
+    case RepairKind::LineBreak:
+      if (!before) return "CR LF";
+      return bytes.empty() ? "nenhuma, no fim do arquivo" : "LF ou CR sozinho";
+    case RepairKind::ByteOrderMark:
+      return before ? "EF BB BF" : "";
+    case RepairKind::TrailingBlanks:
+    case RepairKind::BlankFieldFilled:
+      return bytes + " colunas";
+    case RepairKind::Utf8Text:
+      // The same letters either way: what changes is the columns.
+      return before ? std::to_string(bytes.size()) + " bytes em UTF-8"
+                    : std::to_string(bytes.size()) + " colunas em Windows-1252";
+    case RepairKind::AfterTotals:
+      if (!before) return "";
+      return bytes.empty() ? "linha vazia"
+                           : "\"" + check::DisplayText(bytes) + "\"";
+    case RepairKind::LetterUnaccented:
+    case RepairKind::NoSuchCharacter:
+      // The text before is UTF-8 as read.
+      return "\"" + (before ? bytes : check::DisplayText(bytes)) + "\"";
+    default:
+      return bytes.empty() ? "" : "\"" + check::DisplayText(bytes) + "\"";
+  }
+}
+
+void AppendPlace(std::string& text, const Repair& repair) {
+  text += repair.line == 0 ? "arquivo" : "linha " + std::to_string(repair.line);
+  if (!repair.recordType.empty()) {
+    text += ", registro " + check::DisplayText(repair.recordType);
+  }
+  if (!repair.field.empty()) (text += ", campo ") += repair.field;
+  if (repair.firstColumn != 0) {
+    text +=
+        repair.firstColumn == repair.lastColumn ? " (coluna " : " (colunas ";
+    text += std::to_string(repair.firstColumn);
+    if (repair.firstColumn != repair.lastColumn) {
+      text += "-" + std::to_string(repair.lastColumn);
+    }
+    text += ")";
+  }
+}
+
+std::string RepairLine(const Repair& repair) {
+  std::string text = "  ";
+  AppendPlace(text, repair);
+  (text += ": ") += KindWords(repair.kind);
+  const std::string was = Shown(repair, repair.before, true);
+  const std::string now = Shown(repair, repair.after, false);
+  if (!was.empty()) text += "; era: " + was;
+  if (!now.empty()) text += "; ficou: " + now;
+  return text + "\n";
+}
+
+}  // namespace
+
+std::string RepairReportText(const repair::RepairOutcome& outcome,
+                             bool dryRun) {
+  const std::string path = PathText(outcome.copyPath);
+  std::string text =
+      dryRun ? "Simulação: nada foi gravado; a cópia corrigida seria \"" +
+                   path + "\"\n"
+             : "Cópia corrigida: \"" + path + "\"\n";
+  const repair::RepairReport& report = outcome.report;
+  std::string changes;
+  std::string left;
+  for (const Repair& repair : report.kept()) {
+    (repair.kind == RepairKind::NoSuchCharacter ? left : changes) +=
+        RepairLine(repair);
+  }
+  if (report.changes() == 0) {
+    text +=
+        "Nenhuma correção: o arquivo não tem defeito que a correção "
+        "resolva.\n";
+  } else {
+    text += "Correções:\n" + changes + "Correções por tipo:\n";
+    for (std::size_t index = 0; index < repair::kRepairKindCount; ++index) {
+      const auto kind = static_cast<RepairKind>(index);
+      if (kind == RepairKind::NoSuchCharacter || report.count(kind) == 0) {
+        continue;
+      }
+      text += "  " + std::string(KindWords(kind)) + ": " +
+              std::to_string(report.count(kind));
+      if (report.count(kind) > repair::RepairReport::kKeptPerKind) {
+        text += " (mostradas as " +
+                std::to_string(repair::RepairReport::kKeptPerKind) +
+                " primeiras)";
+      }
+      text += "\n";
+    }
+  }
+  if (!left.empty()) text += "Não corrigido:\n" + left;
+  return text;
+}
+
+std::string MendableErrorsHint(const check::Verification& verification,
+                               const std::filesystem::path& merged) {
+  std::uint64_t mendable = 0;
+  for (std::size_t index = 0; index < check::kRuleCount; ++index) {
+    const auto rule = static_cast<check::Rule>(index);
+    if (check::RuleInfo(rule).severity == check::Severity::Error &&
+        repair::AlwaysMended(rule)) {
+      mendable += verification.tally.of(rule);
+    }
+  }
+  if (mendable == 0) return {};
+  return "O comando fix corrige " + std::to_string(mendable) +
+         " desses erros: calvetor-cli fix \"" + PathText(merged) + "\"\n";
+}
+
+}  // namespace calvetor::cli

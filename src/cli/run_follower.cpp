@@ -1,0 +1,37 @@
+#include "cli/run_follower.hpp"
+
+#include <iostream>
+
+#include "cli/terminal.hpp"
+#include "jobs/jobs.hpp"
+
+namespace calvetor::cli {
+
+RunFollower::RunFollower(std::string label)
+    : line(std::cerr, std::move(label)) {}
+
+RunControl RunFollower::control(bool quiet) {
+  RunControl control;
+  control.cancelRequested = &stopCheck;
+  const bool shown = !quiet && StandardErrorIsTerminal();
+  if (shown) {
+    control.onProgress = [this](std::uint64_t done, std::uint64_t total) {
+      line.show(done, total);
+    };
+  }
+  control.onStage = [this, shown](RunStage stage) {
+    if (stage == RunStage::Verifying) checkStoppable.emplace(stopCheck);
+    if (!shown) return;
+    // Only the check tells how far it has got.
+    line.relabel(std::string(jobs::StageWords(stage)),
+                 stage == RunStage::Verifying);
+  };
+  return control;
+}
+
+void RunFollower::finish() {
+  checkStoppable.reset();
+  line.clear();
+}
+
+}  // namespace calvetor::cli

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace calvetor::repair {
+
+// The place of each line in the file the layout wants: 10, then 11, then
+// the types in their order, each type's lines in the order of its keys
+// (layout::OrderKey). A line of no record type keeps the place of the line
+// before it, so it moves with that line.
+class LineOrder {
+ public:
+  // The key of the line; lines stand in order when their keys do, and
+  // keep their order when the keys are equal. The view lasts until the
+  // next call.
+  std::string_view keyOf(std::string_view line);
+
+ private:
+  std::string key_;
+  std::string typeKey_;
+};
+
+}  // namespace calvetor::repair

@@ -1,0 +1,176 @@
+#include "repair/line_repair.hpp"
+
+#include <algorithm>
+
+#include "records/layout/record_layout.hpp"
+#include "records/record_types.hpp"
+#include "records/text_encoding.hpp"
+
+namespace calvetor::repair {
+namespace {
+
+using layout::Field;
+using layout::FieldKind;
+using layout::kRecordWidth;
+
+bool AllBlank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+bool IsRecordLine(std::string_view text) {
+  const LineClass kind = RouteOf(text).lineClass;
+  return kind != LineClass::Empty && kind != LineClass::Unknown;
+}
+
+// Fields whose digits stand for a number: blanks before them are zeros
+// written as blanks. Dates, codes and registrations are left alone.
+bool IsNumber(FieldKind kind) {
+  return kind == FieldKind::Digits || kind == FieldKind::Cnpj ||
+         kind == FieldKind::CnpjOrCpf || kind == FieldKind::CompanyCnpj;
+}
+
+// Blanks, then digits only, at least one of them.
+bool IsBlankLedNumber(std::string_view value) {
+  const std::size_t digits = value.find_first_not_of(' ');
+  if (digits == 0 || digits == std::string_view::npos) return false;
+  return std::all_of(value.begin() + static_cast<std::ptrdiff_t>(digits),
+                     value.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+Repair LineChange(RepairKind kind, std::uint64_t number, std::string_view text,
+                  std::string before, std::string after) {
+  return {kind,
+          number,
+          std::string(layout::RecordLabel(text)),
+          {},
+          0,
+          0,
+          std::move(before),
+          std::move(after)};
+}
+
+}  // namespace
+
+std::string& LineRepair::own(std::string_view text) {
+  if (text.data() == buffer_.data() && text.size() == buffer_.size()) {
+    return buffer_;
+  }
+  // `text` may lie in buffer_: it is copied before buffer_ changes.
+  other_.assign(text);
+  std::swap(buffer_, other_);
+  return buffer_;
+}
+
+void LineRepair::tellSwaps(const std::vector<CharacterSwap>& swaps,
+                           std::string_view text, std::uint64_t number,
+                           RepairReport& report) const {
+  for (const CharacterSwap& swap : swaps) {
+    const RepairKind kind = swap.written == '?' ? RepairKind::NoSuchCharacter
+                                                : RepairKind::LetterUnaccented;
+    Repair repair = LineChange(kind, number, text, Utf8Of(swap.character),
+                               std::string(1, swap.written));
+    repair.firstColumn = repair.lastColumn =
+        static_cast<std::uint16_t>(std::min<std::size_t>(swap.column, 0xFFFF));
+    report.add(std::move(repair));
+  }
+}
+
+std::string_view LineRepair::convert(const SourceLine& line,
+                                     RepairReport* report) {
+  std::string_view text = line.text;
+  if (!HasHighBytes(text)) return text;
+  bool converted = false;
+  // A text converted twice over (UTF-8 of UTF-8) reads as UTF-8 again:
+  // it is converted until it no longer does, as the checker would see it.
+  while (HasHighBytes(text) && Utf8ToWindows1252(text, other_, swaps_)) {
+    std::swap(buffer_, other_);
+    text = buffer_;
+    converted = true;
+    if (report != nullptr) tellSwaps(swaps_, text, line.number, *report);
+  }
+  if (converted && report != nullptr) {
+    report->add(LineChange(RepairKind::Utf8Text, line.number, text,
+                           std::string(line.text), std::string(text)));
+  }
+  return text;
+}
+
+std::string_view LineRepair::fitLength(std::string_view text,
+                                       std::uint64_t number,
+                                       RepairReport* report) {
+  if (text.size() > kRecordWidth) {
+    if (!AllBlank(text.substr(kRecordWidth))) return text;
+    if (report != nullptr) {
+      Repair repair =
+          LineChange(RepairKind::TrailingBlanks, number, text,
+                     std::to_string(text.size()), std::to_string(kRecordWidth));
+      repair.firstColumn = kRecordWidth + 1;
+      repair.lastColumn = static_cast<std::uint16_t>(
+          std::min<std::size_t>(text.size(), 0xFFFF));
+      report->add(std::move(repair));
+    }
+    return text.substr(0, kRecordWidth);
+  }
+  if (text.size() == kRecordWidth) return text;
+  const layout::RecordLayout* record = layout::LayoutOf(text);
+  if (record == nullptr || record->fields.empty()) return text;
+  const Field& last = *record->fields.back();
+  if (last.kind != FieldKind::Blank || text.size() + 1 < last.first ||
+      !AllBlank(last.of(text))) {
+    return text;
+  }
+  if (report != nullptr) {
+    Repair repair =
+        LineChange(RepairKind::BlankFieldFilled, number, text,
+                   std::to_string(text.size()), std::to_string(kRecordWidth));
+    repair.field = last.name;
+    repair.firstColumn = static_cast<std::uint16_t>(text.size() + 1);
+    repair.lastColumn = kRecordWidth;
+    report->add(std::move(repair));
+  }
+  std::string& filled = own(text);
+  filled.resize(kRecordWidth, ' ');
+  return filled;
+}
+
+std::string_view LineRepair::zeroFill(std::string_view text,
+                                      std::uint64_t number,
+                                      RepairReport* report) {
+  if (text.size() != kRecordWidth) return text;
+  const layout::RecordLayout* record = layout::LayoutOf(text);
+  if (record == nullptr) return text;
+  for (const Field* field : record->fields) {
+    // A blank in its first column is what a blank-led number starts with.
+    if (!IsNumber(field->kind) || text[field->first - 1] != ' ' ||
+        !IsBlankLedNumber(field->of(text))) {
+      continue;
+    }
+    std::string& owned = own(text);
+    const std::string before(field->of(owned));
+    std::string_view value = field->of(owned);
+    const std::size_t blanks = value.find_first_not_of(' ');
+    std::fill_n(owned.begin() + field->first - 1, blanks, '0');
+    text = owned;
+    if (report != nullptr) {
+      Repair repair = LineChange(RepairKind::LeadingBlanks, number, text,
+                                 before, std::string(field->of(text)));
+      repair.field = field->name;
+      repair.firstColumn = field->first;
+      repair.lastColumn = field->last();
+      report->add(std::move(repair));
+    }
+  }
+  return text;
+}
+
+std::string_view LineRepair::repair(const SourceLine& line,
+                                    const std::vector<CharacterSwap>& swaps,
+                                    RepairReport* report) {
+  if (report != nullptr) tellSwaps(swaps, line.text, line.number, *report);
+  std::string_view text = convert(line, report);
+  if (!IsRecordLine(text)) return text;
+  text = fitLength(text, line.number, report);
+  return zeroFill(text, line.number, report);
+}
+
+}  // namespace calvetor::repair

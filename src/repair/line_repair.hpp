@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "repair/repair_report.hpp"
+#include "repair/source_lines.hpp"
+#include "repair/windows1252_text.hpp"
+
+namespace calvetor::repair {
+
+// Mends what one line shows by itself: its encoding, its length, numeric
+// fields filled with blanks on the left. Lines of no record type are only
+// converted. Meant for every line of a file, so a line that needs nothing
+// costs no copy.
+class LineRepair {
+ public:
+  // `swaps`: the characters that the reading already replaced (a UTF-16
+  // file's). Tells `report` of each change when it is not null. The view
+  // lasts until the next call.
+  std::string_view repair(const SourceLine& line,
+                          const std::vector<CharacterSwap>& swaps,
+                          RepairReport* report);
+
+ private:
+  std::string_view convert(const SourceLine& line, RepairReport* report);
+  std::string_view fitLength(std::string_view text, std::uint64_t number,
+                             RepairReport* report);
+  std::string_view zeroFill(std::string_view text, std::uint64_t number,
+                            RepairReport* report);
+  void tellSwaps(const std::vector<CharacterSwap>& swaps, std::string_view text,
+                 std::uint64_t number, RepairReport& report) const;
+  // Puts `text` in a buffer of this object's, unless it is there already.
+  std::string& own(std::string_view text);
+
+  std::string buffer_;
+  std::string other_;
+  std::vector<CharacterSwap> swaps_;
+};
+
+}  // namespace calvetor::repair

@@ -1,0 +1,89 @@
+#include "repair/repair_report.hpp"
+
+namespace calvetor::repair {
+
+using check::Rule;
+
+Rule AnsweredRule(RepairKind kind) {
+  switch (kind) {
+    case RepairKind::LineBreak:
+      return Rule::LineBreak;
+    case RepairKind::ByteOrderMark:
+    case RepairKind::Utf8Text:
+    case RepairKind::Utf16Text:
+    case RepairKind::LetterUnaccented:
+    case RepairKind::NoSuchCharacter:
+      return Rule::Encoding;
+    case RepairKind::TrailingBlanks:
+    case RepairKind::BlankFieldFilled:
+      return Rule::LineLength;
+    case RepairKind::LeadingBlanks:
+      return Rule::NotDigits;
+    case RepairKind::AfterTotals:
+      return Rule::AfterTotals;
+    case RepairKind::LineMoved:
+      return Rule::TypeOrder;
+    case RepairKind::Repeated75:
+      return Rule::RepeatedLine;
+    case RepairKind::Unused75:
+      return Rule::Unused75;
+    case RepairKind::TotalsRebuilt:
+      return Rule::TotalsCount;
+  }
+  return Rule::LineLength;
+}
+
+bool AlwaysMended(Rule rule) {
+  switch (rule) {
+    case Rule::LineBreak:
+    case Rule::AfterTotals:
+    case Rule::TypeOrder:
+    case Rule::OrderInsideType:
+    case Rule::MissingTotals:
+    case Rule::TotalsCompany:
+    case Rule::TotalsCount:
+    case Rule::TotalsForbiddenPair:
+    case Rule::TotalsGrandTotal:
+    case Rule::TotalsLayout:
+    case Rule::TotalsLineCount:
+    case Rule::Unused75:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void RepairReport::add(Repair repair) {
+  const auto index = static_cast<std::size_t>(repair.kind);
+  if (counts_[index]++ < kKeptPerKind) kept_.push_back(std::move(repair));
+}
+
+void RepairReport::append(const RepairReport& other) {
+  // The other's changes past those it kept are counted, not kept, here too.
+  std::array<std::uint64_t, kRepairKindCount> keptOfKind{};
+  for (const Repair& repair : other.kept_) {
+    const auto index = static_cast<std::size_t>(repair.kind);
+    ++keptOfKind[index];
+    if (counts_[index]++ < kKeptPerKind) kept_.push_back(repair);
+  }
+  for (std::size_t kind = 0; kind < kRepairKindCount; ++kind) {
+    counts_[kind] += other.counts_[kind] - keptOfKind[kind];
+  }
+}
+
+void RepairReport::clear() {
+  counts_.fill(0);
+  kept_.clear();
+}
+
+std::uint64_t RepairReport::changes() const {
+  std::uint64_t total = 0;
+  for (std::size_t kind = 0; kind < kRepairKindCount; ++kind) {
+    if (static_cast<RepairKind>(kind) != RepairKind::NoSuchCharacter) {
+      total += counts_[kind];
+    }
+  }
+  return total;
+}
+
+}  // namespace calvetor::repair

@@ -1,0 +1,258 @@
+// The repair on a valid file spoilt by one defect of each kind it mends:
+// the copy is the valid file again, and the report names that repair.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "check/valid_records.hpp"
+#include "records/layout/company_records.hpp"
+#include "records/layout/product_records.hpp"
+#include "repair/repair_file_support.hpp"
+#include "support/encoded_text.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+using repair::RepairKind;
+using Lines = std::vector<std::string>;
+
+std::string Joined(const Lines& lines, std::string_view lineBreak) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + std::string(lineBreak);
+  return bytes;
+}
+
+// The lines without their type-90 lines, which each case closes anew.
+Lines Body(const Lines& lines) {
+  Lines body = lines;
+  while (body.back().starts_with("90")) body.pop_back();
+  return body;
+}
+
+Lines Moved(Lines lines, std::size_t from, std::size_t to) {
+  std::string line = lines[from];
+  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from));
+  lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(to), line);
+  return lines;
+}
+
+struct MendedCase {
+  const char* name;
+  std::function<std::string(const Lines& valid)> spoil;
+  std::set<RepairKind> kinds;  // the repairs the report must hold, only them
+};
+
+// Names the case in a failure, not the bytes of its parts.
+void PrintTo(const MendedCase& tested, std::ostream* out) {
+  *out << tested.name;
+}
+
+const std::vector<MendedCase>& MendedCases() {
+  static const std::vector<MendedCase> cases = {
+      {"LfBreaks",
+       [](const Lines& v) { return Joined(v, "\n"); },
+       {RepairKind::LineBreak}},
+      {"LoneCr",
+       [](const Lines& v) {
+         std::string bytes = FileBytes(v);
+         bytes.erase(bytes.find("\r\n") + 1, 1);
+         return bytes;
+       },
+       {RepairKind::LineBreak}},
+      {"NoLastBreak",
+       [](const Lines& v) {
+         std::string bytes = FileBytes(v);
+         return bytes.substr(0, bytes.size() - 2);
+       },
+       {RepairKind::LineBreak}},
+      {"Utf8File",
+       [](const Lines& v) { return AsUtf8(FileBytes(v)); },
+       {RepairKind::Utf8Text}},
+      {"Utf8FileWithMark",
+       [](const Lines& v) {
+         return std::string(kUtf8MarkBytes) + AsUtf8(FileBytes(v));
+       },
+       {RepairKind::ByteOrderMark, RepairKind::Utf8Text}},
+      {"Utf8LineInWindows1252File",
+       [](Lines v) {
+         v[1] = AsUtf8(v[1]);
+         return FileBytes(v);
+       },
+       {RepairKind::Utf8Text}},
+      {"Utf16LittleEndianWithMark",
+       [](const Lines& v) { return AsUtf16(FileBytes(v), true); },
+       {RepairKind::Utf16Text}},
+      {"Utf16BigEndianWithoutMark",
+       [](const Lines& v) { return AsUtf16(FileBytes(v), false, true); },
+       {RepairKind::Utf16Text}},
+      {"LetterWindows1252Lacks",
+       [](Lines v) {
+         // "CIŐ" for "CIO": an O with a double acute accent.
+         std::string line = AsUtf8(v[0]);
+         line.replace(line.find("CIO"), 3, "CI\xC5\x90");
+         v[0] = line;
+         return FileBytes(v);
+       },
+       {RepairKind::Utf8Text, RepairKind::LetterUnaccented}},
+      {"BlanksPastColumn126",
+       [](Lines v) {
+         v[2] += "    ";
+         return FileBytes(v);
+       },
+       {RepairKind::TrailingBlanks}},
+      {"ShortLineWithoutItsBlankField",
+       [](Lines v) {
+         std::string& line = v[IndexOf(v, "60A")];
+         line.resize(100);
+         return FileBytes(v);
+       },
+       {RepairKind::BlankFieldFilled}},
+      {"NumberWithLeadingBlanks",
+       [](Lines v) {
+         const layout::Field& number = layout::k11::number;
+         std::string value(number.of(v[1]));
+         value.replace(0, value.find_first_not_of('0'),
+                       value.find_first_not_of('0'), ' ');
+         v[1] = With(v[1], number.first, value);
+         return FileBytes(v);
+       },
+       {RepairKind::LeadingBlanks}},
+      {"BlankLinesAndEndOfFileByte",
+       [](const Lines& v) { return FileBytes(v) + "\r\n\r\n\x1A"; },
+       {RepairKind::AfterTotals}},
+      {"SignatureLine",
+       [](const Lines& v) {
+         return FileBytes(v) + "EAD0123456789ABCDEF0123456789ABCDEF\r\n";
+       },
+       {RepairKind::AfterTotals}},
+      {"TypeBeforeAnEarlierType",
+       [](const Lines& v) { return FileBytes(Moved(v, IndexOf(v, "75"), 3)); },
+       {RepairKind::LineMoved}},
+      {"Record11BeforeRecord10",
+       [](const Lines& v) { return FileBytes(Moved(v, 1, 0)); },
+       {RepairKind::LineMoved}},
+      {"PrinterLineBeforeIts60M",
+       [](const Lines& v) {
+         return FileBytes(Moved(v, IndexOf(v, "60I"), IndexOf(v, "60M")));
+       },
+       {RepairKind::LineMoved}},
+      {"TotalsLineBeforeTheRecords",
+       [](const Lines& v) { return FileBytes(Moved(v, IndexOf(v, "90"), 2)); },
+       {RepairKind::LineMoved}},
+      {"Repeated75",
+       [](const Lines& v) {
+         Lines body = Body(v);
+         body.insert(
+             body.begin() + static_cast<std::ptrdiff_t>(IndexOf(body, "75")),
+             body[IndexOf(body, "75")]);
+         return FileBytes(WithTotals(body));
+       },
+       {RepairKind::Repeated75, RepairKind::TotalsRebuilt}},
+      {"Unused75",
+       [](const Lines& v) {
+         Lines body = Body(v);
+         const std::size_t at = IndexOf(body, "75");
+         body.insert(
+             body.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+             With(body[at], layout::k75::productCode.first, "ZZ-SEM-USO    "));
+         return FileBytes(WithTotals(body));
+       },
+       {RepairKind::Unused75, RepairKind::TotalsRebuilt}},
+      {"TotalOfATypeWrong",
+       [](Lines v) {
+         std::string& totals = v[v.size() - 1];
+         totals = With(totals, 33, "00000007");
+         return FileBytes(v);
+       },
+       {RepairKind::TotalsRebuilt}},
+      {"TotalsMissing",
+       [](const Lines& v) { return FileBytes(Body(v)); },
+       {RepairKind::TotalsRebuilt}},
+      {"TotalsOfAnotherCompany",
+       [](Lines v) {
+         for (std::string& line : v) {
+           if (line.starts_with("90")) line = With(line, 3, "99999999000191");
+         }
+         return FileBytes(v);
+       },
+       {RepairKind::TotalsRebuilt}},
+  };
+  return cases;
+}
+
+class MendedDefect : public ::testing::TestWithParam<MendedCase> {
+ protected:
+  TempDir dir;
+};
+
+TEST_P(MendedDefect, CopyIsTheValidFileWithTheRepairReported) {
+  const Lines valid = ValidRepairLines();
+  const RepairedBytes repaired = RepairBytes(dir, GetParam().spoil(valid));
+  ASSERT_TRUE(repaired.outcome.succeeded());
+  EXPECT_EQ(repaired.copy, FileBytes(valid));
+  EXPECT_EQ(repaired.check.tally.errors(), 0u);
+  const repair::RepairReport& report = repaired.outcome.report;
+  for (std::size_t index = 0; index < repair::kRepairKindCount; ++index) {
+    const auto kind = static_cast<RepairKind>(index);
+    EXPECT_EQ(report.count(kind) > 0, GetParam().kinds.contains(kind))
+        << "repair kind " << index;
+  }
+}
+
+TEST_P(MendedDefect, RepairingTheCopyChangesNothing) {
+  const RepairedBytes first =
+      RepairBytes(dir, GetParam().spoil(ValidRepairLines()));
+  ASSERT_TRUE(first.outcome.succeeded());
+  const RepairedBytes second = RepairBytes(dir, first.copy);
+  ASSERT_TRUE(second.outcome.succeeded());
+  EXPECT_EQ(second.copy, first.copy);
+  EXPECT_EQ(second.outcome.report.changes(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, MendedDefect,
+                         ::testing::ValuesIn(MendedCases()),
+                         [](const ::testing::TestParamInfo<MendedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST(RepairOfAValidFile, IsTheSameBytesWithNothingReported) {
+  TempDir dir;
+  const std::string valid = FileBytes(ValidRepairLines());
+  const RepairedBytes repaired = RepairBytes(dir, valid);
+  ASSERT_TRUE(repaired.outcome.succeeded());
+  EXPECT_EQ(repaired.copy, valid);
+  EXPECT_EQ(repaired.outcome.report.changes(), 0u);
+  EXPECT_TRUE(repaired.outcome.report.kept().empty());
+}
+
+// Counts spread over the 90 lines otherwise than the merge spreads them
+// still keep every rule: they are no defect.
+TEST(RepairOfAValidFile, KeepsTotalsPackedOtherwise) {
+  TempDir dir;
+  Lines lines = ValidRepairLines();
+  ASSERT_EQ(lines.back().substr(0, 2), "90");
+  std::string& first = lines[lines.size() - 2];
+  std::string& last = lines.back();
+  ASSERT_TRUE(first.starts_with("90"));
+  // The first line's ninth total moves to the front of the last line's.
+  const std::size_t ninth = 31 + 8 * 10 - 1;
+  const std::string moved = first.substr(ninth, 10);
+  const std::size_t lastTotals = last.find_last_not_of(' ', 119) + 1 - 30;
+  const std::string kept = last.substr(30, lastTotals);
+  first.replace(ninth, 10, std::string(10, ' '));
+  last.replace(30, moved.size() + kept.size(), moved + kept);
+  const std::string packed = FileBytes(lines);
+  const RepairedBytes repaired = RepairBytes(dir, packed);
+  ASSERT_TRUE(repaired.outcome.succeeded());
+  ASSERT_EQ(repaired.check.tally.errors(), 0u)
+      << FindingText(repaired.check.first.empty() ? check::Finding{}
+                                                  : repaired.check.first[0]);
+  EXPECT_EQ(repaired.copy, packed);
+}
+
+}  // namespace
+}  // namespace calvetor
