@@ -37,13 +37,12 @@ void ExpectTheCheckOfTheFile(const check::Verification& followed,
 
 TEST(CheckedOutput, TheMergeAndTheRemovalCheckWhatTheyWrote) {
   TempDir dir;
-  WriteBytes(dir / "origem.txt",
-             FileBytes(WithTotals(BrokenBody("20240230"))));
+  WriteBytes(dir / "origem.txt", FileBytes(WithTotals(BrokenBody("20240230"))));
   WriteBytes(dir / "secundario.txt",
              FileBytes(WithTotals(BrokenBody("20991301"))));
   MergeJobRequest request;
-  request.merge = {dir / "origem.txt", dir / "secundario.txt",
-                   dir / "destino.txt", {}};
+  request.merge = {
+      dir / "origem.txt", dir / "secundario.txt", dir / "destino.txt", {}};
   const MergeJobOutcome merged = RunMergeJob(request);
   ASSERT_TRUE(merged.succeeded());
   ASSERT_TRUE(merged.verification.has_value());
