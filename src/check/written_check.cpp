@@ -28,6 +28,21 @@ void WrittenCheck::stop() {
 }
 
 void WrittenCheck::opened(NativeFile reader) {
+  // A file begun again from its start, as a copy abandoned for a fresh
+  // one: the check of the first is dropped.
+  stop();
+  {
+    std::lock_guard lock(mutex_);
+    written_ = 0;
+    checked_ = 0;
+    complete_ = false;
+    stopping_ = false;
+    abandoned_ = false;
+    followedToEnd_ = false;
+    done_ = false;
+    usable_ = true;
+    verification_ = {};
+  }
   reader_ = std::move(reader);
   thread_ = std::thread([this] { run(); });
 }

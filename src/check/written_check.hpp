@@ -26,6 +26,7 @@ class WrittenCheck final : public OutputTap {
   WrittenCheck(const WrittenCheck&) = delete;
   WrittenCheck& operator=(const WrittenCheck&) = delete;
 
+  // Again for a file begun anew: only the last one is checked.
   void opened(NativeFile reader) override;
   void wrote(std::uint64_t total) override;
   void complete() override;

@@ -65,8 +65,11 @@ RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
   return outcome;
 }
 
-RepairJobOutcome RunRepairJob(const repair::RepairRequest& request,
+RepairJobOutcome RunRepairJob(const repair::RepairRequest& given,
                               const JobSteps& steps) {
+  check::WrittenCheck written;
+  repair::RepairRequest request = given;
+  request.control.outputTap = &written;
   RepairJobOutcome outcome;
   outcome.repair = repair::RepairFile(request);
   if (!outcome.succeeded()) return outcome;

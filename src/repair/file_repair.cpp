@@ -160,7 +160,7 @@ void RepairInto(const RepairRequest& request, RepairOutcome& outcome) {
     copy.reset();
     copy.emplace(FileRole::Destination, outcome.copyPath,
                  OutputFile::Placement::ReplaceExisting);
-    copy->create();
+    copy->create(request.control.outputTap);
     return writing.emplace(copy->writer());
   };
   RepairPlan plan = WriteCopy(source, request, outcome.copyPath, fresh);

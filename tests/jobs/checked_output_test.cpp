@@ -3,6 +3,7 @@
 // the same order, from inputs with errors on both sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,21 @@ TEST(CheckedOutput, TheMergeAndTheRemovalCheckWhatTheyWrote) {
   ASSERT_TRUE(removed.succeeded());
   ASSERT_TRUE(removed.verification.has_value());
   ExpectTheCheckOfTheFile(*removed.verification, removed.removal.copyPath);
+}
+
+// A repair that finds, half-way, that the lines need sorting begins its
+// copy anew; the check follows the copy that is kept.
+TEST(CheckedOutput, TheRepairChecksTheCopyItKept) {
+  TempDir dir;
+  std::vector<std::string> body = BrokenBody("20240230");
+  std::rotate(body.begin() + 2, body.end() - 2, body.end());
+  WriteBytes(dir / "a.txt", FileBytes(WithTotals(body)));
+  repair::RepairRequest request;
+  request.source = dir / "a.txt";
+  const RepairJobOutcome repaired = RunRepairJob(request);
+  ASSERT_TRUE(repaired.succeeded());
+  ASSERT_TRUE(repaired.verification.has_value());
+  ExpectTheCheckOfTheFile(*repaired.verification, repaired.repair.copyPath);
 }
 
 }  // namespace
