@@ -73,17 +73,10 @@ void CheckRepair(const std::filesystem::path& folder, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  namespace fs = std::filesystem;
-  const fs::path base = fs::is_directory("/dev/shm")
-                            ? fs::path("/dev/shm")
-                            : fs::temp_directory_path();
-  std::string pattern = (base / "calvetor-fix-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::perror("mkdtemp");
-    std::abort();
-  }
+  const std::filesystem::path folder =
+      calvetor::fuzz::NewCaseFolder("calvetor-fix-fuzz");
   calvetor::fuzz::CheckRepair(
-      pattern, std::string_view(reinterpret_cast<const char*>(data), size));
-  fs::remove_all(pattern);
+      folder, std::string_view(reinterpret_cast<const char*>(data), size));
+  std::filesystem::remove_all(folder);
   return 0;
 }

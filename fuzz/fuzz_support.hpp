@@ -3,6 +3,8 @@
 // What every fuzz target does besides its own checks: stop on a broken
 // invariant, and read and write whole files.
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +31,23 @@ inline void WriteFile(const std::filesystem::path& path,
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A folder of its own for each input, to be removed afterwards: libFuzzer
+// ends without running exit handlers, and a failing input keeps its folder
+// as evidence. Memory-backed when possible, as every written file is
+// synced.
+inline std::filesystem::path NewCaseFolder(const std::string& prefix) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::is_directory("/dev/shm")
+                            ? fs::path("/dev/shm")
+                            : fs::temp_directory_path();
+  std::string pattern = (base / (prefix + "-XXXXXX")).string();
+  if (mkdtemp(pattern.data()) == nullptr) {
+    std::perror("mkdtemp");
+    std::abort();
+  }
+  return pattern;
 }
 
 }  // namespace calvetor::fuzz

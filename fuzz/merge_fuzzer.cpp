@@ -142,20 +142,8 @@ void CheckMerge(const FuzzCase& fuzzCase) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
-  namespace fs = std::filesystem;
-  // A folder of its own for each input, removed afterwards: libFuzzer ends
-  // without running exit handlers, and a failing input keeps its folder as
-  // evidence. Memory-backed when possible, as every written file is synced.
-  const fs::path base = fs::is_directory("/dev/shm")
-                            ? fs::path("/dev/shm")
-                            : fs::temp_directory_path();
-  std::string pattern = (base / "calvetor-fuzz-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) {
-    std::perror("mkdtemp");
-    std::abort();
-  }
-  calvetor::fuzz::g_folder = pattern;
+  calvetor::fuzz::g_folder = calvetor::fuzz::NewCaseFolder("calvetor-fuzz");
   calvetor::fuzz::CheckMerge(calvetor::fuzz::DecodeFuzzCase(data, size));
-  fs::remove_all(calvetor::fuzz::g_folder);
+  std::filesystem::remove_all(calvetor::fuzz::g_folder);
   return 0;
 }
