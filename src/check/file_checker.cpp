@@ -44,9 +44,11 @@ struct FileChecker::Rules {
   ProductRules products;
   OrderRules order;
   MovementRules movement;
-  std::string companyKey;  // columns 3 to 30 of record 10
-  std::string decoded;     // the line in Windows-1252 when it was in UTF-8
-  std::string orderKey;    // of the line, for the order and repeat rules
+  std::string companyKey;    // columns 3 to 30 of record 10
+  std::string companyBytes;  // the same as the file holds them
+  std::string_view bytes;    // the line in hand as the file holds it
+  std::string decoded;       // the line in Windows-1252 when it was in UTF-8
+  std::string orderKey;      // of the line, for the order and repeat rules
   std::uint64_t lines = 0;
   bool unreadable = false;  // UTF-16: nothing more to say about its lines
   bool afterSaid = false;
@@ -68,12 +70,13 @@ void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
     return;
   }
   const char* const given = line.text.data();
+  bytes = line.text;
   format.checkLine(line, decoded, reporter);
   // A line read as UTF-8 is checked as what it says, not as its bytes.
   if (line.text.data() != given) prechecked = nullptr;
   if (!structure.checkLine(line, reporter)) return;
   if (isTotals) {
-    totals.keepTotalsLine(line);
+    totals.keepTotalsLine(line, bytes);
     return;
   }
   totals.countLine(line.text);
@@ -100,6 +103,7 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
                                      PrecheckedLine* prechecked) {
   if (line.number == 1 && line.type() == "10") {
     companyKey = CaptureCompanyKey(line.text);
+    companyBytes = CaptureCompanyKey(bytes);
     period.checkHeader(line, reporter);
   }
   const layout::RecordLayout* record = nullptr;
@@ -137,7 +141,7 @@ void FileChecker::Rules::finish() {
   if (unreadable) return;
   format.finish(reporter);
   structure.finish(lines, totals.sawTotals(), reporter);
-  totals.finish(companyKey, reporter);
+  totals.finish(companyKey, companyBytes, reporter);
   references.finish(reporter);
   products.finish(reporter);
   movement.finish(reporter);

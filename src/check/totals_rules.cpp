@@ -27,11 +27,13 @@ void TotalsRules::countLine(std::string_view line) {
   if (route.lineClass == LineClass::Section) ++counts_[route.section];
 }
 
-void TotalsRules::keepTotalsLine(const CheckedLine& line) {
+void TotalsRules::keepTotalsLine(const CheckedLine& line,
+                                 std::string_view bytes) {
   ++totalsLines_;
   lastTotalsLine_ = line.number;
   if (kept_.size() < kKeptLines) {
-    kept_.push_back({AssignFixed(line.text, kRecordWidth), line.number});
+    kept_.push_back({AssignFixed(line.text, kRecordWidth), line.number,
+                     std::string(layout::k90::companyKey.of(bytes))});
   }
 }
 
@@ -84,11 +86,13 @@ void TotalsRules::checkPair(const CheckedLine& line, const layout::Field& total,
 }
 
 void TotalsRules::checkLine(const KeptLine& kept, bool last,
-                            std::string_view companyKey, Reporter& reporter) {
+                            std::string_view companyKey,
+                            std::string_view companyBytes, Reporter& reporter) {
   const CheckedLine line{kept.text, kept.number, LineBreak::CrLf};
   const std::string_view text = kept.text;
   const layout::Field& company = layout::k90::companyKey;
-  if (!companyKey.empty() && company.of(text) != companyKey) {
+  if (!companyKey.empty() && company.of(text) != companyKey &&
+      kept.companyBytes != companyBytes) {
     reporter.field(line, Rule::TotalsCompany, company, DisplayText(companyKey));
   }
   bool blankSeen = false;
@@ -120,11 +124,12 @@ void TotalsRules::checkLine(const KeptLine& kept, bool last,
   }
 }
 
-void TotalsRules::finish(std::string_view companyKey, Reporter& reporter) {
+void TotalsRules::finish(std::string_view companyKey,
+                         std::string_view companyBytes, Reporter& reporter) {
   if (kept_.empty()) return;
   for (std::size_t i = 0; i < kept_.size(); ++i) {
     const bool last = kept_[i].number == lastTotalsLine_;
-    checkLine(kept_[i], last, companyKey, reporter);
+    checkLine(kept_[i], last, companyKey, companyBytes, reporter);
   }
   for (std::size_t section = 0; section < kSectionCount; ++section) {
     if (counts_[section] == 0 || counted_[section]) continue;

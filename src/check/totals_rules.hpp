@@ -19,18 +19,30 @@ namespace calvetor::check {
 class TotalsRules {
  public:
   void countLine(std::string_view line);
-  void keepTotalsLine(const CheckedLine& line);
+  void keepTotalsLine(const CheckedLine& line) {
+    keepTotalsLine(line, line.text);
+  }
+  // `bytes`: the line as the file holds it, when it was read as UTF-8.
+  void keepTotalsLine(const CheckedLine& line, std::string_view bytes);
   bool sawTotals() const { return totalsLines_ > 0; }
   // `companyKey`: columns 3 to 30 of record 10, empty when there is none.
-  void finish(std::string_view companyKey, Reporter& reporter);
+  void finish(std::string_view companyKey, Reporter& reporter) {
+    finish(companyKey, companyKey, reporter);
+  }
+  // The same with `companyBytes`, those columns as the file holds them: a
+  // 90 line repeats the company when either its bytes or its text do, as
+  // a line read as UTF-8 and one that is not cannot be compared as text.
+  void finish(std::string_view companyKey, std::string_view companyBytes,
+              Reporter& reporter);
 
  private:
   struct KeptLine {
     std::string text;  // filled out with blanks to 126 columns
     std::uint64_t number;
+    std::string companyBytes;
   };
   void checkLine(const KeptLine& kept, bool last, std::string_view companyKey,
-                 Reporter& reporter);
+                 std::string_view companyBytes, Reporter& reporter);
   void checkPair(const CheckedLine& line, const layout::Field& total, bool last,
                  Reporter& reporter);
 

@@ -1,6 +1,8 @@
 // The type-90 lines: any packing that keeps the rules is accepted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "check/rule_codes.hpp"
 #include "check/valid_records.hpp"
 #include "records/text_primitives.hpp"
@@ -185,6 +187,21 @@ TEST(TotalsWorkedExample, IsAccepted) {
   body.push_back(totals);
   const std::string bytes = FileBytes(body);
   EXPECT_TRUE(RuleCodes(bytes).empty()) << Described(bytes);
+}
+
+// A record 10 that does not read as UTF-8 (its name in Windows-1252) and
+// a 90 line that does (its only bytes past ASCII a UTF-8 mark, copied with
+// the company from record 10): the two hold the same bytes, so the 90
+// repeats the company, however each line reads.
+TEST(TotalsCompany, SameBytesAreTheSameCompanyWhicheverLineReadsAsUtf8) {
+  std::vector<std::string> body = SmallBody();
+  body[0] = With(With(body[0], 25, "\xEF\xBB\xBF"), 60, "S\xE3o");
+  std::string bytes = WithTotalsLines(body, {Plus(kTypes, "9900000008")});
+  const std::size_t totals = bytes.rfind("\r\n90") + 2;
+  bytes.replace(totals + 2, 28, body[0].substr(2, 28));
+  const std::vector<std::string> codes = RuleCodes(bytes);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "T01"), 0)
+      << Described(bytes);
 }
 
 }  // namespace
