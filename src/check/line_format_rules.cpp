@@ -37,12 +37,13 @@ bool LineFormatRules::checkStart(CheckedLine& line, Reporter& reporter) {
 }
 
 void LineFormatRules::checkLine(CheckedLine& line, std::string& decoded,
-                                Reporter& reporter) {
+                                Reporter& reporter, bool mayBeUtf8) {
   if (line.lineBreak != LineBreak::CrLf) {
     if (otherBreaks_++ == 0) firstOtherBreak_ = line.number;
     if (line.lineBreak == LineBreak::None) lastLineUnended_ = true;
   }
-  if (HasHighBytes(line.text) && Utf8AsWindows1252(line.text, decoded)) {
+  if (mayBeUtf8 && HasHighBytes(line.text) &&
+      Utf8AsWindows1252(line.text, decoded)) {
     if (!utf8Said_) {
       utf8Said_ = true;
       reporter.line(line, Rule::Encoding, "texto em UTF-8",

@@ -17,8 +17,9 @@ class LineFormatRules {
   bool checkStart(CheckedLine& line, Reporter& reporter);
   // A line in UTF-8 is said once for the file, and given to the other
   // rules as Windows-1252 in `decoded`, so its fields are checked where a
-  // conversion would put them.
-  void checkLine(CheckedLine& line, std::string& decoded, Reporter& reporter);
+  // conversion would put them; with `mayBeUtf8` false it is taken as it is.
+  void checkLine(CheckedLine& line, std::string& decoded, Reporter& reporter,
+                 bool mayBeUtf8 = true);
   // A wrong line break is said once, at its first line, with the count.
   void finish(Reporter& reporter);
 

@@ -192,7 +192,7 @@ TEST(TotalsWorkedExample, IsAccepted) {
 // A record 10 that does not read as UTF-8 (its name in Windows-1252) and
 // a 90 line that does (its only bytes past ASCII a UTF-8 mark, copied with
 // the company from record 10): the two hold the same bytes, so the 90
-// repeats the company, however each line reads.
+// repeats the company, and its totals stand in their columns.
 TEST(TotalsCompany, SameBytesAreTheSameCompanyWhicheverLineReadsAsUtf8) {
   std::vector<std::string> body = SmallBody();
   body[0] = With(With(body[0], 25, "\xEF\xBB\xBF"), 60, "S\xE3o");
@@ -200,8 +200,10 @@ TEST(TotalsCompany, SameBytesAreTheSameCompanyWhicheverLineReadsAsUtf8) {
   const std::size_t totals = bytes.rfind("\r\n90") + 2;
   bytes.replace(totals + 2, 28, body[0].substr(2, 28));
   const std::vector<std::string> codes = RuleCodes(bytes);
-  EXPECT_EQ(std::count(codes.begin(), codes.end(), "T01"), 0)
-      << Described(bytes);
+  for (const char* code : {"T01", "T05"}) {
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), code), 0)
+        << code << Described(bytes);
+  }
 }
 
 }  // namespace
