@@ -52,7 +52,6 @@ struct FileChecker::Rules {
   std::uint64_t lines = 0;
   bool unreadable = false;  // UTF-16: nothing more to say about its lines
   bool afterSaid = false;
-  bool headerUtf8 = false;  // record 10 was read as UTF-8
 };
 
 void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
@@ -72,15 +71,11 @@ void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
   }
   const char* const given = line.text.data();
   bytes = line.text;
-  // A 90 line's bytes past ASCII can only be record 10's company, copied:
-  // it reads as UTF-8 when record 10 does, whatever those bytes happen to
-  // form.
-  format.checkLine(line, decoded, reporter, !isTotals || headerUtf8);
+  // A 90 line is digits and record 10's company copied byte for byte: it
+  // is read as the file holds it, whatever those bytes happen to form.
+  format.checkLine(line, decoded, reporter, !isTotals);
   // A line read as UTF-8 is checked as what it says, not as its bytes.
-  if (line.text.data() != given) {
-    prechecked = nullptr;
-    if (line.number == 1) headerUtf8 = true;
-  }
+  if (line.text.data() != given) prechecked = nullptr;
   if (!structure.checkLine(line, reporter)) return;
   if (isTotals) {
     totals.keepTotalsLine(line, bytes);

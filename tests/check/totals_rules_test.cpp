@@ -199,7 +199,12 @@ TEST(TotalsCompany, SameBytesAreTheSameCompanyWhicheverLineReadsAsUtf8) {
   std::string bytes = WithTotalsLines(body, {Plus(kTypes, "9900000008")});
   const std::size_t totals = bytes.rfind("\r\n90") + 2;
   bytes.replace(totals + 2, 28, body[0].substr(2, 28));
-  const std::vector<std::string> codes = RuleCodes(bytes);
+  std::vector<std::string> codes = RuleCodes(bytes);
+  // The same with a record 10 that reads as UTF-8, its name in ASCII.
+  body[0] = With(body[0], 60, "Sao");
+  std::string utf8 = WithTotalsLines(body, {Plus(kTypes, "9900000008")});
+  utf8.replace(totals + 2, 28, body[0].substr(2, 28));
+  for (const std::string& code : RuleCodes(utf8)) codes.push_back(code);
   for (const char* code : {"T01", "T05"}) {
     EXPECT_EQ(std::count(codes.begin(), codes.end(), code), 0)
         << code << Described(bytes);
