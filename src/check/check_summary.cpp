@@ -87,6 +87,15 @@ std::string RuleSummaryText(const FindingTally& tally) {
   return text;
 }
 
+std::string CheckResultText(const FindingTally& tally) {
+  if (tally.errors() == 0 && tally.warnings() == 0) {
+    return "Resultado: nenhum problema encontrado.\n";
+  }
+  return "Resultado: " + Counted(tally.errors(), "erro", "erros") + " e " +
+         Counted(tally.warnings(), "aviso", "avisos") +
+         ".\nResumo por regra:\n" + RuleSummaryText(tally);
+}
+
 Verification VerifyFile(const std::filesystem::path& path, FileRole role,
                         const RunControl& control) {
   Verification verification;

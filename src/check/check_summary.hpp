@@ -39,6 +39,10 @@ void AppendFindingText(std::string& text, const Finding& finding);
 // The summary lines per rule: code, severity, count and title.
 std::string RuleSummaryText(const FindingTally& tally);
 
+// The end of a check's text: "Resultado: nenhum problema encontrado.", or
+// the counts followed by the summary per rule.
+std::string CheckResultText(const FindingTally& tally);
+
 // What a merge or a removal reports of the file it wrote.
 struct Verification {
   std::optional<Failure> failure;  // the file could not be read

@@ -9,7 +9,6 @@
 #include "cli/check_targets.hpp"
 #include "cli/file_results.hpp"
 #include "cli/finding_output.hpp"
-#include "records/counted_text.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -26,15 +25,6 @@ CLI::Validator FormatCheck() {
         return "\"" + value + "\". Valores aceitos: texto, json.";
       },
       "");
-}
-
-std::string ResultText(const check::FindingTally& tally) {
-  if (tally.errors() == 0 && tally.warnings() == 0) {
-    return "Resultado: nenhum problema encontrado.\n";
-  }
-  return "Resultado: " + Counted(tally.errors(), "erro", "erros") + " e " +
-         Counted(tally.warnings(), "aviso", "avisos") +
-         ".\nResumo por regra:\n" + check::RuleSummaryText(tally);
 }
 
 // Checks one file into `sink`; false when it cannot be read, which is said
@@ -59,7 +49,7 @@ FileResult CheckAsText(const std::string& file, BlockOutput& out) {
   out << "Verificação de \"" << file << "\":\n";
   TextFindings sink(out, tally);
   const bool read = CheckInto(file, sink, out);
-  if (read) out << ResultText(tally);
+  if (read) out << check::CheckResultText(tally);
   return ResultOf(file, read, tally);
 }
 

@@ -142,14 +142,7 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
 
 std::string MendableErrorsHint(const check::Verification& verification,
                                const std::filesystem::path& merged) {
-  std::uint64_t mendable = 0;
-  for (std::size_t index = 0; index < check::kRuleCount; ++index) {
-    const auto rule = static_cast<check::Rule>(index);
-    if (check::RuleInfo(rule).severity == check::Severity::Error &&
-        repair::AlwaysMended(rule)) {
-      mendable += verification.tally.of(rule);
-    }
-  }
+  const std::uint64_t mendable = repair::MendableErrors(verification.tally);
   if (mendable == 0) return {};
   return "O comando fix corrige " + std::to_string(mendable) +
          " desses erros: calvetor-cli fix \"" + PathText(merged) + "\"\n";

@@ -12,6 +12,12 @@ EngineCalls RealEngine() {
         return HeaderDifferences(origin, secondary);
       },
       jobs::RealSteps(),
+      [](const std::filesystem::path& file, const RunControl& control) {
+        return BuildFileReport(file, control);
+      },
+      [](const repair::RepairRequest& request) {
+        return repair::RepairFile(request);
+      },
   };
 }
 

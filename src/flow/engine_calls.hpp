@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "flow/file_report.hpp"
 #include "jobs/jobs.hpp"
+#include "repair/file_repair.hpp"
 #include "merge/pair_guard.hpp"
 #include "records/failure.hpp"
 
@@ -25,6 +27,12 @@ struct EngineCalls {
       headerDifferences;
   // What the merge and the removal jobs are made of, on the job's thread.
   jobs::JobSteps steps;
+  // The check of a file for its report window, and the repaired copy that
+  // "Corrigir" writes; on the job's thread.
+  std::function<FileReportOutcome(const std::filesystem::path&,
+                                  const RunControl&)>
+      fileReport;
+  std::function<repair::RepairOutcome(const repair::RepairRequest&)> repair;
 };
 
 EngineCalls RealEngine();

@@ -182,10 +182,11 @@ bool WindowFlow::confirmDifferentHeaders() {
 void WindowFlow::finishMerge(const jobs::MergeJobOutcome& outcome,
                              const std::string& typedName) {
   if (outcome.succeeded()) {
-    const WrittenMessage message =
-        MergeWrittenMessage(outcome.merge, outcome.verification);
-    view_.showMessage(message.text, message.style);
+    const bool reportWanted =
+        showWritten(MergeWrittenMessage(outcome.merge, outcome.verification),
+                    outcome.verification);
     enter(WindowState::Merged);
+    if (reportWanted) startCheck(runState_.destinationPath);
     return;
   }
   const Failure& failure = *outcome.merge.failure;
@@ -233,9 +234,14 @@ void WindowFlow::removeRecord51() {
 void WindowFlow::finishRemoval(const jobs::RemovalJobOutcome& outcome) {
   const std::optional<Failure>& failure = outcome.removal.failure;
   if (outcome.succeeded()) {
-    const WrittenMessage message = RemovalWrittenMessage(outcome.verification);
-    view_.showMessage(message.text, message.style);
-  } else if (failure->kind == FailureKind::Cancelled) {
+    const bool reportWanted = showWritten(
+        RemovalWrittenMessage(outcome.verification), outcome.verification);
+    enter(WindowState::Merged);
+    view_.focusControl(Control::CmdExcluir);
+    if (reportWanted) startCheck(outcome.removal.copyPath);
+    return;
+  }
+  if (failure->kind == FailureKind::Cancelled) {
     view_.showMessage(Text(kRunCancelledMessage), MessageStyle::Information);
   } else if (IsMergedFileMissing(*failure)) {
     view_.showMessage(Text(kMergedFileMissingMessage),

@@ -60,6 +60,13 @@ class WindowFlow {
   void execute();         // CmdExecutar
   void removeRecord51();  // CmdExcluir
   void reset();           // CmdNovo
+  // Ctrl+K: the file picked in the "Verificar arquivo" dialog is checked
+  // and its report opens; so does a file dropped on the window.
+  void checkFile();
+  void checkDroppedFile(const std::filesystem::path& file);
+  // A report's "Corrigir": writes the file's repaired copy and opens the
+  // copy's report.
+  void repairFile(const std::filesystem::path& file);
   // The progress box's "Cancelar": the run stops and writes nothing.
   void cancelRun();
 
@@ -79,6 +86,17 @@ class WindowFlow {
   void finishMerge(const jobs::MergeJobOutcome& outcome,
                    const std::string& typedName);
   void finishRemoval(const jobs::RemovalJobOutcome& outcome);
+  // Shows a written file's message; when its check found problems, it
+  // offers the report, and is true when the user asked for it.
+  bool showWritten(const WrittenMessage& message,
+                   const std::optional<check::Verification>& verification);
+  // Checks the file on the worker and opens its report.
+  void startCheck(const std::filesystem::path& file);
+  void finishCheck(const FileReportOutcome& outcome);
+  void finishRepair(const std::filesystem::path& source,
+                    const repair::RepairOutcome& repaired,
+                    const FileReportOutcome& checked);
+  void openReport(std::shared_ptr<FileReport> report);
 
   // What a run does on the job's thread: given the control to pass to the
   // engine, it works and returns what the window's thread is to do with
@@ -99,6 +117,7 @@ class WindowFlow {
   MergeRunState runState_;
   // What each dialog holds: cancelling it gives back the file picked last.
   std::array<std::filesystem::path, 2> picked_;
+  std::filesystem::path pickedToCheck_;
 
   bool running_ = false;
   RunKind runKind_ = RunKind::Merge;

@@ -90,10 +90,22 @@ std::string DifferentHeaderQuestion(const std::string& differences) {
 
 std::string ProgressText(RunKind kind, RunStage stage, int percent) {
   if (stage == RunStage::Syncing) return std::string(jobs::StageWords(stage));
-  const std::string_view doing =
-      stage == RunStage::Verifying ? jobs::StageWords(stage)
-      : kind == RunKind::Merge     ? "Agrupando…"
-                                   : "Gravando cópia sem registro 51…";
+  std::string_view doing = jobs::StageWords(RunStage::Verifying);
+  if (stage != RunStage::Verifying) {
+    switch (kind) {
+      case RunKind::Merge:
+        doing = "Agrupando…";
+        break;
+      case RunKind::Record51Removal:
+        doing = "Gravando cópia sem registro 51…";
+        break;
+      case RunKind::Check:
+        break;
+      case RunKind::Repair:
+        doing = "Corrigindo…";
+        break;
+    }
+  }
   return std::string(doing) + " " + std::to_string(percent) + "%";
 }
 

@@ -77,8 +77,8 @@ inline constexpr std::string_view kSecondaryDialogTitle =
 // a line tells how many of the secondary's documents the origin had too.
 std::string MergeSucceededText(const MergeOutcome& outcome);
 
-// The two runs long enough to need a progress box.
-enum class RunKind { Merge, Record51Removal };
+// The runs long enough to need a progress box.
+enum class RunKind { Merge, Record51Removal, Check, Repair };
 
 // What the progress box says: what is being done and, but while the file
 // is forced to disk, how far, in percent.

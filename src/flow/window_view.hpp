@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "flow/controls.hpp"
 #include "flow/message_style.hpp"
+#include "flow/report_flow.hpp"
 
 namespace calvetor {
 
@@ -22,6 +24,18 @@ class WindowView {
 
   // A modal box with one OK button; returns once it is dismissed.
   virtual void showMessage(const std::string& text, MessageStyle style) = 0;
+
+  // The same box for a written file whose check found problems, with a
+  // second button, "Ver relatório", beside "OK"; true when the user chose
+  // it.
+  virtual bool showMessageOfferingReport(const std::string& text,
+                                         MessageStyle style) = 0;
+
+  // Opens a report window, modeless, that a ReportFlow of `report` and
+  // `actions` drives. A window of the same file already open shows the new
+  // report instead and comes to the front.
+  virtual void showReport(std::shared_ptr<const FileReport> report,
+                          ReportActions actions) = 0;
 
   // A modal question with the buttons "Sim" and "Não", "Não" the default;
   // true when the user answers "Sim".

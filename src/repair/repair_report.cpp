@@ -53,6 +53,38 @@ bool AlwaysMended(Rule rule) {
   }
 }
 
+bool MayMend(const check::Finding& finding) {
+  switch (finding.rule) {
+    case Rule::Encoding:
+    case Rule::LineLength:
+      return true;
+    case Rule::NotDigits: {
+      // Only a number written right-aligned with blanks before it.
+      const std::string& found = finding.found;
+      const std::size_t digits = found.find_first_not_of(' ');
+      return digits != 0 && digits != std::string::npos &&
+             found.find_first_not_of("0123456789", digits) ==
+                 std::string::npos;
+    }
+    case Rule::RepeatedLine:
+      return finding.recordType == "75";
+    default:
+      return AlwaysMended(finding.rule);
+  }
+}
+
+std::uint64_t MendableErrors(const check::FindingTally& tally) {
+  std::uint64_t mendable = 0;
+  for (std::size_t index = 0; index < check::kRuleCount; ++index) {
+    const auto rule = static_cast<Rule>(index);
+    if (check::RuleInfo(rule).severity == check::Severity::Error &&
+        AlwaysMended(rule)) {
+      mendable += tally.of(rule);
+    }
+  }
+  return mendable;
+}
+
 void RepairReport::add(Repair repair) {
   const auto index = static_cast<std::size_t>(repair.kind);
   if (counts_[index]++ < kKeptPerKind) kept_.push_back(std::move(repair));

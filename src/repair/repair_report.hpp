@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/check_summary.hpp"
 #include "check/rules.hpp"
 
 namespace calvetor::repair {
@@ -38,6 +39,13 @@ check::Rule AnsweredRule(RepairKind kind);
 // Whether a finding of this rule is always mended by the repair, whatever
 // the line: what a merge's summary may promise of it.
 bool AlwaysMended(check::Rule rule);
+
+// Whether the repair may mend this finding: one of a rule AlwaysMended,
+// or one that a kind of change answers on a line like its own.
+bool MayMend(const check::Finding& finding);
+
+// How many of the errors counted the repair mends whatever the line.
+std::uint64_t MendableErrors(const check::FindingTally& tally);
 
 // One change, or one defect left, at one place of the file repaired.
 struct Repair {

@@ -47,6 +47,10 @@ class MainWindow final : public WindowView {
 
   // WindowView, each in a few lines of Win32 (main_window_view.cpp).
   void showMessage(const std::string& text, MessageStyle style) override;
+  bool showMessageOfferingReport(const std::string& text,
+                                 MessageStyle style) override;
+  void showReport(std::shared_ptr<const FileReport> report,
+                  ReportActions actions) override;
   bool askYesNo(const std::string& text) override;
   void setBusyPointer(bool busy) override;
   void enableControl(Control control, bool enabled) override;

@@ -17,6 +17,14 @@ void MainWindow::showMessage(const std::string& text, MessageStyle style) {
   messages_.show(window_, Widen(text), style);
 }
 
+bool MainWindow::showMessageOfferingReport(const std::string& text,
+                                         MessageStyle style) {
+  showMessage(text, style);
+  return false;
+}
+
+void MainWindow::showReport(std::shared_ptr<const FileReport>, ReportActions) {}
+
 bool MainWindow::askYesNo(const std::string& text) {
   return messages_.ask(window_, Widen(text));
 }

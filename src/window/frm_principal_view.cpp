@@ -17,6 +17,14 @@ void FrmPrincipal::showMessage(const std::string& text, MessageStyle style) {
   messages_.show(QString::fromUtf8(text), style);
 }
 
+bool FrmPrincipal::showMessageOfferingReport(const std::string& text,
+                                         MessageStyle style) {
+  showMessage(text, style);
+  return false;
+}
+
+void FrmPrincipal::showReport(std::shared_ptr<const FileReport>, ReportActions) {}
+
 bool FrmPrincipal::askYesNo(const std::string& text) {
   return messages_.ask(QString::fromUtf8(text));
 }

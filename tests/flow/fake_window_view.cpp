@@ -9,6 +9,13 @@ void FakeWindowView::showMessage(const std::string& message,
   messages.push_back({message, style, row()});
 }
 
+bool FakeWindowView::showMessageOfferingReport(const std::string& message,
+                                               MessageStyle style) {
+  offeredReport.insert(messages.size());
+  messages.push_back({message, style, row()});
+  return answerOpenReport;
+}
+
 void FakeWindowView::setBoxText(Control control, const std::string& value) {
   text[control] = value;
   if (selectedAll == control) selectedAll.reset();

@@ -34,6 +34,12 @@ struct PickRequest {
 class FakeWindowView : public WindowView {
  public:
   void showMessage(const std::string& text, MessageStyle style) override;
+  bool showMessageOfferingReport(const std::string& text,
+                                 MessageStyle style) override;
+  void showReport(std::shared_ptr<const FileReport> report,
+                  ReportActions actions) override {
+    reports.push_back({std::move(report), std::move(actions)});
+  }
   bool askYesNo(const std::string& question) override {
     questions.push_back(question);
     return answerYes;
@@ -81,6 +87,14 @@ class FakeWindowView : public WindowView {
   std::optional<Control> selectedAll;  // whose whole text is selected
   std::vector<std::string> listEntries;
   std::vector<ShownMessage> messages;
+  // Which messages came with "Ver relatório", by their place in messages.
+  std::set<std::size_t> offeredReport;
+  bool answerOpenReport = false;  // what the user picks in such a box
+  struct OpenedReport {
+    std::shared_ptr<const FileReport> report;
+    ReportActions actions;
+  };
+  std::vector<OpenedReport> reports;
   std::vector<std::string> questions;
   bool answerYes = false;  // what the user answers every question
 

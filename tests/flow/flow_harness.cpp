@@ -83,8 +83,10 @@ void FlowHarness::type(const std::string& name) {
 }
 
 void FlowHarness::finishRuns() {
-  while (!runner->jobs.empty()) runner->runNext();
-  view.runPosted();
+  // An outcome may start the next run (the report asked for in a message).
+  do {
+    while (!runner->jobs.empty()) runner->runNext();
+  } while (view.runPosted() > 0 && !runner->jobs.empty());
 }
 
 void FlowHarness::mergeIntoAgrupado() {

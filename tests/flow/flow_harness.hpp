@@ -59,7 +59,7 @@ class FlowHarness {
   // Types into the destination box, replacing what it held.
   void type(const std::string& name);
   // Lets every started job work to its end, and the window take the
-  // outcome.
+  // outcome, and so for the runs those outcomes start.
   void finishRuns();
   // Picks both files and merges them into "Agrupado.txt".
   void mergeIntoAgrupado();

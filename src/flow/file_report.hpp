@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "check/check_summary.hpp"
+#include "check/finding.hpp"
+#include "records/failure.hpp"
+#include "records/run_control.hpp"
+
+namespace calvetor {
+
+// A broken file can give millions of findings; the report keeps the first
+// ones in full, and counts them all.
+inline constexpr std::size_t kReportedFindings = 200'000;
+
+// Everything a report window shows of one checked file.
+struct FileReport {
+  std::filesystem::path path;
+  check::FindingTally tally;
+  // The first kReportedFindings, in the order the check made them.
+  std::vector<check::Finding> findings;
+  // Where each line that a kept finding names begins in the file, by line
+  // number, so that the line can be shown when its finding is chosen.
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> lineStarts;
+  // The errors the repair mends whatever the line, and whether it may mend
+  // any finding at all.
+  std::uint64_t mendableErrors = 0;
+  bool repairable = false;
+  // Set when this file is the repaired copy the window just wrote: the file
+  // it was repaired from, and how many changes it made.
+  std::filesystem::path repairedFrom;
+  std::uint64_t repairs = 0;
+
+  std::uint64_t findingCount() const {
+    return tally.errors() + tally.warnings();
+  }
+};
+
+struct FileReportOutcome {
+  std::optional<Failure> failure;  // kind Cancelled when stopped
+  std::shared_ptr<FileReport> report;
+};
+
+// Checks the file and gathers its report, telling `control` how far.
+FileReportOutcome BuildFileReport(const std::filesystem::path& path,
+                                  const RunControl& control = {});
+
+// The bytes of line `line` of the report's file, without its break, read
+// again from the file; nullopt when the report does not know where it
+// starts or it can no longer be read.
+std::optional<std::string> ReadReportLine(const FileReport& report,
+                                          std::uint64_t line);
+
+}  // namespace calvetor

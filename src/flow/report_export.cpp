@@ -1,0 +1,112 @@
+#include "flow/report_export.hpp"
+
+#include "check/check_summary.hpp"
+#include "records/output_file.hpp"
+#include "repair/windows1252_text.hpp"
+
+namespace calvetor {
+
+namespace {
+
+// UTF-8 text as the office's single-byte files hold it; a character that
+// Windows-1252 lacks becomes its letter without accent, or '?'.
+std::string Windows1252(const std::string& text) {
+  std::string bytes;
+  std::vector<repair::CharacterSwap> swaps;
+  if (!repair::Utf8ToWindows1252(text, bytes, swaps)) return text;
+  return bytes;
+}
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+bool EndsInCsv(const std::filesystem::path& path) {
+  std::string extension = PathText(path.extension());
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return extension == ".csv";
+}
+
+// Splits text at its line breaks, dropping the last empty piece.
+void AppendLines(std::vector<std::string>& lines, const std::string& text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      lines.push_back(Windows1252(text.substr(start)));
+      return;
+    }
+    lines.push_back(Windows1252(text.substr(start, end - start)));
+    start = end + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> ReportCsvLines(const ReportTable& table) {
+  std::vector<std::string> lines;
+  lines.reserve(table.rowCount() + 1);
+  std::string line;
+  for (std::size_t column = 0; column < kReportColumnCount; ++column) {
+    if (column > 0) line += ';';
+    line += kReportColumnTitles[column];
+  }
+  lines.push_back(Windows1252(line));
+  for (std::size_t row = 0; row < table.rowCount(); ++row) {
+    line.clear();
+    for (std::size_t column = 0; column < kReportColumnCount; ++column) {
+      if (column > 0) line += ';';
+      line += CsvField(
+          table.cellText(row, static_cast<ReportColumn>(column)));
+    }
+    lines.push_back(Windows1252(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> ReportTextLines(const FileReport& report) {
+  std::vector<std::string> lines;
+  lines.reserve(report.findings.size() + check::kRuleCount + 4);
+  lines.push_back(
+      Windows1252("Verificação de \"" + PathText(report.path) + "\":"));
+  std::string line;
+  for (const check::Finding& finding : report.findings) {
+    line = "  ";
+    check::AppendFindingText(line, finding);
+    lines.push_back(Windows1252(line));
+  }
+  if (report.findingCount() > report.findings.size()) {
+    lines.push_back(Windows1252(
+        "  (mais " +
+        std::to_string(report.findingCount() - report.findings.size()) +
+        " problemas não listados; o comando check lista todos)"));
+  }
+  AppendLines(lines, check::CheckResultText(report.tally));
+  return lines;
+}
+
+std::optional<Failure> SaveReport(const ReportTable& table,
+                                  const std::filesystem::path& path) {
+  return CaptureFailure(
+      [&] {
+        OutputFile file(FileRole::Checked, path,
+                        OutputFile::Placement::ReplaceExisting);
+        file.create();
+        const std::vector<std::string> lines =
+            EndsInCsv(path) ? ReportCsvLines(table)
+                            : ReportTextLines(table.report());
+        for (const std::string& line : lines) file.writer().writeLine(line);
+        file.commit();
+      },
+      FileRole::Checked, path);
+}
+
+}  // namespace calvetor

@@ -1,0 +1,131 @@
+// The reports: the offer after a written file, a file checked without
+// merging (Ctrl+K or dropped), and a report's "Corrigir".
+
+#include <utility>
+
+#include "flow/report_texts.hpp"
+#include "flow/window_flow.hpp"
+
+namespace calvetor {
+
+bool WindowFlow::showWritten(
+    const WrittenMessage& message,
+    const std::optional<check::Verification>& verification) {
+  const bool hasFindings = verification && !verification->cancelled &&
+                           !verification->failure &&
+                           verification->tally.errors() +
+                                   verification->tally.warnings() >
+                               0;
+  if (!hasFindings) {
+    view_.showMessage(message.text, message.style);
+    return false;
+  }
+  return view_.showMessageOfferingReport(message.text, message.style);
+}
+
+void WindowFlow::checkFile() {
+  if (running_) return;
+  const auto chosen =
+      view_.pickFile(std::string(kCheckFileTitle), pickedToCheck_);
+  if (!chosen) return;
+  pickedToCheck_ = *chosen;
+  startCheck(*chosen);
+}
+
+void WindowFlow::checkDroppedFile(const std::filesystem::path& file) {
+  if (running_) return;
+  pickedToCheck_ = file;
+  startCheck(file);
+}
+
+void WindowFlow::startCheck(const std::filesystem::path& file) {
+  // The window's state stays; only the pointer shows the work, and the
+  // clicks wait for its end.
+  view_.setBusyPointer(true);
+  startRun(RunKind::Check, [this, file](const RunControl& control) {
+    // The check is the run's only stage: its progress counts from the
+    // start.
+    FileReportOutcome outcome = engine_.fileReport(file, control);
+    return std::function<void()>(
+        [this, outcome = std::move(outcome)] { finishCheck(outcome); });
+  });
+}
+
+void WindowFlow::finishCheck(const FileReportOutcome& outcome) {
+  enter(state_);
+  if (outcome.failure) {
+    view_.showMessage(outcome.failure->kind == FailureKind::Cancelled
+                          ? std::string(kCheckCancelledMessage)
+                          : DescribeFailure(*outcome.failure),
+                      outcome.failure->kind == FailureKind::Cancelled
+                          ? MessageStyle::Information
+                          : MessageStyle::Plain);
+    return;
+  }
+  openReport(outcome.report);
+}
+
+void WindowFlow::openReport(std::shared_ptr<FileReport> report) {
+  const std::weak_ptr<WindowFlow*> alive = alive_;
+  ReportActions actions;
+  actions.repair = [this, alive](const std::filesystem::path& file) {
+    if (alive.lock()) repairFile(file);
+  };
+  view_.showReport(std::move(report), std::move(actions));
+}
+
+void WindowFlow::repairFile(const std::filesystem::path& file) {
+  if (running_) return;
+  view_.setBusyPointer(true);
+  startRun(RunKind::Repair, [this, file](const RunControl& control) {
+    repair::RepairRequest request;
+    request.source = file;
+    request.control = control;
+    repair::RepairOutcome repaired = engine_.repair(request);
+    FileReportOutcome checked;
+    if (repaired.succeeded()) {
+      control.enter(RunStage::Verifying);
+      checked = engine_.fileReport(repaired.copyPath, control);
+    }
+    return std::function<void()>([this, file, repaired = std::move(repaired),
+                                  checked = std::move(checked)] {
+      finishRepair(file, repaired, checked);
+    });
+  });
+}
+
+void WindowFlow::finishRepair(const std::filesystem::path& source,
+                              const repair::RepairOutcome& repaired,
+                              const FileReportOutcome& checked) {
+  enter(state_);
+  if (const auto& failure = repaired.failure) {
+    view_.showMessage(failure->kind == FailureKind::Cancelled
+                          ? std::string(kRunCancelledMessage)
+                          : DescribeFailure(*failure),
+                      failure->kind == FailureKind::Cancelled
+                          ? MessageStyle::Information
+                          : MessageStyle::Plain);
+    return;
+  }
+  const std::uint64_t repairs = repaired.report.changes();
+  if (const auto& failure = checked.failure) {
+    // The copy is written and named; only its check did not end.
+    view_.showMessage(
+        RepairUncheckedMessage(repaired.copyPath, repairs,
+                               failure->kind == FailureKind::Cancelled
+                                   ? std::string(kCheckCancelledMessage)
+                                   : DescribeFailure(*failure)),
+        MessageStyle::Information);
+    return;
+  }
+  if (checked.report->findingCount() == 0) {
+    view_.showMessage(RepairCleanMessage(repaired.copyPath, repairs),
+                      MessageStyle::Information);
+    return;
+  }
+  checked.report->repairedFrom = source;
+  checked.report->repairs = repairs;
+  openReport(checked.report);
+}
+
+}  // namespace calvetor
