@@ -89,9 +89,9 @@ FileReportOutcome BuildFileReport(const std::filesystem::path& path,
 
 std::optional<std::string> ReadReportLine(const FileReport& report,
                                           std::uint64_t line) {
-  const auto found = std::lower_bound(
-      report.lineStarts.begin(), report.lineStarts.end(),
-      std::make_pair(line, std::uint64_t{0}));
+  const auto found =
+      std::lower_bound(report.lineStarts.begin(), report.lineStarts.end(),
+                       std::make_pair(line, std::uint64_t{0}));
   if (found == report.lineStarts.end() || found->first != line) {
     return std::nullopt;
   }

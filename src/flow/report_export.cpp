@@ -64,8 +64,7 @@ std::vector<std::string> ReportCsvLines(const ReportTable& table) {
     line.clear();
     for (std::size_t column = 0; column < kReportColumnCount; ++column) {
       if (column > 0) line += ';';
-      line += CsvField(
-          table.cellText(row, static_cast<ReportColumn>(column)));
+      line += CsvField(table.cellText(row, static_cast<ReportColumn>(column)));
     }
     lines.push_back(Windows1252(line));
   }

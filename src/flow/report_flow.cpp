@@ -57,7 +57,8 @@ void ReportFlow::showChosenLine() {
   const std::optional<std::string> bytes =
       ReadReportLine(table_.report(), chosen_->line);
   display.known = bytes.has_value();
-  display.cells = bytes ? LineCellsText(*bytes) : std::string(kLineUnreadableText);
+  display.cells =
+      bytes ? LineCellsText(*bytes) : std::string(kLineUnreadableText);
   display.firstColumn = chosen_->firstColumn;
   display.lastColumn = chosen_->lastColumn;
   view_.showLine(display);

@@ -52,13 +52,11 @@ ReportTable::ReportTable(std::shared_ptr<const FileReport> report)
   // The check makes the findings of each line as it reads, and those of
   // the whole file at its end: the default is by severity, then by line.
   const auto& findings = report_->findings;
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](std::size_t a, std::size_t b) {
-                     return std::make_tuple(findings[a].severity(),
-                                            findings[a].line) <
-                            std::make_tuple(findings[b].severity(),
-                                            findings[b].line);
-                   });
+  std::stable_sort(
+      order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        return std::make_tuple(findings[a].severity(), findings[a].line) <
+               std::make_tuple(findings[b].severity(), findings[b].line);
+      });
 }
 
 const check::Finding& ReportTable::finding(std::size_t row) const {
@@ -81,13 +79,12 @@ void ReportTable::sortBy(ReportColumn column) {
     return std::make_pair(findings[a].line, a) <
            std::make_pair(findings[b].line, b);
   });
-  std::stable_sort(order_.begin(), order_.end(),
-                   [&](std::size_t a, std::size_t b) {
-                     const SortKey keyA = KeyOf(findings[a], column);
-                     const SortKey keyB = KeyOf(findings[b], column);
-                     return descending_ ? Before(keyB, keyA)
-                                        : Before(keyA, keyB);
-                   });
+  std::stable_sort(
+      order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        const SortKey keyA = KeyOf(findings[a], column);
+        const SortKey keyB = KeyOf(findings[b], column);
+        return descending_ ? Before(keyB, keyA) : Before(keyA, keyB);
+      });
 }
 
 std::string FindingCellText(const check::Finding& finding,

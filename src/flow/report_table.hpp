@@ -25,9 +25,8 @@ enum class ReportColumn {
 inline constexpr std::size_t kReportColumnCount = 8;
 
 inline constexpr std::array<std::string_view, kReportColumnCount>
-    kReportColumnTitles = {"Linha",      "Tipo",     "Campo",
-                           "Colunas",    "Gravidade", "Mensagem",
-                           "Encontrado", "Esperado"};
+    kReportColumnTitles = {"Linha",     "Tipo",     "Campo",      "Colunas",
+                           "Gravidade", "Mensagem", "Encontrado", "Esperado"};
 
 constexpr std::string_view ReportColumnTitle(ReportColumn column) {
   return kReportColumnTitles[static_cast<std::size_t>(column)];
@@ -64,7 +63,6 @@ class ReportTable {
 
 // The text of one cell of a finding, as the table and the saved report
 // show it.
-std::string FindingCellText(const check::Finding& finding,
-                            ReportColumn column);
+std::string FindingCellText(const check::Finding& finding, ReportColumn column);
 
 }  // namespace calvetor

@@ -61,8 +61,8 @@ std::string ReportSummary(const FileReport& report) {
   }
   text += CountsText(report.tally) + ".";
   if (report.findingCount() > report.findings.size()) {
-    text += " A tabela mostra os primeiros " +
-            Grouped(report.findings.size()) + ".";
+    text += " A tabela mostra os primeiros " + Grouped(report.findings.size()) +
+            ".";
   }
   return text + RepairText(report);
 }
@@ -76,7 +76,8 @@ std::string FindingPlaceText(const check::Finding& finding) {
   }
   if (!finding.field.empty()) (text += ", campo ") += finding.field;
   if (finding.firstColumn != 0) {
-    text += finding.firstColumn == finding.lastColumn ? ", coluna " : ", colunas ";
+    text +=
+        finding.firstColumn == finding.lastColumn ? ", coluna " : ", colunas ";
     text += FindingCellText(finding, ReportColumn::Columns);
   }
   return text;

@@ -11,11 +11,9 @@ namespace calvetor {
 bool WindowFlow::showWritten(
     const WrittenMessage& message,
     const std::optional<check::Verification>& verification) {
-  const bool hasFindings = verification && !verification->cancelled &&
-                           !verification->failure &&
-                           verification->tally.errors() +
-                                   verification->tally.warnings() >
-                               0;
+  const bool hasFindings =
+      verification && !verification->cancelled && !verification->failure &&
+      verification->tally.errors() + verification->tally.warnings() > 0;
   if (!hasFindings) {
     view_.showMessage(message.text, message.style);
     return false;

@@ -63,8 +63,7 @@ bool MayMend(const check::Finding& finding) {
       const std::string& found = finding.found;
       const std::size_t digits = found.find_first_not_of(' ');
       return digits != 0 && digits != std::string::npos &&
-             found.find_first_not_of("0123456789", digits) ==
-                 std::string::npos;
+             found.find_first_not_of("0123456789", digits) == std::string::npos;
     }
     case Rule::RepeatedLine:
       return finding.recordType == "75";

@@ -18,7 +18,7 @@ void MainWindow::showMessage(const std::string& text, MessageStyle style) {
 }
 
 bool MainWindow::showMessageOfferingReport(const std::string& text,
-                                         MessageStyle style) {
+                                           MessageStyle style) {
   showMessage(text, style);
   return false;
 }

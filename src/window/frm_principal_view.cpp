@@ -18,12 +18,13 @@ void FrmPrincipal::showMessage(const std::string& text, MessageStyle style) {
 }
 
 bool FrmPrincipal::showMessageOfferingReport(const std::string& text,
-                                         MessageStyle style) {
+                                             MessageStyle style) {
   showMessage(text, style);
   return false;
 }
 
-void FrmPrincipal::showReport(std::shared_ptr<const FileReport>, ReportActions) {}
+void FrmPrincipal::showReport(std::shared_ptr<const FileReport>,
+                              ReportActions) {}
 
 bool FrmPrincipal::askYesNo(const std::string& text) {
   return messages_.ask(QString::fromUtf8(text));

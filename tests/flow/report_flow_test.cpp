@@ -3,58 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "fake_report_view.hpp"
 #include "check/valid_records.hpp"
 #include "flow/report_flow.hpp"
 #include "flow/report_texts.hpp"
 #include "flow_harness.hpp"
 #include "repair/windows1252_text.hpp"
+#include "support/csv_fields.hpp"
 #include "support/record_lines.hpp"
 
 namespace calvetor::testing {
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// The fields of one CSV record as a spreadsheet splits it.
-std::vector<std::string> SplitCsv(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-      fields.back() += '"';
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ';' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
-}
-
-std::vector<std::string> SplitLines(const std::string& bytes) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    const std::size_t end = bytes.find("\r\n", start);
-    lines.push_back(bytes.substr(start, end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return lines;
-}
 
 // A valid file with a date that no calendar has on its type-50 line, and
 // without its type-90 lines: one error the repair cannot mend and one it
@@ -125,9 +84,8 @@ TEST_F(ReportFlowTest, ChosenFindingShowsItsLineWithTheFieldAtFault) {
   EXPECT_EQ(view.line.firstColumn, 31);
   EXPECT_EQ(view.line.lastColumn, 38);
   const std::string number = std::to_string(badLineNumber);
-  EXPECT_EQ(view.line.place.rfind("Linha " + number + ", registro 50, campo ",
-                                  0),
-            0u)
+  EXPECT_EQ(
+      view.line.place.rfind("Linha " + number + ", registro 50, campo ", 0), 0u)
       << view.line.place;
   EXPECT_EQ(view.rows[row].rfind(number + " | 50 | ", 0), 0u);
   EXPECT_NE(view.rows[row].find(" | 31-38 | Erro | "), std::string::npos);
@@ -189,7 +147,7 @@ TEST_F(ReportFlowTest, SavesACsvThatASpreadsheetSplitsIntoTheColumns) {
 
   EXPECT_EQ(view.saveTitle, "Salvar relatório");
   EXPECT_EQ(view.saveSuggested, dir / "Março Verificação.csv");
-  const std::vector<std::string> lines = SplitLines(ReadAll(csv));
+  const std::vector<std::string> lines = SplitCrLf(ReadBytes(csv));
   ASSERT_EQ(lines.size(), flow.table().rowCount() + 1);
   EXPECT_EQ(lines[0],
             "Linha;Tipo;Campo;Colunas;Gravidade;Mensagem;Encontrado;Esperado");
@@ -219,7 +177,7 @@ TEST_F(ReportFlowTest, SavesTheCheckTextForAnyOtherName) {
   view.saveAnswers = {text};
   flow.saveReport();
 
-  const std::vector<std::string> lines = SplitLines(ReadAll(text));
+  const std::vector<std::string> lines = SplitCrLf(ReadBytes(text));
   ASSERT_GE(lines.size(), report->findings.size() + 2);
   EXPECT_EQ(lines[0].rfind("Verifica\xE7\xE3o de \"", 0), 0u);
   EXPECT_EQ(lines[1].rfind("  linha ", 0), 0u) << lines[1];

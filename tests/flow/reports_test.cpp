@@ -49,19 +49,20 @@ TEST_P(ReportOffer, ComesWithTheMergeMessageOnlyWhenTheCheckFoundProblems) {
   EXPECT_EQ(harness.view.offeredReport.count(0), c.offered ? 1u : 0u);
   ASSERT_EQ(harness.view.reports.size(), c.offered ? 1u : 0u);
   if (c.offered) {
-    EXPECT_EQ(harness.view.reports[0].report->path, harness.dir / "Agrupado.txt");
+    EXPECT_EQ(harness.view.reports[0].report->path,
+              harness.dir / "Agrupado.txt");
     // The window is as the merge left it: the next step is its own.
     EXPECT_FALSE(harness.view.busyPointer);
     EXPECT_FALSE(harness.flow.runInProgress());
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reports, ReportOffer,
-    ::testing::Values(OfferCase{"clean", 0, false, false},
-                      OfferCase{"errors", 2, false, true},
-                      OfferCase{"checkCancelled", 2, true, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Reports, ReportOffer,
+                         ::testing::Values(OfferCase{"clean", 0, false, false},
+                                           OfferCase{"errors", 2, false, true},
+                                           OfferCase{"checkCancelled", 2, true,
+                                                     false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Reports, OkInTheOfferOpensNothing) {
   FlowHarness harness(EngineCheckingWith(1));
@@ -171,9 +172,8 @@ TEST(Reports, CorrigirWritesTheCopyAndReportsWhatRemains) {
   EXPECT_EQ(repaired.tally.errors(), 3u);
   EXPECT_EQ(repaired.findings.at(0).rule, check::Rule::BadDate);
   EXPECT_EQ(repaired.mendableErrors, 0u);
-  EXPECT_EQ(ReportSummary(repaired).rfind("Cópia corrigida gravada em " +
-                                              PathText(copy) + ", com ",
-                                          0),
+  EXPECT_EQ(ReportSummary(repaired).rfind(
+                "Cópia corrigida gravada em " + PathText(copy) + ", com ", 0),
             0u);
 }
 
