@@ -2,12 +2,31 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QShortcut>
+#include <QUrl>
 
+#include "window/path_conversion.hpp"
+#include "window/report_window.hpp"
 #include "window/select_all_on_focus.hpp"
 
 namespace calvetor {
+
+namespace {
+
+// The file a drag carries: one local file, else none.
+QString DraggedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  return QDir::toNativeSeparators(urls.front().toLocalFile());
+}
+
+}  // namespace
 
 FrmPrincipal::FrmPrincipal(MessageSink& messages, FilePicker& picker,
                            const QString& dialogFolder, RunSetup setup,
@@ -22,6 +41,7 @@ FrmPrincipal::FrmPrincipal(MessageSink& messages, FilePicker& picker,
     Q_ASSERT(controls_[i]);
   }
   setUpKeyboard();
+  setAcceptDrops(true);
   new SelectAllOnFocus(
       static_cast<QLineEdit*>(widget(Control::TxtNomeArqDestino)));
   flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
@@ -45,9 +65,32 @@ void FrmPrincipal::connectHandlers() {
           [flow] { flow->reset(); });
   connect(button(Control::CmdFechar), &QAbstractButton::clicked, this,
           &QWidget::close);
+  auto* checkKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+  connect(checkKey, &QShortcut::activated, this, [flow] { flow->checkFile(); });
 }
 
 bool FrmPrincipal::eventFilter(QObject* watched, QEvent* event) {
+  // The destination box would take a dropped file as text; a file is
+  // the window's, wherever it lands.
+  if (event->type() == QEvent::DragEnter) {
+    auto* drag = static_cast<QDragEnterEvent*>(event);
+    if (!DraggedFile(drag->mimeData()).isEmpty()) {
+      dragEnterEvent(drag);
+      return true;
+    }
+  } else if (event->type() == QEvent::DragMove) {
+    auto* drag = static_cast<QDragMoveEvent*>(event);
+    if (!DraggedFile(drag->mimeData()).isEmpty()) {
+      drag->acceptProposedAction();
+      return true;
+    }
+  } else if (event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!DraggedFile(drop->mimeData()).isEmpty()) {
+      dropEvent(drop);
+      return true;
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -64,7 +107,22 @@ void FrmPrincipal::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  for (const QPointer<ReportWindow>& report : std::as_const(reports_)) {
+    if (report) report->close();
+  }
   QWidget::closeEvent(event);
+}
+
+void FrmPrincipal::dragEnterEvent(QDragEnterEvent* event) {
+  if (DraggedFile(event->mimeData()).isEmpty()) return;
+  event->acceptProposedAction();
+}
+
+void FrmPrincipal::dropEvent(QDropEvent* event) {
+  const QString file = DraggedFile(event->mimeData());
+  if (file.isEmpty()) return;
+  event->acceptProposedAction();
+  flow_->checkDroppedFile(ToFsPath(file));
 }
 
 QWidget* FrmPrincipal::widget(Control control) const {

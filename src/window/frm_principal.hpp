@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -15,6 +17,7 @@ class QAbstractButton;
 namespace calvetor {
 
 class ProgressBox;
+class ReportWindow;
 
 // The program's one window, as Qt draws it: its controls, their keys, the
 // dialogs and boxes. What a click does and what the window shows at each
@@ -61,8 +64,12 @@ class FrmPrincipal : public QWidget, public WindowView {
   // Sees each key before the control with the focus: Enter moves on like Tab.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  // Refused while a run works: it would be cut off half way.
+  // Refused while a run works: it would be cut off half way. The report
+  // windows close with the window.
   void closeEvent(QCloseEvent* event) override;
+  // A file dropped anywhere on the window is checked and its report opens.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildControls();
@@ -79,6 +86,8 @@ class FrmPrincipal : public QWidget, public WindowView {
   // The flow's controls, in the order of Control.
   std::array<QWidget*, kControlNames.size()> controls_{};
   ProgressBox* progress_ = nullptr;  // made on the first long run
+  // The report windows open, by their file's path: one window a file.
+  QHash<QString, QPointer<ReportWindow>> reports_;
 
   std::unique_ptr<WindowFlow> flow_;
 };

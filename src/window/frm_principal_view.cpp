@@ -10,6 +10,7 @@
 #include "window/open_file_dialog.hpp"
 #include "window/path_conversion.hpp"
 #include "window/progress_box.hpp"
+#include "window/report_window.hpp"
 
 namespace calvetor {
 
@@ -19,12 +20,16 @@ void FrmPrincipal::showMessage(const std::string& text, MessageStyle style) {
 
 bool FrmPrincipal::showMessageOfferingReport(const std::string& text,
                                              MessageStyle style) {
-  showMessage(text, style);
-  return false;
+  return messages_.offerReport(QString::fromUtf8(text), style);
 }
 
-void FrmPrincipal::showReport(std::shared_ptr<const FileReport>,
-                              ReportActions) {}
+void FrmPrincipal::showReport(std::shared_ptr<const FileReport> report,
+                              ReportActions actions) {
+  reports_.removeIf([](const auto& open) { return open.value().isNull(); });
+  QPointer<ReportWindow>& window = reports_[ToQString(report->path)];
+  if (!window) window = new ReportWindow(this, messages_, picker_);
+  window->showReport(std::move(report), std::move(actions));
+}
 
 bool FrmPrincipal::askYesNo(const std::string& text) {
   return messages_.ask(QString::fromUtf8(text));

@@ -14,11 +14,19 @@ namespace calvetor {
 std::unique_ptr<QFileDialog> BuildOpenFileDialog(
     QWidget* parent, const OpenFileRequest& request);
 
-// Opens the dialog above, modal, and answers with the chosen file.
+// The save dialog for one request, as getSaveFileName would build it,
+// asking before it replaces a file; a name typed without an extension
+// takes the one of the filter chosen.
+std::unique_ptr<QFileDialog> BuildSaveFileDialog(
+    QWidget* parent, const SaveFileRequest& request);
+
+// Opens the dialogs above, modal, and answers with the chosen file.
 class QtFilePicker : public FilePicker {
  public:
   QString chooseFileToOpen(QWidget* parent,
                            const OpenFileRequest& request) override;
+  QString chooseFileToSave(QWidget* parent,
+                           const SaveFileRequest& request) override;
 };
 
 }  // namespace calvetor

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "flow/report_texts.hpp"
 #include "window/breakable_text.hpp"
 
 namespace calvetor {
@@ -50,6 +51,21 @@ std::unique_ptr<QMessageBox> BuildQuestionBox(const QString& question,
   return box;
 }
 
+std::unique_ptr<QMessageBox> BuildReportOfferBox(
+    const QString& text, MessageStyle style, QWidget* owner,
+    QAbstractButton** reportButton) {
+  auto box = BuildMessageBox(text, style, owner);
+  QAbstractButton* report = box->addButton(
+      QString::fromUtf8(kOpenReportButton.data(),
+                        static_cast<qsizetype>(kOpenReportButton.size())),
+      QMessageBox::ActionRole);
+  // Enter and Esc leave the report closed: it opens only when asked for.
+  box->setDefaultButton(QMessageBox::Ok);
+  box->setEscapeButton(QMessageBox::Ok);
+  if (reportButton) *reportButton = report;
+  return box;
+}
+
 QtMessageSink::QtMessageSink(QWidget* owner) : owner_(owner) {}
 
 void QtMessageSink::setOwner(QWidget* owner) { owner_ = owner; }
@@ -60,6 +76,18 @@ void QtMessageSink::show(const QString& text, MessageStyle style) {
 
 bool QtMessageSink::ask(const QString& question) {
   return BuildQuestionBox(question, owner_)->exec() == QMessageBox::Yes;
+}
+
+bool QtMessageSink::offerReport(const QString& text, MessageStyle style) {
+  QAbstractButton* report = nullptr;
+  const auto box = BuildReportOfferBox(text, style, owner_, &report);
+  box->exec();
+  return box->clickedButton() == report;
+}
+
+void QtMessageSink::showOver(QWidget* window, const QString& text,
+                             MessageStyle style) {
+  BuildMessageBox(text, style, window ? window : owner_.data())->exec();
 }
 
 }  // namespace calvetor

@@ -23,6 +23,13 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const QString& text,
 std::unique_ptr<QMessageBox> BuildQuestionBox(const QString& question,
                                               QWidget* owner);
 
+// The box of a written file whose check found problems: as
+// BuildMessageBox's, with "Ver relatório" (`reportButton`) beside "OK",
+// "OK" the default and the answer to Esc.
+std::unique_ptr<QMessageBox> BuildReportOfferBox(
+    const QString& text, MessageStyle style, QWidget* owner,
+    QAbstractButton** reportButton);
+
 // Shows each message in a modal QMessageBox over the given window.
 class QtMessageSink : public MessageSink {
  public:
@@ -31,6 +38,9 @@ class QtMessageSink : public MessageSink {
   void setOwner(QWidget* owner);
   void show(const QString& text, MessageStyle style) override;
   bool ask(const QString& question) override;
+  bool offerReport(const QString& text, MessageStyle style) override;
+  void showOver(QWidget* window, const QString& text,
+                MessageStyle style) override;
 
  private:
   QPointer<QWidget> owner_;

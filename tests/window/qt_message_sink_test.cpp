@@ -19,7 +19,25 @@ class QtMessageSinkTest : public QObject {
   void longPathShownWholeWithinScreen_data();
   void longPathShownWholeWithinScreen();
   void questionHasSimAndNaoWithNaoTheDefault();
+  void reportOfferHasOkTheDefaultAndVerRelatorio();
 };
+
+void QtMessageSinkTest::reportOfferHasOkTheDefaultAndVerRelatorio() {
+  QWidget owner;
+  const QString text = QStringLiteral("Arquivo agrupado gravado.");
+  QAbstractButton* report = nullptr;
+  const auto box =
+      BuildReportOfferBox(text, MessageStyle::Warning, &owner, &report);
+  QCOMPARE(box->windowTitle(), "Calvetor");
+  QCOMPARE(box->text(), text);
+  QCOMPARE(box->icon(), QMessageBox::Warning);
+  QCOMPARE(box->buttons().size(), 2);
+  QVERIFY(report);
+  QCOMPARE(report->text(), "Ver relatório");
+  QCOMPARE(box->buttonRole(report), QMessageBox::ActionRole);
+  QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+  QCOMPARE(box->escapeButton(), box->button(QMessageBox::Ok));
+}
 
 void QtMessageSinkTest::questionHasSimAndNaoWithNaoTheDefault() {
   QWidget owner;

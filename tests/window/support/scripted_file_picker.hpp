@@ -7,8 +7,8 @@
 
 namespace calvetor::testing {
 
-// Answers each request with the next scripted path; an empty answer, or
-// none left, is the user cancelling.
+// Answers each request, to open or to save, with the next scripted path; an
+// empty answer, or none left, is the user cancelling.
 class ScriptedFilePicker : public FilePicker {
  public:
   QString chooseFileToOpen(QWidget*, const OpenFileRequest& request) override {
@@ -16,8 +16,15 @@ class ScriptedFilePicker : public FilePicker {
     return answers.isEmpty() ? QString() : answers.takeFirst();
   }
 
+  QString chooseFileToSave(QWidget*, const SaveFileRequest& request) override {
+    saveRequests.push_back(request);
+    return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+  }
+
   QStringList answers;
   QList<OpenFileRequest> requests;
+  QStringList saveAnswers;
+  QList<SaveFileRequest> saveRequests;
 };
 
 }  // namespace calvetor::testing

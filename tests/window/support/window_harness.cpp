@@ -21,8 +21,10 @@ QString Describe(const WindowRow& row) {
       .join(QStringLiteral(", "));
 }
 
-WindowHarness::WindowHarness(const QString& dialogFolder, RunSetup setup)
-    : window(messages, picker, dialogFolder, WithoutCheck(std::move(setup))) {
+WindowHarness::WindowHarness(const QString& dialogFolder, RunSetup setup,
+                             bool checkWritten)
+    : window(messages, picker, dialogFolder,
+             checkWritten ? std::move(setup) : WithoutCheck(std::move(setup))) {
   window.show();
   QApplication::setActiveWindow(&window);
   if (!QTest::qWaitForWindowActive(&window))

@@ -42,8 +42,10 @@ inline QString Q(std::string_view text) { return QString::fromUtf8(text); }
 // message boxes and file dialogs.
 class WindowHarness {
  public:
+  // A written file is not checked unless `checkWritten`: the fixed
+  // messages are compared whole.
   explicit WindowHarness(const QString& dialogFolder = kDialogFolder,
-                         RunSetup setup = {});
+                         RunSetup setup = {}, bool checkWritten = false);
 
   QPushButton* button(const char* name) const;
   QLineEdit* box(const char* name) const;
