@@ -72,24 +72,12 @@ void FrmPrincipal::connectHandlers() {
 bool FrmPrincipal::eventFilter(QObject* watched, QEvent* event) {
   // The destination box would take a dropped file as text; a file is
   // the window's, wherever it lands.
-  if (event->type() == QEvent::DragEnter) {
-    auto* drag = static_cast<QDragEnterEvent*>(event);
-    if (!DraggedFile(drag->mimeData()).isEmpty()) {
-      dragEnterEvent(drag);
-      return true;
-    }
-  } else if (event->type() == QEvent::DragMove) {
-    auto* drag = static_cast<QDragMoveEvent*>(event);
-    if (!DraggedFile(drag->mimeData()).isEmpty()) {
-      drag->acceptProposedAction();
-      return true;
-    }
-  } else if (event->type() == QEvent::Drop) {
-    auto* drop = static_cast<QDropEvent*>(event);
-    if (!DraggedFile(drop->mimeData()).isEmpty()) {
-      dropEvent(drop);
-      return true;
-    }
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::DragEnter || type == QEvent::DragMove ||
+       type == QEvent::Drop) &&
+      !DraggedFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) {
+    QWidget::event(event);
+    return true;
   }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -41,8 +41,9 @@ void LineView::showLine(const LineDisplay& line) {
   cells_ = QString::fromUtf8(line.cells.data(),
                              static_cast<qsizetype>(line.cells.size()));
   known_ = line.known;
-  firstColumn_ = line.firstColumn;
-  lastColumn_ = line.lastColumn;
+  // No field is marked on a note.
+  firstColumn_ = known_ ? line.firstColumn : 0;
+  lastColumn_ = known_ ? line.lastColumn : 0;
   updateGeometry();
   update();
 }
@@ -72,7 +73,7 @@ void LineView::paintEvent(QPaintEvent*) {
                            rulerHeight_ + lineHeight_),
                      kBandShade);
   }
-  if (known_ && firstColumn_ > 0 && lastColumn_ >= firstColumn_) {
+  if (firstColumn_ > 0 && lastColumn_ >= firstColumn_) {
     const QRect field(columnLeft(firstColumn_),
                       kMargin + rulerHeight_ - kTickRowHeight,
                       (lastColumn_ - firstColumn_ + 1) * columnWidth_,

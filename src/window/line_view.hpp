@@ -25,6 +25,7 @@ class LineView : public QWidget {
   void showLine(const LineDisplay& line);
 
   const QString& cells() const { return cells_; }
+  // The columns marked; 0 when none.
   int firstColumn() const { return firstColumn_; }
   int lastColumn() const { return lastColumn_; }
   // Where column `column` (1-based) of the line is drawn.

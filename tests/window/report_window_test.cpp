@@ -3,15 +3,12 @@
 // line of the finding chosen with its field marked, and the buttons. What
 // each of them decides is the flow's, tested in tests/flow.
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
-#include <QPushButton>
-#include <QScrollArea>
-#include <QTableView>
-#include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include "check/valid_records.hpp"
@@ -19,11 +16,10 @@
 #include "flow/report_texts.hpp"
 #include "support/broken_files.hpp"
 #include "support/csv_fields.hpp"
-#include "support/recording_message_sink.hpp"
-#include "support/scripted_file_picker.hpp"
+#include "support/report_harness.hpp"
 #include "window/line_view.hpp"
 #include "window/path_conversion.hpp"
-#include "window/report_window.hpp"
+#include "window/qt_file_picker.hpp"
 
 using namespace calvetor;
 using namespace calvetor::testing;
@@ -31,73 +27,6 @@ using namespace calvetor::testing;
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text); }
-
-// A report window, shown and active, over the report of one file.
-class ReportHarness {
- public:
-  explicit ReportHarness(const std::vector<std::string>& lines) {
-    WriteLinesTo(file, lines);
-    FileReportOutcome outcome = BuildFileReport(ToFsPath(file));
-    if (outcome.failure) qFatal("the check of the test file failed");
-    report = outcome.report;
-    window = new ReportWindow(nullptr, messages, picker);
-    window->showReport(report, {[this](const std::filesystem::path& path) {
-                         repaired << ToQString(path);
-                       }});
-    if (!QTest::qWaitForWindowActive(window))
-      qFatal("the report window did not become active");
-  }
-  ~ReportHarness() { delete window.data(); }
-
-  QTableView* table() const {
-    return window->findChild<QTableView*>(QStringLiteral("findingsTable"));
-  }
-  LineView* line() const {
-    return window->findChild<LineView*>(QStringLiteral("lineView"));
-  }
-  QString place() const {
-    return window->findChild<QLabel*>(QStringLiteral("placeText"))->text();
-  }
-  QPushButton* button(const char* name) const {
-    return window->findChild<QPushButton*>(QString::fromLatin1(name));
-  }
-  QString cell(int row, ReportColumn column) const {
-    return table()
-        ->model()
-        ->index(row, static_cast<int>(column))
-        .data()
-        .toString();
-  }
-  // The table's first row whose cell in `column` reads `text`; -1 if none.
-  int rowWith(ReportColumn column, const QString& text) const {
-    for (int row = 0; row < table()->model()->rowCount(); ++row) {
-      if (cell(row, column) == text) return row;
-    }
-    return -1;
-  }
-  void clickRow(int row) const {
-    QTableView* view = table();
-    view->scrollTo(view->model()->index(row, 0));
-    const QRect place = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
-  }
-  void clickHeader(ReportColumn column) const {
-    QHeaderView* header = table()->horizontalHeader();
-    const int section = static_cast<int>(column);
-    const QPoint centre(header->sectionViewportPosition(section) +
-                            header->sectionSize(section) / 2,
-                        header->height() / 2);
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
-  }
-
-  QTemporaryDir dir;
-  QString file = dir.filePath(QStringLiteral("Março.txt"));
-  std::shared_ptr<FileReport> report;
-  RecordingMessageSink messages;
-  ScriptedFilePicker picker;
-  QStringList repaired;
-  QPointer<ReportWindow> window;
-};
 
 const std::vector<std::string> kBroken = WithBadDate(ValidBody());
 
@@ -112,6 +41,7 @@ class ReportWindowTest : public QObject {
   void chosenRowShowsItsLineWithTheFieldMarked();
   void readsCellsOnlyWhenDrawn();
   void saveWritesACsvOfTheEightColumns();
+  void saveDialogTakesTheChosenFiltersExtension();
   void corrigirAsksTheMainWindow();
   void closes_data();
   void closes();
@@ -204,6 +134,18 @@ void ReportWindowTest::chosenRowShowsItsLineWithTheFieldMarked() {
     QVERIFY(background(column) != kFieldHighlight);
   // The whole line can be scrolled to: 126 columns wide at least.
   QVERIFY(line->width() >= line->columnRect(126).right());
+
+  // The arrow keys choose too; a line the file no longer holds is said so.
+  WriteLinesTo(harness.file, {});
+  const int next = (row + 1) % harness.table()->model()->rowCount();
+  QTest::keyClick(harness.table(),
+                  row + 1 == next ? Qt::Key_Down : Qt::Key_Home);
+  QCOMPARE(harness.table()->currentIndex().row(), next);
+  QVERIFY(harness.place().startsWith(
+      QStringLiteral("Linha %1").arg(harness.cell(next, ReportColumn::Line))));
+  if (harness.cell(next, ReportColumn::Line) != "0")
+    QCOMPARE(line->cells(), Q(kLineUnreadableText));
+  QCOMPARE(line->firstColumn(), 0);
 }
 
 void ReportWindowTest::readsCellsOnlyWhenDrawn() {
@@ -264,6 +206,33 @@ void ReportWindowTest::saveWritesACsvOfTheEightColumns() {
   QCOMPARE(harness.messages.shown.first().text,
            Q(ReportSavedMessage(ToFsPath(csv))));
   QCOMPARE(harness.messages.shown.first().over, harness.window.data());
+}
+
+void ReportWindowTest::saveDialogTakesTheChosenFiltersExtension() {
+  ReportHarness harness(kBroken);
+  QTest::mouseClick(harness.button("saveButton"), Qt::LeftButton);  // cancel
+  QCOMPARE(harness.picker.saveRequests.size(), 1);
+  QVERIFY(harness.messages.shown.isEmpty());
+
+  // The real dialog for that request: in the file's folder, the name typed
+  // in, a spreadsheet unless the user chooses text.
+  const auto dialog =
+      BuildSaveFileDialog(harness.window, harness.picker.saveRequests.first());
+  dialog->show();
+  QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+  QCOMPARE(dialog->directory().absolutePath(),
+           QDir(harness.dir.path()).absolutePath());
+  QCOMPARE(
+      dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(),
+      "Março Verificação.csv");
+  QCOMPARE(dialog->nameFilters(),
+           QStringList({"Planilha CSV (*.csv)", "Texto (*.txt)"}));
+  QCOMPARE(dialog->defaultSuffix(), "csv");
+  auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  QVERIFY(types);
+  QTest::keyClick(types, Qt::Key_Down);
+  QCOMPARE(dialog->selectedNameFilter(), "Texto (*.txt)");
+  QCOMPARE(dialog->defaultSuffix(), "txt");
 }
 
 void ReportWindowTest::corrigirAsksTheMainWindow() {
