@@ -263,9 +263,9 @@ void ReportWindowTest::closes() {
 void ReportWindowTest::savesPictureForTheDocs() {
   std::vector<std::string> lines = WithBadDate(ValidBody());
   std::string& line54 = lines[IndexOf(lines, "54")];
-  line54.replace(27, 4, "5999");                     // CFOP
-  line54.replace(2, 14, "11222333000182");           // CNPJ's check digits
-  lines[IndexOf(lines, "51")].replace(38, 2, "XX");  // state
+  line54.replace(27, 4, "9102");                       // CFOP
+  line54.replace(2, 14, "11222333000182");             // CNPJ's check digits
+  lines[IndexOf(lines, "51")].replace(109, 3, "OBS");  // reserved columns
   ReportHarness harness(lines);
   harness.clickRow(harness.rowWith(ReportColumn::Columns, "31-38"));
   harness.table()->setFocus();
