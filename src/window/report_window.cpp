@@ -48,14 +48,17 @@ ReportWindow::ReportWindow(QWidget* owner, MessageSink& messages,
   setAttribute(Qt::WA_DeleteOnClose);
   buildControls();
   connectHandlers();
-  // Wide enough for the whole line at first, where the screen allows.
+  // Wide enough for the whole line at first.
   const int wide = line_->sizeHint().width() + 2 * lineArea_->frameWidth() +
                    layout()->contentsMargins().left() +
                    layout()->contentsMargins().right();
   resize(std::max(1000, wide), 600);
 }
 
-ReportWindow::~ReportWindow() = default;
+ReportWindow::~ReportWindow() {
+  // The table the model reads goes with the flow, before the widgets.
+  table_->setModel(nullptr);
+}
 
 void ReportWindow::buildControls() {
   summary_ = new QLabel(this);

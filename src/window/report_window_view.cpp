@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "window/line_view.hpp"
@@ -67,7 +68,9 @@ void ReportWindow::bringFieldIntoSight() {
     lineArea_->ensureVisible(0, 0, 0, 0);
     return;
   }
-  // The field with a few columns either side.
+  // The field with a few columns either side, and the line's start when
+  // both fit.
+  lineArea_->horizontalScrollBar()->setValue(0);
   const QRect first = line_->columnRect(fieldFirst_);
   const QRect last = line_->columnRect(fieldLast_);
   lineArea_->ensureVisible(

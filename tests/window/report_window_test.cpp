@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "check/valid_records.hpp"
@@ -39,6 +41,7 @@ class ReportWindowTest : public QObject {
   void opensWithTheReportsRowsAndTheFirstChosen();
   void headerClickSortsAndMarksTheColumn();
   void chosenRowShowsItsLineWithTheFieldMarked();
+  void narrowWindowScrollsTheFieldIntoSight();
   void readsCellsOnlyWhenDrawn();
   void saveWritesACsvOfTheEightColumns();
   void saveDialogTakesTheChosenFiltersExtension();
@@ -146,6 +149,29 @@ void ReportWindowTest::chosenRowShowsItsLineWithTheFieldMarked() {
   if (harness.cell(next, ReportColumn::Line) != "0")
     QCOMPARE(line->cells(), Q(kLineUnreadableText));
   QCOMPARE(line->firstColumn(), 0);
+}
+
+void ReportWindowTest::narrowWindowScrollsTheFieldIntoSight() {
+  std::vector<std::string> lines = WithBadDate(ValidBody());
+  lines[IndexOf(lines, "51")].replace(109, 3, "OBS");  // columns 106-125
+  ReportHarness harness(lines);
+  harness.window->resize(500, 600);
+  auto* area = harness.window->findChild<QScrollArea*>("lineArea");
+  QTRY_VERIFY(area->viewport()->width() < harness.line()->width());
+
+  const auto fieldInSight = [&](int first, int last) {
+    const int left = harness.line()->columnRect(first).left();
+    const int right = harness.line()->columnRect(last).right();
+    const int scrolled = area->horizontalScrollBar()->value();
+    return left >= scrolled && right < scrolled + area->viewport()->width();
+  };
+  harness.clickRow(harness.rowWith(ReportColumn::Columns, "106-125"));
+  QVERIFY(area->horizontalScrollBar()->value() > 0);
+  QVERIFY(fieldInSight(106, 125));
+  // Back to a field near the start: the line's start is in sight again.
+  harness.clickRow(harness.rowWith(ReportColumn::Columns, "31-38"));
+  QCOMPARE(area->horizontalScrollBar()->value(), 0);
+  QVERIFY(fieldInSight(31, 38));
 }
 
 void ReportWindowTest::readsCellsOnlyWhenDrawn() {
