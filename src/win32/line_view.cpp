@@ -19,11 +19,8 @@ constexpr int kMargin = 8;
 constexpr int kTickRow = 9;
 constexpr int kLinePadding = 6;
 
-const COLORREF kGround = RGB(255, 255, 255);
 const COLORREF kRulerGround = RGB(238, 240, 243);
 const COLORREF kRulerInk = RGB(96, 96, 96);
-const COLORREF kFieldGround = RGB(255, 214, 92);
-const COLORREF kFieldRulerGround = RGB(255, 234, 168);
 const COLORREF kFieldFrame = RGB(196, 118, 0);
 const COLORREF kNoteInk = RGB(128, 128, 128);
 
@@ -101,6 +98,18 @@ int LineView::columnCount() const {
                 : kRecordColumns;
 }
 
+int LineView::lineTop() const {
+  return Scaled(kMargin, dpi_) + cellHeight_ + Scaled(kTickRow, dpi_);
+}
+
+RECT LineView::fieldBox() const {
+  if (first_ == 0) return {};
+  const int left = Scaled(kMargin, dpi_) - scroll_;
+  const int top = lineTop();
+  return {left + (first_ - 1) * cellWidth_, top, left + last_ * cellWidth_,
+          top + cellHeight_ + Scaled(kLinePadding, dpi_) / 2 * 2};
+}
+
 int LineView::contentWidth() const {
   return 2 * Scaled(kMargin, dpi_) + columnCount() * cellWidth_;
 }
@@ -113,8 +122,8 @@ void LineView::updateScrollBar() {
   bar.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
   bar.nMax = contentWidth() - 1;
   bar.nPage = static_cast<UINT>(std::max<LONG>(area.right, 0));
-  scroll_ = std::clamp(scroll_, 0,
-                       std::max(0, contentWidth() - static_cast<int>(area.right)));
+  scroll_ = std::clamp(
+      scroll_, 0, std::max(0, contentWidth() - static_cast<int>(area.right)));
   bar.nPos = scroll_;
   SetScrollInfo(window_, SB_HORZ, &bar, TRUE);
 }
@@ -122,7 +131,8 @@ void LineView::updateScrollBar() {
 void LineView::scrollTo(int offset) {
   RECT area{};
   GetClientRect(window_, &area);
-  scroll_ = std::clamp(offset, 0, std::max(0, contentWidth() - static_cast<int>(area.right)));
+  scroll_ = std::clamp(
+      offset, 0, std::max(0, contentWidth() - static_cast<int>(area.right)));
   SetScrollPos(window_, SB_HORZ, scroll_, TRUE);
   InvalidateRect(window_, nullptr, FALSE);
 }
@@ -227,14 +237,14 @@ LRESULT LineView::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void LineView::paint(HDC dc, const RECT& area) {
-  Fill(dc, area, kGround);
+  Fill(dc, area, kLineGround);
   const ScopedSelection font(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   const int left = Scaled(kMargin, dpi_) - scroll_;
   const int columns = columnCount();
   drawRuler(dc, left, columns);
 
-  const int top = Scaled(kMargin, dpi_) + cellHeight_ + Scaled(kTickRow, dpi_);
+  const int top = lineTop();
   const int pad = Scaled(kLinePadding, dpi_) / 2;
   if (!known_) {
     SetTextColor(dc, kNoteInk);
@@ -243,9 +253,7 @@ void LineView::paint(HDC dc, const RECT& area) {
     return;
   }
   if (first_ > 0) {
-    const RECT field{left + (first_ - 1) * cellWidth_, top,
-                     left + last_ * cellWidth_,
-                     top + cellHeight_ + 2 * pad};
+    const RECT field = fieldBox();
     Fill(dc, field, kFieldGround);
     const ScopedBrush frame(CreateSolidBrush(kFieldFrame));
     FrameRect(dc, &field, frame.get());
@@ -259,7 +267,8 @@ void LineView::paint(HDC dc, const RECT& area) {
 
 void LineView::drawRuler(HDC dc, int left, int columns) const {
   const int top = Scaled(kMargin, dpi_) / 2;
-  const int bottom = Scaled(kMargin, dpi_) + cellHeight_ + Scaled(kTickRow, dpi_);
+  const int bottom =
+      Scaled(kMargin, dpi_) + cellHeight_ + Scaled(kTickRow, dpi_);
   Fill(dc, {left, top, left + columns * cellWidth_, bottom}, kRulerGround);
   if (first_ > 0)
     Fill(dc,

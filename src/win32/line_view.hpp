@@ -10,6 +10,12 @@
 
 namespace calvetor {
 
+// The grounds the line view paints: the field at fault stands out on its
+// own, the ruler's columns of it in a lighter tint.
+inline constexpr COLORREF kLineGround = RGB(255, 255, 255);
+inline constexpr COLORREF kFieldGround = RGB(255, 214, 92);
+inline constexpr COLORREF kFieldRulerGround = RGB(255, 234, 168);
+
 // The chosen finding's whole line under a ruler of its columns, in a
 // fixed-width font so that every character stands under its column, the
 // field at fault on a coloured ground. Scrolls sideways when narrower than
@@ -30,7 +36,9 @@ class LineView {
   // The columns drawn on the highlight, 1-based; 0 when none.
   std::uint16_t highlightFirst() const { return first_; }
   std::uint16_t highlightLast() const { return last_; }
-  int scrollOffset() const { return scroll_; }
+  // Where the field's cells are painted, in the view's client area; empty
+  // when none.
+  RECT fieldBox() const;
 
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam,
@@ -43,6 +51,7 @@ class LineView {
   // Brings the field at fault into view when it is outside it.
   void revealHighlight();
   int contentWidth() const;
+  int lineTop() const;
   int columnCount() const;
 
   HWND window_ = nullptr;

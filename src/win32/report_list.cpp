@@ -12,7 +12,7 @@ namespace {
 
 // At 96 DPI, in pixels; "Mensagem" (0 here) takes the rest of the width.
 constexpr std::array<int, kReportColumnCount> kColumnWidths = {
-    64, 48, 130, 70, 84, 0, 120, 120};
+    56, 48, 170, 64, 76, 0, 130, 130};
 constexpr int kNarrowestMessage = 220;
 
 int Scaled(int pixels, UINT dpi) {
@@ -23,12 +23,12 @@ int Scaled(int pixels, UINT dpi) {
 
 ReportList::ReportList(HWND parent, int id, Handlers handlers)
     : id_(id), handlers_(std::move(handlers)) {
-  list_ = CreateWindowExW(
-      WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-      WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA |
-          LVS_SHOWSELALWAYS | LVS_SINGLESEL,
-      0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-      GetModuleHandleW(nullptr), nullptr);
+  list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT |
+                              LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL,
+                          0, 0, 0, 0, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          GetModuleHandleW(nullptr), nullptr);
   ListView_SetExtendedListViewStyle(
       list_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
   for (std::size_t column = 0; column < kReportColumnCount; ++column) {
@@ -95,17 +95,16 @@ void ReportList::markSortColumn() {
 
 void ReportList::answerCell(NMLVDISPINFOW& request) const {
   LVITEMW& item = request.item;
-  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0)
-    return;
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
   item.pszText[0] = L'\0';
   if (!table_ || item.iItem < 0 ||
       static_cast<std::size_t>(item.iItem) >= table_->rowCount() ||
       item.iSubItem < 0 ||
       static_cast<std::size_t>(item.iSubItem) >= kReportColumnCount)
     return;
-  const std::wstring text = Widen(table_->cellText(
-      static_cast<std::size_t>(item.iItem),
-      static_cast<ReportColumn>(item.iSubItem)));
+  const std::wstring text =
+      Widen(table_->cellText(static_cast<std::size_t>(item.iItem),
+                             static_cast<ReportColumn>(item.iSubItem)));
   // Into the list's own buffer: it keeps no pointer of ours.
   lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
 }

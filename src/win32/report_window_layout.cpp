@@ -19,7 +19,7 @@ namespace {
 constexpr const wchar_t* kReportWindowClass = L"CalvetorVerificacao";
 
 // At 96 DPI, in pixels.
-constexpr SIZE kDefaultSize{1000, 600};
+constexpr SIZE kDefaultSize{1080, 620};
 constexpr int kMargin = 10;
 constexpr int kGap = 8;
 constexpr int kButtonHeight = 28;
@@ -96,13 +96,14 @@ HWND ReportWindow::createWindow(HWND owner) {
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& area = monitor.rcWork;
-  const int left = area.left + std::max(0L, (area.right - area.left - width) / 2);
-  const int top = area.top + std::max(0L, (area.bottom - area.top - height) / 2);
+  const int left =
+      area.left + std::max(0L, (area.right - area.left - width) / 2);
+  const int top =
+      area.top + std::max(0L, (area.bottom - area.top - height) / 2);
   // Owned: above the main window, and gone with it.
-  return CreateWindowExW(0, kReportWindowClass, L"",
-                         WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, left, top,
-                         width, height, owner, nullptr,
-                         GetModuleHandleW(nullptr), this);
+  return CreateWindowExW(
+      0, kReportWindowClass, L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, left,
+      top, width, height, owner, nullptr, GetModuleHandleW(nullptr), this);
 }
 
 void ReportWindow::createControls() {
@@ -128,8 +129,8 @@ void ReportWindow::makeFonts(UINT dpi) {
   font.lfWeight = FW_BOLD;
   emphasis_.reset(CreateFontIndirectW(&font));
   for (const int id : {kListId, kPlaceId, kRepairId, kSaveId, kCloseId})
-    SendMessageW(child(id), WM_SETFONT,
-                 reinterpret_cast<WPARAM>(text_.get()), TRUE);
+    SendMessageW(child(id), WM_SETFONT, reinterpret_cast<WPARAM>(text_.get()),
+                 TRUE);
   SendMessageW(summary_, WM_SETFONT, reinterpret_cast<WPARAM>(emphasis_.get()),
                TRUE);
 }

@@ -46,9 +46,9 @@ bool ReportWindows::translateKeys(MSG& message) {
 }
 
 void ReportWindows::forget(ReportWindow& window) {
-  const auto found =
-      std::find_if(windows_.begin(), windows_.end(),
-                   [&window](const auto& held) { return held.get() == &window; });
+  const auto found = std::find_if(
+      windows_.begin(), windows_.end(),
+      [&window](const auto& held) { return held.get() == &window; });
   if (found == windows_.end()) return;
   // Out of the vector first: the window's going must not find it there.
   const std::unique_ptr<ReportWindow> going = std::move(*found);
