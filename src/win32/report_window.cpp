@@ -98,6 +98,19 @@ LRESULT ReportWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       // window.
       DestroyWindow(window_);
       return 0;
+    case WM_ACTIVATE:
+      // The focus goes back where it was when the user comes back, and to
+      // the table the first time, so that the keys work at once.
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        focusBeforeDeactivation_ = GetFocus();
+      } else {
+        SetFocus(focusBeforeDeactivation_ &&
+                         IsChild(window_, focusBeforeDeactivation_)
+                     ? focusBeforeDeactivation_
+                     : list_.handle());
+        return 0;
+      }
+      break;
     case WM_SIZE:
       layOut();
       return 0;

@@ -96,6 +96,7 @@ class ReportWindow final : public ReportView {
   ReportList list_;
   HWND place_ = nullptr;
   LineView line_;
+  HWND focusBeforeDeactivation_ = nullptr;
   std::filesystem::path path_;
   bool closing_ = false;
   std::unique_ptr<ReportFlow> flow_;

@@ -1,7 +1,8 @@
 // The line view as the screen shows it: the chosen finding's field on its
-// own ground, under its columns of the ruler, scrolled into a narrow view. With CALVETOR_REPORT_PICTURE
-// set to a file's path, the whole report window is saved there as a BMP
-// (docs/report_windows_picture.sh makes the picture of the documentation).
+// own ground, under its columns of the ruler, scrolled into a narrow view. With
+// CALVETOR_REPORT_PICTURE set to a file's path, the whole report window is
+// saved there as a BMP (docs/report_windows_picture.sh makes the picture of the
+// documentation).
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>

@@ -148,6 +148,23 @@ TEST_F(Win32ReportWindow, SalvarRelatorioWritesTheTableAsCsv) {
   EXPECT_EQ(SplitCsv(lines[1])[0], expected.cellText(0, ReportColumn::Line));
 }
 
+TEST_F(Win32ReportWindow, TabGoesFromTheTableToTheButtons) {
+  ReportWindow* report = open(file);
+  ASSERT_NE(report, nullptr);
+  SetForegroundWindow(report->handle());
+  EXPECT_EQ(GetFocus(), report->list()) << "the table has the focus";
+  const HWND repair = report->child(ReportWindow::kRepairId);
+  const HWND save = report->child(ReportWindow::kSaveId);
+  const HWND close = report->child(ReportWindow::kCloseId);
+  harness.press(VK_TAB);
+  EXPECT_EQ(GetFocus(), IsWindowEnabled(repair) ? repair : save);
+  SetFocus(save);
+  harness.press(VK_TAB);
+  EXPECT_EQ(GetFocus(), close);
+  harness.press(VK_TAB);
+  EXPECT_EQ(GetFocus(), report->list()) << "and round again";
+}
+
 TEST_F(Win32ReportWindow, EscAndFecharCloseOnlyTheReport) {
   const struct {
     const char* way;

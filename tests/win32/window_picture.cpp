@@ -51,22 +51,21 @@ WindowPicture TakePicture(HWND window, bool frame) {
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const ScopedBitmap bitmap(CreateDIBSection(source.get(), &format,
-                                             DIB_RGB_COLORS, &bits, nullptr,
-                                             0));
+  const ScopedBitmap bitmap(CreateDIBSection(
+      source.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
   const ScopedMemoryDc copy(source.get());
   {
     const ScopedSelection selected(copy.get(), bitmap.get());
-    BitBlt(copy.get(), 0, 0, picture.width, picture.height, source.get(), 0,
-           0, SRCCOPY);
+    BitBlt(copy.get(), 0, 0, picture.width, picture.height, source.get(), 0, 0,
+           SRCCOPY);
   }
   GdiFlush();
   const auto* pixels = static_cast<const std::uint8_t*>(bits);
   picture.pixels.reserve(static_cast<std::size_t>(picture.width) *
                          picture.height);
   for (int i = 0; i < picture.width * picture.height; ++i)
-    picture.pixels.push_back(RGB(pixels[4 * i + 2], pixels[4 * i + 1],
-                                 pixels[4 * i]));
+    picture.pixels.push_back(
+        RGB(pixels[4 * i + 2], pixels[4 * i + 1], pixels[4 * i]));
   return picture;
 }
 
