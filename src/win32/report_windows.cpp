@@ -5,6 +5,22 @@
 
 namespace calvetor {
 
+namespace {
+
+// A window of another file stands a little lower and to the right of the
+// last one, so that both titles show.
+void CascadeFrom(HWND previous, HWND window) {
+  RECT place{};
+  GetWindowRect(previous, &place);
+  const int step =
+      GetSystemMetricsForDpi(SM_CYCAPTION, GetDpiForWindow(window)) +
+      GetSystemMetricsForDpi(SM_CYFRAME, GetDpiForWindow(window));
+  SetWindowPos(window, nullptr, place.left + step, place.top + step, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
 ReportWindows::ReportWindows(MessageBoxes& messages, FileDialogs& dialogs)
     : messages_(messages), dialogs_(dialogs) {}
 
@@ -18,10 +34,13 @@ void ReportWindows::show(HWND owner, std::shared_ptr<const FileReport> report,
                          ReportActions actions) {
   ReportWindow* window = find(report->path);
   if (!window) {
+    const HWND previous =
+        windows_.empty() ? nullptr : windows_.back()->handle();
     windows_.push_back(std::make_unique<ReportWindow>(
         owner, messages_, dialogs_,
         [this](ReportWindow& gone) { forget(gone); }));
     window = windows_.back().get();
+    if (previous) CascadeFrom(previous, window->handle());
   }
   window->open(std::move(report), std::move(actions));
 }

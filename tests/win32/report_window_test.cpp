@@ -207,6 +207,11 @@ TEST_F(Win32ReportWindow, ASecondReportOfTheFileShowsInItsWindow) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second->handle(), window);
   EXPECT_EQ(harness.window().reportWindowCount(), 2u);
+  RECT firstPlace{};
+  RECT secondPlace{};
+  GetWindowRect(window, &firstPlace);
+  GetWindowRect(second->handle(), &secondPlace);
+  EXPECT_GT(secondPlace.top, firstPlace.top) << "both titles show";
 
   // They go with the main window.
   const HWND secondWindow = second->handle();
