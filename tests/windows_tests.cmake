@@ -52,6 +52,12 @@ add_executable(win32_window_tests
   win32/main_window_runs_test.cpp
   win32/main_window_long_run_test.cpp
   win32/single_instance_test.cpp
+  win32/report_files.cpp
+  win32/report_window_test.cpp
+  win32/report_ways_test.cpp
+  win32/report_picture_test.cpp
+  win32/window_picture.cpp
+  check/valid_records.cpp
   support/temp_dir.cpp
   ${PROJECT_SOURCE_DIR}/src/win32/calvetor.rc
 )

@@ -14,6 +14,11 @@ namespace {
 constexpr wchar_t kTextFileFilter[] =
     L"Textos (*.txt)\0*.txt\0Todos os arquivos (*.*)\0*.*\0";
 
+// The report's two forms, in the order of their extensions below.
+constexpr wchar_t kReportFileFilter[] =
+    L"Planilha CSV (*.csv)\0*.csv\0Texto (*.txt)\0*.txt\0";
+constexpr const wchar_t* kReportExtensions[] = {L".csv", L".txt"};
+
 // Paths on a share run past 260 characters; the engine takes them.
 constexpr std::size_t kLongestPath = 32768;
 
@@ -49,6 +54,35 @@ std::optional<std::filesystem::path> SystemFileDialogs::chooseFileToOpen(
                  OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;
   if (!GetOpenFileNameW(&dialog)) return std::nullopt;
   return std::filesystem::path(file.data());
+}
+
+std::optional<std::filesystem::path> SystemFileDialogs::chooseFileToSave(
+    HWND owner, const SaveFileRequest& request) {
+  std::vector<wchar_t> file(kLongestPath, L'\0');
+  const std::wstring name = request.suggested.filename().wstring();
+  name.copy(file.data(), std::min(name.size(), file.size() - 1));
+  const std::wstring folder = request.suggested.parent_path().wstring();
+
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = kReportFileFilter;
+  dialog.nFilterIndex =
+      request.suggested.extension() == kReportExtensions[1] ? 2 : 1;
+  dialog.lpstrFile = file.data();
+  dialog.nMaxFile = static_cast<DWORD>(file.size());
+  dialog.lpstrInitialDir = folder.c_str();
+  dialog.lpstrTitle = request.title.c_str();
+  dialog.lpstrDefExt = L"csv";
+  dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
+                 OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT;
+  if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+  std::filesystem::path chosen(file.data());
+  // A name typed without an extension takes the form chosen in the list.
+  if (!chosen.has_extension() && dialog.nFilterIndex >= 1 &&
+      dialog.nFilterIndex <= 2)
+    chosen += kReportExtensions[dialog.nFilterIndex - 1];
+  return chosen;
 }
 
 }  // namespace calvetor

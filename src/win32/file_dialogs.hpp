@@ -14,8 +14,15 @@ struct OpenFileRequest {
   std::filesystem::path startAt;
 };
 
-// Asks the user for an existing ".txt" file. Kept behind an interface so
-// that the window's handlers run in tests without a modal dialog.
+struct SaveFileRequest {
+  std::wstring title;
+  // The file proposed, in the folder the dialog opens.
+  std::filesystem::path suggested;
+};
+
+// Asks the user for an existing ".txt" file, or where to save one. Kept behind
+// an interface so that the window's handlers run in tests without a modal
+// dialog.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
@@ -23,13 +30,19 @@ class FileDialogs {
   // The chosen file's full path; nullopt on cancel.
   virtual std::optional<std::filesystem::path> chooseFileToOpen(
       HWND owner, const OpenFileRequest& request) = 0;
+  // A spreadsheet (".csv") or text (".txt") file to write; the user was
+  // asked before replacing one. nullopt on cancel.
+  virtual std::optional<std::filesystem::path> chooseFileToSave(
+      HWND owner, const SaveFileRequest& request) = 0;
 };
 
-// The system's open-file dialog.
+// The system's open-file and save-file dialogs.
 class SystemFileDialogs final : public FileDialogs {
  public:
   std::optional<std::filesystem::path> chooseFileToOpen(
       HWND owner, const OpenFileRequest& request) override;
+  std::optional<std::filesystem::path> chooseFileToSave(
+      HWND owner, const SaveFileRequest& request) override;
 };
 
 }  // namespace calvetor

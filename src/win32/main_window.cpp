@@ -1,6 +1,8 @@
 #include "win32/main_window.hpp"
 
 #include <windowsx.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include "flow/form_layout.hpp"
 #include "records/wide_text.hpp"
@@ -43,13 +45,15 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
       dialogFolder_(std::move(dialogFolder)),
       progress_([this] {
         if (flow_) flow_->cancelRun();
-      }) {
+      }),
+      reports_(messages, dialogs) {
   RegisterWindowClass(&MainWindow::procedure);
   // No minimise or maximise box, no resizing border; the close box stays.
-  CreateWindowExW(0, kMainWindowClass, Widen(kFormCaption).c_str(),
-                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
-                  CW_USEDEFAULT, 0, 0, nullptr, nullptr,
-                  GetModuleHandleW(nullptr), this);
+  // A file dropped on it is checked.
+  CreateWindowExW(
+      WS_EX_ACCEPTFILES, kMainWindowClass, Widen(kFormCaption).c_str(),
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, 0,
+      0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   createControls();
   layOut(GetDpiForWindow(window_));
   flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
@@ -83,7 +87,12 @@ void MainWindow::show() {
 
 bool MainWindow::translateKeys(MSG& message) {
   if (progress_.shown()) return IsDialogMessageW(progress_.handle(), &message);
+  if (reports_.translateKeys(message)) return true;
   if (!window_) return false;
+  if (IsCheckFileKey(window_, message)) {
+    if (flow_) flow_->checkFile();
+    return true;
+  }
   return EnterMovesOn(window_, message) || IsDialogMessageW(window_, &message);
 }
 
@@ -166,6 +175,9 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_DROPFILES:
+      onDrop(reinterpret_cast<HDROP>(wParam));
+      return 0;
     case WM_TIMER:
       runTimer(wParam);
       return 0;
@@ -202,6 +214,15 @@ void MainWindow::onCommand(int id, int code) {
     default:
       break;
   }
+}
+
+void MainWindow::onDrop(HDROP drop) {
+  // The first file only: a report window shows one file.
+  const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+  std::wstring path(length, L'\0');
+  if (length > 0) DragQueryFileW(drop, 0, path.data(), length + 1);
+  DragFinish(drop);
+  if (length > 0 && flow_) flow_->checkDroppedFile(path);
 }
 
 void MainWindow::runPostedTasks() {

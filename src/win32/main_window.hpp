@@ -14,6 +14,7 @@
 #include "win32/file_dialogs.hpp"
 #include "win32/message_boxes.hpp"
 #include "win32/progress_box.hpp"
+#include "win32/report_windows.hpp"
 #include "win32/scoped_gdi.hpp"
 #include "win32/window_fonts.hpp"
 
@@ -38,11 +39,17 @@ class MainWindow final : public WindowView {
   bool runInProgress() const { return flow_ && flow_->runInProgress(); }
   // True once the window is destroyed: "&Fechar" or the close box.
   bool closed() const { return window_ == nullptr; }
+  // The open report window of `path`, or null; how many are open.
+  ReportWindow* reportWindow(const std::filesystem::path& path) const {
+    return reports_.find(path);
+  }
+  std::size_t reportWindowCount() const { return reports_.count(); }
 
   // Centred on its monitor, shown and active.
   void show();
-  // Enter as Tab, then the dialog keys (Tab, Alt+letter, Esc in the progress
-  // box). True when the message was taken and is not to be dispatched.
+  // A report window's keys; then Ctrl+K, Enter as Tab, the dialog keys
+  // (Tab, Alt+letter, Esc in the progress box). True when the message was
+  // taken and is not to be dispatched.
   bool translateKeys(MSG& message);
 
   // WindowView, each in a few lines of Win32 (main_window_view.cpp).
@@ -78,6 +85,7 @@ class MainWindow final : public WindowView {
                                     LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void onCommand(int id, int code);
+  void onDrop(HDROP drop);
   void runPostedTasks();
   void runTimer(UINT_PTR timer);
 
@@ -96,6 +104,7 @@ class MainWindow final : public WindowView {
   ScopedBitmap banner_;
   WindowFonts fonts_;
   ProgressBox progress_;
+  ReportWindows reports_;
   HWND focusBeforeDeactivation_ = nullptr;
   SIZE frameSize_{};  // the whole window's, at the current DPI
   bool busy_ = false;

@@ -19,11 +19,13 @@ void MainWindow::showMessage(const std::string& text, MessageStyle style) {
 
 bool MainWindow::showMessageOfferingReport(const std::string& text,
                                            MessageStyle style) {
-  showMessage(text, style);
-  return false;
+  return messages_.offerReport(window_, Widen(text), style);
 }
 
-void MainWindow::showReport(std::shared_ptr<const FileReport>, ReportActions) {}
+void MainWindow::showReport(std::shared_ptr<const FileReport> report,
+                            ReportActions actions) {
+  reports_.show(window_, std::move(report), std::move(actions));
+}
 
 bool MainWindow::askYesNo(const std::string& text) {
   return messages_.ask(window_, Widen(text));

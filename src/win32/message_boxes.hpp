@@ -20,6 +20,10 @@ class MessageBoxes {
                     MessageStyle style) = 0;
   // Asks with "Sim" and "Não", "Não" the default; true for "Sim".
   virtual bool ask(HWND owner, const std::wstring& question) = 0;
+  // The same box as `show` with a second button, "Ver relatório", beside
+  // OK; true when the user chose it.
+  virtual bool offerReport(HWND owner, const std::wstring& text,
+                           MessageStyle style) = 0;
 };
 
 // The system's message box, with the program's title.
@@ -28,6 +32,8 @@ class SystemMessageBoxes final : public MessageBoxes {
   void show(HWND owner, const std::wstring& text, MessageStyle style) override;
   // The buttons carry their Portuguese names whatever the system's language.
   bool ask(HWND owner, const std::wstring& question) override;
+  bool offerReport(HWND owner, const std::wstring& text,
+                   MessageStyle style) override;
 };
 
 }  // namespace calvetor

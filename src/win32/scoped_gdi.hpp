@@ -40,6 +40,8 @@ class ScopedGdiObject {
 
 using ScopedFont = ScopedGdiObject<HFONT>;
 using ScopedBitmap = ScopedGdiObject<HBITMAP>;
+using ScopedBrush = ScopedGdiObject<HBRUSH>;
+using ScopedPen = ScopedGdiObject<HPEN>;
 
 // A window's device context, given back when it goes.
 class ScopedWindowDc {
@@ -73,6 +75,39 @@ class ScopedSelection {
  private:
   HDC dc_;
   HGDIOBJ previous_;
+};
+
+// A memory device context compatible with another, deleted when it goes.
+class ScopedMemoryDc {
+ public:
+  explicit ScopedMemoryDc(HDC like) : dc_(CreateCompatibleDC(like)) {}
+  ~ScopedMemoryDc() {
+    if (dc_) DeleteDC(dc_);
+  }
+  ScopedMemoryDc(const ScopedMemoryDc&) = delete;
+  ScopedMemoryDc& operator=(const ScopedMemoryDc&) = delete;
+
+  HDC get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+// A window's painting, from BeginPaint to EndPaint.
+class ScopedPaint {
+ public:
+  explicit ScopedPaint(HWND window) : window_(window) {
+    BeginPaint(window_, &paint_);
+  }
+  ~ScopedPaint() { EndPaint(window_, &paint_); }
+  ScopedPaint(const ScopedPaint&) = delete;
+  ScopedPaint& operator=(const ScopedPaint&) = delete;
+
+  HDC dc() const { return paint_.hdc; }
+
+ private:
+  HWND window_;
+  PAINTSTRUCT paint_{};
 };
 
 }  // namespace calvetor

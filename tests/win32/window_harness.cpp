@@ -22,6 +22,22 @@ bool RecordingMessageBoxes::ask(HWND owner, const std::wstring& question) {
   return answerYes;
 }
 
+bool RecordingMessageBoxes::offerReport(HWND owner, const std::wstring& text,
+                                        MessageStyle style) {
+  show(owner, text, style);
+  ++offeredReport;
+  return answerViewReport;
+}
+
+std::optional<std::filesystem::path> ScriptedFileDialogs::chooseFileToSave(
+    HWND, const SaveFileRequest& request) {
+  saveRequests.push_back(request);
+  if (saveAnswers.empty()) return std::nullopt;
+  auto answer = saveAnswers.front();
+  saveAnswers.pop_front();
+  return answer;
+}
+
 std::optional<std::filesystem::path> ScriptedFileDialogs::chooseFileToOpen(
     HWND, const OpenFileRequest& request) {
   requests.push_back(request);

@@ -26,9 +26,14 @@ class RecordingMessageBoxes final : public MessageBoxes {
  public:
   void show(HWND owner, const std::wstring& text, MessageStyle style) override;
   bool ask(HWND owner, const std::wstring& question) override;
+  // Kept with the others in `shown`, and counted in `offeredReport`.
+  bool offerReport(HWND owner, const std::wstring& text,
+                   MessageStyle style) override;
   std::vector<ShownMessage> shown;
   std::vector<std::string> asked;
   bool answerYes = false;
+  std::size_t offeredReport = 0;
+  bool answerViewReport = false;
   std::vector<HWND> owners;
 };
 
@@ -37,8 +42,12 @@ class ScriptedFileDialogs final : public FileDialogs {
  public:
   std::optional<std::filesystem::path> chooseFileToOpen(
       HWND owner, const OpenFileRequest& request) override;
+  std::optional<std::filesystem::path> chooseFileToSave(
+      HWND owner, const SaveFileRequest& request) override;
   std::deque<std::optional<std::filesystem::path>> answers;
   std::vector<OpenFileRequest> requests;
+  std::deque<std::optional<std::filesystem::path>> saveAnswers;
+  std::vector<SaveFileRequest> saveRequests;
 };
 
 // The main window, shown and active, with recording stand-ins for its
