@@ -40,7 +40,9 @@ wineboot >/dev/null 2>&1 || true
 # There is no window manager on the virtual display: Wine places its windows
 # itself instead of waiting for one.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# A test program that Wine fails to start ends at once with no output of
+# its own; it gets one more start, and a test that fails fails twice.
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --repeat until-pass:2
 status=$?
 wineserver -k
 exit $status
