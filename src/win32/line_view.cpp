@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "records/wide_text.hpp"
+#include "win32/window_class.hpp"
 #include "win32/window_fonts.hpp"
 
 namespace calvetor {
@@ -24,32 +25,16 @@ const COLORREF kRulerInk = RGB(96, 96, 96);
 const COLORREF kFieldFrame = RGB(196, 118, 0);
 const COLORREF kNoteInk = RGB(128, 128, 128);
 
-int Scaled(int pixels, UINT dpi) {
-  return MulDiv(pixels, static_cast<int>(dpi), 96);
-}
-
 void Fill(HDC dc, const RECT& area, COLORREF colour) {
   const ScopedBrush brush(CreateSolidBrush(colour));
   FillRect(dc, &area, brush.get());
 }
 
-void RegisterLineViewClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.lpszClassName = kLineViewClass;
-    return RegisterClassExW(&type) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 LineView::LineView(HWND parent, int id) {
-  RegisterLineViewClass(&LineView::procedure);
+  RegisterWindowClass(kLineViewClass, &LineView::procedure,
+                      {.dialogBackground = false});
   CreateWindowExW(WS_EX_CLIENTEDGE, kLineViewClass, L"",
                   WS_CHILD | WS_VISIBLE | WS_HSCROLL, 0, 0, 0, 0, parent,
                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),

@@ -7,36 +7,11 @@
 #include "flow/form_layout.hpp"
 #include "records/wide_text.hpp"
 #include "win32/control_ids.hpp"
+#include "win32/window_class.hpp"
 #include "win32/window_keys.hpp"
 #include "win32/window_texts_win32.hpp"
 
 namespace calvetor {
-
-namespace {
-
-void RegisterWindowClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    const HINSTANCE program = GetModuleHandleW(nullptr);
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = program;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    type.lpszClassName = kMainWindowClass;
-    // The program's own icon, by its resource number 1, at both sizes.
-    type.hIcon = static_cast<HICON>(LoadImageW(
-        program, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-        GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    type.hIconSm = static_cast<HICON>(LoadImageW(
-        program, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    return RegisterClassExW(&type) != 0;
-  }();
-  (void)registered;
-}
-
-}  // namespace
 
 MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
                        std::filesystem::path dialogFolder, RunSetup setup)
@@ -47,7 +22,8 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
         if (flow_) flow_->cancelRun();
       }),
       reports_(messages, dialogs) {
-  RegisterWindowClass(&MainWindow::procedure);
+  RegisterWindowClass(kMainWindowClass, &MainWindow::procedure,
+                      {.programIcon = true});
   // No minimise or maximise box, no resizing border; the close box stays.
   // A file dropped on it is checked.
   CreateWindowExW(

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/window_class.hpp"
 #include "win32/window_texts_win32.hpp"
 
 namespace calvetor {
@@ -17,10 +18,6 @@ constexpr RECT kTextPlace{16, 14, 284, 34};
 constexpr RECT kBarPlace{16, 40, 284, 58};
 constexpr RECT kCancelPlace{192, 72, 284, 98};
 
-int Scaled(int pixels, UINT dpi) {
-  return MulDiv(pixels, static_cast<int>(dpi), 96);
-}
-
 HWND MakeChild(HWND parent, const wchar_t* className, const wchar_t* text,
                DWORD style, const RECT& place, int id, UINT dpi) {
   return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style,
@@ -29,20 +26,6 @@ HWND MakeChild(HWND parent, const wchar_t* className, const wchar_t* text,
                          Scaled(place.bottom - place.top, dpi), parent,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                          nullptr, nullptr);
-}
-
-void RegisterBoxClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    type.lpszClassName = kProgressBoxClass;
-    return RegisterClassExW(&type) != 0;
-  }();
-  (void)registered;
 }
 
 }  // namespace
@@ -55,7 +38,7 @@ ProgressBox::~ProgressBox() {
 }
 
 void ProgressBox::create(HWND owner, HFONT font, UINT dpi) {
-  RegisterBoxClass(&ProgressBox::procedure);
+  RegisterWindowClass(kProgressBoxClass, &ProgressBox::procedure);
   owner_ = owner;
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   RECT frame{0, 0, Scaled(kInner.cx, dpi), Scaled(kInner.cy, dpi)};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "records/wide_text.hpp"
+#include "win32/window_class.hpp"
 
 namespace calvetor {
 
@@ -14,10 +15,6 @@ namespace {
 constexpr std::array<int, kReportColumnCount> kColumnWidths = {
     56, 48, 170, 64, 76, 0, 130, 130};
 constexpr int kNarrowestMessage = 220;
-
-int Scaled(int pixels, UINT dpi) {
-  return MulDiv(pixels, static_cast<int>(dpi), 96);
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "flow/report_texts.hpp"
 #include "records/wide_text.hpp"
+#include "win32/window_class.hpp"
 #include "win32/report_window.hpp"
 
 namespace calvetor {
@@ -25,31 +26,6 @@ constexpr int kGap = 8;
 constexpr int kButtonHeight = 28;
 constexpr int kButtonWidth = 104;
 constexpr int kSaveButtonWidth = 144;
-
-int Scaled(int pixels, UINT dpi) {
-  return MulDiv(pixels, static_cast<int>(dpi), 96);
-}
-
-void RegisterReportWindowClass(WNDPROC procedure) {
-  static const bool registered = [procedure] {
-    const HINSTANCE program = GetModuleHandleW(nullptr);
-    WNDCLASSEXW type{};
-    type.cbSize = sizeof type;
-    type.lpfnWndProc = procedure;
-    type.hInstance = program;
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-    type.lpszClassName = kReportWindowClass;
-    type.hIcon = static_cast<HICON>(LoadImageW(
-        program, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-        GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    type.hIconSm = static_cast<HICON>(LoadImageW(
-        program, MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    return RegisterClassExW(&type) != 0;
-  }();
-  (void)registered;
-}
 
 HWND MakeChild(HWND parent, const wchar_t* className, const wchar_t* text,
                DWORD style, int id) {
@@ -87,7 +63,8 @@ HWND ReportWindow::createWindow(HWND owner) {
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
                                       ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  RegisterReportWindowClass(&ReportWindow::procedure);
+  RegisterWindowClass(kReportWindowClass, &ReportWindow::procedure,
+                      {.programIcon = true});
   const UINT dpi = owner ? GetDpiForWindow(owner) : GetDpiForSystem();
   const int width = Scaled(kDefaultSize.cx, dpi);
   const int height = Scaled(kDefaultSize.cy, dpi);
