@@ -22,17 +22,43 @@ std::uint64_t KeyOf(std::string_view line) {
 }  // namespace
 
 void DocumentKeySet::add(std::string_view line) {
-  if (const std::uint64_t key = KeyOf(line)) insert(key);
+  const std::uint64_t key = KeyOf(line);
+  if (key == 0) return;
+  prefetch(key);
+  waiting_.push(key, [this](std::uint64_t earlier) { insert(earlier); });
 }
 
-bool DocumentKeySet::contains(std::string_view line) const {
+void DocumentKeySet::settle() {
+  waiting_.drain([this](std::uint64_t key) { insert(key); });
+}
+
+void DocumentKeySet::Matches::ask(std::string_view line) {
   const std::uint64_t key = KeyOf(line);
-  if (key == 0 || slots_.empty()) return false;
+  if (key == 0) return;
+  set_.prefetch(key);
+  waiting_.push(key, [this](std::uint64_t earlier) {
+    if (set_.holds(earlier)) ++total_;
+  });
+}
+
+std::uint64_t DocumentKeySet::Matches::total() {
+  waiting_.drain([this](std::uint64_t key) {
+    if (set_.holds(key)) ++total_;
+  });
+  return total_;
+}
+
+bool DocumentKeySet::holds(std::uint64_t key) const {
+  if (slots_.empty()) return false;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = key & mask; slots_[at] != 0; at = (at + 1) & mask) {
     if (slots_[at] == key) return true;
   }
   return false;
+}
+
+void DocumentKeySet::prefetch(std::uint64_t key) const {
+  if (!slots_.empty()) __builtin_prefetch(&slots_[key & (slots_.size() - 1)]);
 }
 
 void DocumentKeySet::insert(std::uint64_t key) {

@@ -66,21 +66,24 @@ OriginIndex IndexOrigin(LineReader& origin) {
     }
   }
   while (origin.next(line)) NoteOriginLine(index, origin, line, RouteOf(line));
+  index.documents.settle();
   return index;
 }
 
 FileIndex IndexSecondary(LineReader& secondary, const OriginIndex& origin,
                          ExcludedType excluded) {
   FileIndex index;
+  DocumentKeySet::Matches inOrigin(origin.documents);
   std::string_view line;
   while (secondary.next(line)) {
     const LineRoute route = RouteOf(line);
     NoteLine(index, secondary, line, route);
     if (route.lineClass == LineClass::Section &&
-        !excluded.leavesOut(route.section) && origin.documents.contains(line)) {
-      ++index.documentsInOrigin;
+        !excluded.leavesOut(route.section)) {
+      inOrigin.ask(line);
     }
   }
+  index.documentsInOrigin = inOrigin.total();
   return index;
 }
 

@@ -76,5 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// Lookups overlap a few lines at a time: a count over many more documents
+// than that must still see each of them once.
+TEST(DocumentsInOriginMany, EveryLookupIsCounted) {
+  const auto document = [](int number) {
+    std::string digits = std::to_string(number);
+    digits.insert(0, 6 - digits.size(), '0');
+    return With(LineOf("50"), 46, digits);
+  };
+  // The last lines of each file are those looked up last: the origin's
+  // 101 to 400, the secondary's 1 to 400.
+  Lines origin;
+  for (int number = 101; number <= 400; ++number) {
+    origin.push_back(document(number));
+  }
+  Lines secondary;
+  for (int number = 1; number <= 400; ++number) {
+    secondary.push_back(document(number));
+  }
+  TempDir dir;
+  const MergeResult result =
+      MergeBytes(dir, CrLf(File(origin)), CrLf(File(secondary)), "NENHUM");
+  ASSERT_TRUE(result.outcome.succeeded())
+      << DescribeFailure(*result.outcome.failure);
+  EXPECT_EQ(result.outcome.secondaryDocumentsInOrigin, 300u);
+}
+
 }  // namespace
 }  // namespace calvetor
