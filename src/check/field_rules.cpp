@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "check/field_shapes.hpp"
 #include "check/field_values.hpp"
 #include "check/state_registration.hpp"
 #include "records/layout/document_records.hpp"
@@ -259,10 +260,30 @@ void CheckItemNumber(const CheckedLine& line, Reporter& reporter) {
   }
 }
 
+// Whether every field of the line passes, judged by the columns' classes
+// and by a look at each field they leave open; a line that fails is then
+// checked field by field, which names each fault in the layout's order.
+bool AllFieldsPass(std::string_view text, const layout::RecordLayout& record) {
+  const FieldShape* shape = ShapeOf(record);
+  if (shape == nullptr || !shape->usable() ||
+      text.size() < layout::kRecordWidth ||
+      !shape->passesAtAGlance(ClassesOf(text))) {
+    return false;
+  }
+  for (const Field* field : shape->others()) {
+    const std::string_view value = field->of(text);
+    if (!Passes(*field, value) && Judge(*field, value, text).broken) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
-void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
-                 Reporter& reporter) {
+void CheckFieldsOneByOne(const CheckedLine& line,
+                         const layout::RecordLayout& record,
+                         Reporter& reporter) {
   for (const Field* field : record.fields) {
     if (!field->isWhollyIn(line.text)) break;
     const std::string_view value = field->of(line.text);
@@ -274,6 +295,15 @@ void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
     }
   }
   if (record.label == "54" && layout::k54::productCode.isWhollyIn(line.text)) {
+    CheckItemNumber(line, reporter);
+  }
+}
+
+void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
+                 Reporter& reporter) {
+  if (!AllFieldsPass(line.text, record)) {
+    CheckFieldsOneByOne(line, record, reporter);
+  } else if (record.label == "54") {
     CheckItemNumber(line, reporter);
   }
 }

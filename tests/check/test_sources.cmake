@@ -1,6 +1,7 @@
 # The checker's tests, for the Linux build and the Windows one alike.
 set(check_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/field_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/field_shapes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_values_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_format_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_line_run_test.cpp

@@ -1,0 +1,95 @@
+// The one look at a line's columns that lets most lines skip the check of
+// each field: it must find exactly what the field-by-field check finds.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "check/field_rules.hpp"
+#include "check/field_shapes.hpp"
+#include "check/valid_records.hpp"
+
+namespace calvetor {
+namespace {
+
+using namespace calvetor::testing;
+using check::Finding;
+
+class CollectingSink final : public check::FindingSink {
+ public:
+  void add(Finding finding) override { findings.push_back(std::move(finding)); }
+  std::vector<Finding> findings;
+};
+
+using Said = std::tuple<check::Rule, std::string_view, std::uint16_t,
+                        std::uint16_t, std::string, std::string, std::string>;
+
+std::vector<Said> Findings(std::string_view text, bool oneByOne) {
+  const layout::RecordLayout* record = layout::LayoutOf(text);
+  CollectingSink sink;
+  check::Reporter reporter(sink);
+  const check::CheckedLine line{text, 7, check::LineBreak::CrLf};
+  if (oneByOne) {
+    check::CheckFieldsOneByOne(line, *record, reporter);
+  } else {
+    check::CheckFields(line, *record, reporter);
+  }
+  std::vector<Said> said;
+  for (const Finding& finding : sink.findings) {
+    said.emplace_back(finding.rule, finding.field, finding.firstColumn,
+                      finding.lastColumn, finding.found, finding.expected,
+                      finding.message);
+  }
+  return said;
+}
+
+TEST(ColumnClasses, MarkEachColumnByWhatItHolds) {
+  for (std::size_t column = 1; column <= 126; ++column) {
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string line(126, 'x');
+      line[column - 1] = static_cast<char>(byte);
+      const check::ColumnClasses classes = check::ClassesOf(line);
+      check::ColumnSet one;
+      one.addRange(static_cast<unsigned>(column), 1);
+      const bool digit = byte >= '0' && byte <= '9';
+      const bool blank = byte == ' ';
+      EXPECT_EQ(classes.digits.low, digit ? one.low : 0u) << column << " " << byte;
+      EXPECT_EQ(classes.digits.high, digit ? one.high : 0u) << column << " " << byte;
+      EXPECT_EQ(classes.blanks.low, blank ? one.low : 0u) << column << " " << byte;
+      EXPECT_EQ(classes.blanks.high, blank ? one.high : 0u) << column << " " << byte;
+    }
+  }
+}
+
+// Every valid line of every layout, each of its columns changed to bytes
+// of every class a field tells apart.
+TEST(FieldShapes, FindWhatTheFieldByFieldCheckFinds) {
+  const std::string replacements = std::string("0159 AZx/:-|\0", 13) + "\xE9";
+  std::vector<std::string> lines = ValidBody();
+  for (const std::string_view type : {"88SME", "88SMS"}) {
+    lines.push_back(RecordLine(type).at(6, kCompanyCnpj).at(20, "SEM MOVIMENTO"));
+  }
+  std::set<std::string_view> layouts;
+  for (const std::string& valid : lines) {
+    const layout::RecordLayout* record = layout::LayoutOf(valid);
+    if (record == nullptr) continue;
+    layouts.insert(record->label);
+    ASSERT_TRUE(Findings(valid, false).empty()) << valid;
+    for (std::size_t column = 3; column <= valid.size(); ++column) {
+      for (const char byte : replacements) {
+        std::string line = valid;
+        line[column - 1] = byte;
+        if (layout::LayoutOf(line) != record) continue;
+        ASSERT_EQ(Findings(line, false), Findings(line, true))
+            << record->label << " column " << column << " byte "
+            << static_cast<int>(static_cast<unsigned char>(byte));
+      }
+    }
+  }
+  EXPECT_EQ(layouts.size(), layout::AllLayouts().size());
+}
+
+}  // namespace
+}  // namespace calvetor
