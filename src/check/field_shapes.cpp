@@ -1,6 +1,8 @@
 #include "check/field_shapes.hpp"
 
-#include <utility>
+#include <array>
+#include <cstdint>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -68,24 +70,22 @@ ColumnClasses ClassesOf(std::string_view line) {
   ColumnClasses classes;
 #if defined(__SSE2__)
   const char* text = line.data();
-  // Seven loads cover columns 1 to 112; the eighth, columns 111 to 126,
-  // ends at the last column so that nothing past it is read.
-  std::uint64_t words[2][2] = {};
+  unsigned digits[8];
+  unsigned blanks[8];
   for (unsigned chunk = 0; chunk < 7; ++chunk) {
-    unsigned digits = 0;
-    unsigned blanks = 0;
-    ClassifySixteen(text + chunk * 16, digits, blanks);
-    const unsigned shift = (chunk % 4) * 16;
-    words[0][chunk / 4] |= std::uint64_t{digits} << shift;
-    words[1][chunk / 4] |= std::uint64_t{blanks} << shift;
+    ClassifySixteen(text + chunk * 16, digits[chunk], blanks[chunk]);
   }
-  unsigned digits = 0;
-  unsigned blanks = 0;
-  ClassifySixteen(text + kColumns - 16, digits, blanks);
-  words[0][1] |= std::uint64_t{digits >> 2} << 48;
-  words[1][1] |= std::uint64_t{blanks >> 2} << 48;
-  classes.digits = {words[0][0], words[0][1]};
-  classes.blanks = {words[1][0], words[1][1]};
+  // The eighth load, columns 111 to 126, ends at the last column so that
+  // nothing past it is read; its first two columns were read already.
+  ClassifySixteen(text + kColumns - 16, digits[7], blanks[7]);
+  digits[7] >>= 2;
+  blanks[7] >>= 2;
+  const auto join = [](const unsigned* parts) {
+    return std::uint64_t{parts[0]} | std::uint64_t{parts[1]} << 16 |
+           std::uint64_t{parts[2]} << 32 | std::uint64_t{parts[3]} << 48;
+  };
+  classes.digits = {join(digits), join(digits + 4)};
+  classes.blanks = {join(blanks), join(blanks + 4)};
 #else
   for (unsigned column = 1; column <= kColumns; ++column) {
     const char c = line[column - 1];
@@ -107,18 +107,48 @@ FieldShape::FieldShape(const layout::RecordLayout& record) {
   }
 }
 
-const FieldShape* ShapeOf(const layout::RecordLayout& record) {
-  static const auto kShapes = [] {
-    std::vector<std::pair<const layout::RecordLayout*, FieldShape>> shapes;
+namespace {
+
+// Every line asks for its layout's shape: a small table by the layout's
+// address answers in a step or two.
+class ShapeTable {
+ public:
+  ShapeTable() {
     for (const layout::RecordLayout* each : layout::AllLayouts()) {
-      shapes.emplace_back(each, FieldShape(*each));
+      std::size_t at = SlotOf(each);
+      while (slots_[at].layout != nullptr) at = (at + 1) % kSlots;
+      slots_[at] = {each, std::make_unique<FieldShape>(*each)};
     }
-    return shapes;
-  }();
-  for (const auto& [layout, shape] : kShapes) {
-    if (layout == &record) return &shape;
   }
-  return nullptr;
+
+  const FieldShape* find(const layout::RecordLayout* record) const {
+    for (std::size_t at = SlotOf(record); slots_[at].layout != nullptr;
+         at = (at + 1) % kSlots) {
+      if (slots_[at].layout == record) return slots_[at].shape.get();
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 128;
+  static std::size_t SlotOf(const layout::RecordLayout* record) {
+    return (reinterpret_cast<std::uintptr_t>(record) /
+            alignof(layout::RecordLayout)) %
+           kSlots;
+  }
+
+  struct Slot {
+    const layout::RecordLayout* layout = nullptr;
+    std::unique_ptr<FieldShape> shape;
+  };
+  std::array<Slot, kSlots> slots_;
+};
+
+}  // namespace
+
+const FieldShape* ShapeOf(const layout::RecordLayout& record) {
+  static const ShapeTable kShapes;
+  return kShapes.find(&record);
 }
 
 }  // namespace calvetor::check

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace calvetor::check {
 namespace {
 
@@ -105,14 +109,42 @@ bool IsMonthYear(std::string_view text) {
 }
 
 // A character weighs its code minus that of '0': a digit its value, a
-// letter of an alphanumeric CNPJ 17 for A to 42 for Z.
+// letter of an alphanumeric CNPJ 17 for A to 42 for Z. The first check
+// digit weighs the twelve characters 5 4 3 2 9 8 7 6 5 4 3 2, the second
+// the thirteen 6 5 4 3 2 9 8 7 6 5 4 3 2.
 bool HasCnpjCheckDigits(std::string_view text) {
+#if defined(__SSE2__)
+  // Both sums eight characters a step: every line of a file holds a CNPJ
+  // or two.
+  char padded[16] = {};
+  std::memcpy(padded, text.data(), 14);
+  const __m128i values =
+      _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(padded)),
+                   _mm_set1_epi8('0'));
+  const __m128i sign = _mm_cmpgt_epi8(_mm_setzero_si128(), values);
+  const __m128i low = _mm_unpacklo_epi8(values, sign);
+  const __m128i high = _mm_unpackhi_epi8(values, sign);
+  const auto checkDigit = [&](__m128i lowWeights, __m128i highWeights) {
+    __m128i sum = _mm_add_epi32(_mm_madd_epi16(low, lowWeights),
+                                _mm_madd_epi16(high, highWeights));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4E));
+    sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xB1));
+    const int remainder = _mm_cvtsi128_si32(sum) % 11;
+    return remainder < 2 ? 0 : 11 - remainder;
+  };
+  return checkDigit(_mm_setr_epi16(5, 4, 3, 2, 9, 8, 7, 6),
+                    _mm_setr_epi16(5, 4, 3, 2, 0, 0, 0, 0)) ==
+             Digit(text[12]) &&
+         checkDigit(_mm_setr_epi16(6, 5, 4, 3, 2, 9, 8, 7),
+                    _mm_setr_epi16(6, 5, 4, 3, 2, 0, 0, 0)) == Digit(text[13]);
+#else
   static constexpr std::array<int, 12> kFirst = {5, 4, 3, 2, 9, 8,
                                                  7, 6, 5, 4, 3, 2};
   static constexpr std::array<int, 13> kSecond = {6, 5, 4, 3, 2, 9, 8,
                                                   7, 6, 5, 4, 3, 2};
   return CheckDigit(text, kFirst) == Digit(text[12]) &&
          CheckDigit(text, kSecond) == Digit(text[13]);
+#endif
 }
 
 bool IsValidCnpj(std::string_view digits) {

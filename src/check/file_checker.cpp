@@ -73,7 +73,9 @@ void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
   bytes = line.text;
   // A 90 line is digits and record 10's company copied byte for byte: it
   // is read as the file holds it, whatever those bytes happen to form.
-  format.checkLine(line, decoded, reporter, !isTotals);
+  format.checkLine(
+      line, decoded, reporter,
+      !isTotals && (prechecked == nullptr || prechecked->highBytes));
   // A line read as UTF-8 is checked as what it says, not as its bytes.
   if (line.text.data() != given) prechecked = nullptr;
   if (!structure.checkLine(line, reporter)) return;
@@ -111,26 +113,31 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
   const layout::RecordLayout* record = nullptr;
   std::string_view orderWords;
   // Built once for the two rules that read it.
-  orderKey.clear();
+  std::string_view key;
+  KeyedLine keyed;
   if (prechecked != nullptr) {
     record = prechecked->record;
     for (Finding& finding : prechecked->fieldFindings) {
       reporter.add(std::move(finding));
     }
-    orderKey.assign(prechecked->orderKey);
+    key = prechecked->orderKey;
     orderWords = prechecked->orderWords;
+    keyed = prechecked->keyed;
   } else {
     record = layout::LayoutOf(line.text);
     if (record != nullptr) CheckFields(line, *record, reporter);
+    orderKey.clear();
     if (line.text.size() >= kRecordWidth) {
       orderWords = layout::OrderKey(line.text, orderKey);
     }
+    key = orderKey;
+    keyed = KeyLine(line.text);
   }
   period.checkLine(line, record, reporter);
   references.checkLine(line, reporter);
-  repeats.checkLine(line, orderKey, reporter);
+  repeats.checkLine(line, key, keyed, reporter);
   products.checkLine(line, record);
-  order.checkLine(line, orderKey, orderWords, reporter);
+  order.checkLine(line, key, orderWords, reporter);
   movement.checkLine(line);
 }
 

@@ -4,20 +4,20 @@
 
 namespace calvetor::check {
 
-void OrderRules::checkLine(const CheckedLine& line, std::string& key,
+void OrderRules::checkLine(const CheckedLine& line, std::string_view key,
                            std::string_view words, Reporter& reporter) {
   if (line.text.size() < kRecordWidth) return;
   if (words.empty()) {
     previousType_.clear();
     return;
   }
-  if (line.type() == previousType_ && key < previousKey_) {
+  if (line.type() == previousType_ && key < std::string_view(previousKey_)) {
     reporter.line(line, Rule::OrderInsideType,
                   "depois da linha " + std::to_string(previousLine_),
                   "ordem crescente de " + std::string(words));
   }
   previousType_ = line.type();
-  previousKey_.swap(key);
+  previousKey_.assign(key);
   previousLine_ = line.number;
 }
 

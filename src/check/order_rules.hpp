@@ -15,8 +15,8 @@ namespace calvetor::check {
 class OrderRules {
  public:
   // `key` and `words` as OrderKey gives them for the line, words empty
-  // for a line without an order; the key is taken, not copied.
-  void checkLine(const CheckedLine& line, std::string& key,
+  // for a line without an order.
+  void checkLine(const CheckedLine& line, std::string_view key,
                  std::string_view words, Reporter& reporter);
 
  private:

@@ -2,6 +2,7 @@
 
 #include "check/field_rules.hpp"
 #include "records/layout/order_key.hpp"
+#include "records/text_encoding.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
@@ -39,6 +40,8 @@ PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
     keys.append(scratch);
   }
   places.keySize = static_cast<std::uint32_t>(keys.size()) - places.keyStart;
+  places.keyed = KeyLine(line.text);
+  places.highBytes = HasHighBytes(line.text);
   return places;
 }
 
@@ -52,6 +55,8 @@ PrecheckedLine Resolve(const PrecheckPlaces& places,
   line.orderKey =
       std::string_view(keys).substr(places.keyStart, places.keySize);
   line.orderWords = places.orderWords;
+  line.keyed = places.keyed;
+  line.highBytes = places.highBytes;
   return line;
 }
 

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "check/finding.hpp"
+#include "check/repeat_rules.hpp"
 #include "check/reporter.hpp"
 #include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
 
 // What a line says of itself, whatever the lines around it: its layout,
-// the findings of its fields and its place in the order of its type. It
+// the findings of its fields, its place in the order of its type, its
+// document key and whether it holds a byte that may be UTF-8. It
 // is the larger part of a line's check, and needs no state, so that
 // another thread can work it out ahead of the rules that span the file.
 struct PrecheckedLine {
@@ -21,6 +23,8 @@ struct PrecheckedLine {
   std::span<Finding> fieldFindings;  // moved out when reported
   std::string_view orderKey;
   std::string_view orderWords;  // empty: the type has no known order
+  KeyedLine keyed;
+  bool highBytes = true;  // false: every byte is below 0x80
 };
 
 // Where a line's prechecks stand among those of many lines, which share
@@ -32,6 +36,8 @@ struct PrecheckPlaces {
   std::uint32_t keyStart = 0;
   std::uint32_t keySize = 0;
   std::string_view orderWords;
+  KeyedLine keyed;
+  bool highBytes = true;
 };
 // Works out the line's own findings, appended to `findings`, and its order
 // key, appended to `keys` (built in `scratch`).

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "check/display_text.hpp"
-#include "records/layout/document_key.hpp"
 
 namespace calvetor::check {
 namespace {
@@ -24,17 +23,26 @@ std::string Described(std::string_view text, const layout::DocumentKey& key) {
 
 }  // namespace
 
+KeyedLine KeyLine(std::string_view text) {
+  KeyedLine keyed;
+  keyed.key = layout::DocumentKeyOf(text);
+  if (keyed.key != nullptr) {
+    keyed.keyHash = layout::DocumentKeyHash(text, *keyed.key);
+    keyed.lineHash = layout::LineHash(text);
+  }
+  return keyed;
+}
+
 void RepeatRules::checkLine(const CheckedLine& line, std::string_view orderKey,
-                            Reporter& reporter) {
-  const layout::DocumentKey* key = layout::DocumentKeyOf(line.text);
+                            const KeyedLine& keyed, Reporter& reporter) {
+  const layout::DocumentKey* key = keyed.key;
   if (key == nullptr) return;
   if (line.type() != type_) {
     lines_ = {};  // its memory too
     type_ = line.type();
   }
   const KeyLineRun::Earlier earlier = lines_.note(
-      layout::DocumentKeyHash(line.text, *key), layout::LineHash(line.text),
-      line.number, orderKey, key->holdsOrder);
+      keyed.keyHash, keyed.lineHash, line.number, orderKey, key->holdsOrder);
   if (earlier.line == 0) return;
   const std::string noun(key->noun);
   const std::string earlierLine = std::to_string(earlier.line);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace calvetor {
 namespace {
 
@@ -85,10 +89,17 @@ bool LooksBinary(std::string_view firstLine) {
          !LooksUtf16(firstLine);
 }
 
-// Eight bytes at a time: the checker passes every line here.
+// Sixteen bytes at a time: the checker passes every line here.
 bool HasHighBytes(std::string_view line) {
-  constexpr std::uint64_t kHighBits = 0x8080808080808080;
   std::size_t at = 0;
+#if defined(__SSE2__)
+  for (; at + 16 <= line.size(); at += 16) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
+    if (_mm_movemask_epi8(bytes) != 0) return true;
+  }
+#endif
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
   for (; at + 8 <= line.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, line.data() + at, sizeof word);

@@ -55,10 +55,14 @@ TEST(ColumnClasses, MarkEachColumnByWhatItHolds) {
       one.addRange(static_cast<unsigned>(column), 1);
       const bool digit = byte >= '0' && byte <= '9';
       const bool blank = byte == ' ';
-      EXPECT_EQ(classes.digits.low, digit ? one.low : 0u) << column << " " << byte;
-      EXPECT_EQ(classes.digits.high, digit ? one.high : 0u) << column << " " << byte;
-      EXPECT_EQ(classes.blanks.low, blank ? one.low : 0u) << column << " " << byte;
-      EXPECT_EQ(classes.blanks.high, blank ? one.high : 0u) << column << " " << byte;
+      EXPECT_EQ(classes.digits.low, digit ? one.low : 0u)
+          << column << " " << byte;
+      EXPECT_EQ(classes.digits.high, digit ? one.high : 0u)
+          << column << " " << byte;
+      EXPECT_EQ(classes.blanks.low, blank ? one.low : 0u)
+          << column << " " << byte;
+      EXPECT_EQ(classes.blanks.high, blank ? one.high : 0u)
+          << column << " " << byte;
     }
   }
 }
@@ -69,7 +73,8 @@ TEST(FieldShapes, FindWhatTheFieldByFieldCheckFinds) {
   const std::string replacements = std::string("0159 AZx/:-|\0", 13) + "\xE9";
   std::vector<std::string> lines = ValidBody();
   for (const std::string_view type : {"88SME", "88SMS"}) {
-    lines.push_back(RecordLine(type).at(6, kCompanyCnpj).at(20, "SEM MOVIMENTO"));
+    lines.push_back(
+        RecordLine(type).at(6, kCompanyCnpj).at(20, "SEM MOVIMENTO"));
   }
   std::set<std::string_view> layouts;
   for (const std::string& valid : lines) {

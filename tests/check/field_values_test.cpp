@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "check/field_values.hpp"
@@ -52,6 +53,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueTest{"AllBlank", check::AllBlank, ' '},
                       ValueTest{"AllZeros", check::AllZeros, '0'}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The check digits summed eight characters at a time agree with the sums
+// written out, for digits, letters and every byte a field may hold.
+bool CnpjCheckDigitsOneByOne(std::string_view text) {
+  const auto digit = [&](std::size_t count, int firstWeight) {
+    int sum = 0;
+    int weight = firstWeight;
+    for (std::size_t i = 0; i < count; ++i) {
+      sum += (text[i] - '0') * weight;
+      weight = weight == 2 ? 9 : weight - 1;
+    }
+    const int remainder = sum % 11;
+    return remainder < 2 ? 0 : 11 - remainder;
+  };
+  return digit(12, 5) == text[12] - '0' && digit(13, 6) == text[13] - '0';
+}
+
+TEST(CnpjCheckDigits, AgreeWithTheSumsWrittenOut) {
+  for (const std::string_view valid :
+       {"11222333000181", "12345678000195", "12ABC34501DE35"}) {
+    EXPECT_TRUE(check::HasCnpjCheckDigits(valid)) << valid;
+  }
+  std::mt19937 random(2026);
+  const std::string alphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ /.-\xE9";
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(14, '0');
+    for (char& c : text) c = alphabet[pick(random)];
+    // Half of them with check digits that hold when summed one by one.
+    if (round % 2 == 0) {
+      for (char last = '0'; last <= '9'; ++last) {
+        text[13] = last;
+        for (char before = '0'; before <= '9'; ++before) {
+          text[12] = before;
+          if (CnpjCheckDigitsOneByOne(text)) break;
+        }
+        if (CnpjCheckDigitsOneByOne(text)) break;
+      }
+    }
+    ASSERT_EQ(check::HasCnpjCheckDigits(text), CnpjCheckDigitsOneByOne(text))
+        << text;
+  }
+}
 
 }  // namespace
 }  // namespace calvetor
