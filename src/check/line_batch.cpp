@@ -17,7 +17,7 @@ void LineBatch::add(std::string_view text, LineBreak lineBreak,
   text_.append(text);
   const CheckedLine line{text, number, lineBreak};
   lines_.push_back({start, static_cast<std::uint32_t>(text.size()), lineBreak,
-                    Precheck(line, findings_, keys_, scratch_)});
+                    Precheck(line, findings_, keys_)});
 }
 
 void LineBatch::handOver(FileChecker& checker) {

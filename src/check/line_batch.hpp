@@ -37,7 +37,6 @@ class LineBatch {
   std::vector<Line> lines_;
   std::vector<Finding> findings_;
   std::string keys_;
-  std::string scratch_;
 };
 
 }  // namespace calvetor::check

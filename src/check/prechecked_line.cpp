@@ -23,7 +23,7 @@ class AppendingSink final : public FindingSink {
 }  // namespace
 
 PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-                        std::string& keys, std::string& scratch) {
+                        std::string& keys) {
   PrecheckPlaces places;
   places.record = layout::LayoutOf(line.text);
   places.firstFinding = static_cast<std::uint32_t>(findings.size());
@@ -36,8 +36,7 @@ PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
       static_cast<std::uint32_t>(findings.size()) - places.firstFinding;
   places.keyStart = static_cast<std::uint32_t>(keys.size());
   if (line.text.size() >= kRecordWidth) {
-    places.orderWords = layout::OrderKey(line.text, scratch);
-    keys.append(scratch);
+    places.orderWords = layout::AppendOrderKey(line.text, keys);
   }
   places.keySize = static_cast<std::uint32_t>(keys.size()) - places.keyStart;
   places.keyed = KeyLine(line.text);

@@ -40,9 +40,9 @@ struct PrecheckPlaces {
   bool highBytes = true;
 };
 // Works out the line's own findings, appended to `findings`, and its order
-// key, appended to `keys` (built in `scratch`).
+// key, appended to `keys`.
 PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-                        std::string& keys, std::string& scratch);
+                        std::string& keys);
 // The line's prechecks, pointing into the storage they were appended to.
 PrecheckedLine Resolve(const PrecheckPlaces& places,
                        std::vector<Finding>& findings, const std::string& keys);

@@ -7,10 +7,34 @@
 
 #include "records/text_encoding.hpp"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace calvetor {
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+
+// The first CR or LF in [first, last), or `last`: one pass over a line's
+// bytes finds its break, whichever it is.
+const char* FindLineBreak(const char* first, const char* last) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; last - first >= 16; first += 16) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+    const int found = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (found != 0) return first + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  for (; first != last; ++first) {
+    if (*first == '\r' || *first == '\n') return first;
+  }
+  return last;
+}
 
 }  // namespace
 
@@ -104,11 +128,9 @@ bool LineReader::next(std::string_view& line) {
   for (;;) {
     const char* first = buffer_.data() + begin_;
     const char* last = buffer_.data() + end_;
-    const auto* lf = static_cast<const char*>(
-        std::memchr(first, '\n', static_cast<std::size_t>(last - first)));
-    const char* limit = lf != nullptr ? lf : last;
-    const auto* cr = static_cast<const char*>(
-        std::memchr(first, '\r', static_cast<std::size_t>(limit - first)));
+    const char* found = FindLineBreak(first, last);
+    const char* cr = found != last && *found == '\r' ? found : nullptr;
+    const char* lf = found != last && *found == '\n' ? found : nullptr;
 
     const char* stop = nullptr;
     std::size_t breakLength = 0;

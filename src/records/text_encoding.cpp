@@ -89,14 +89,22 @@ bool LooksBinary(std::string_view firstLine) {
          !LooksUtf16(firstLine);
 }
 
-// Sixteen bytes at a time: the checker passes every line here.
+// Sixteen bytes at a time, the high bits of a whole line gathered before
+// they are tested: the checker passes every line here.
 bool HasHighBytes(std::string_view line) {
   std::size_t at = 0;
 #if defined(__SSE2__)
-  for (; at + 16 <= line.size(); at += 16) {
-    const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(line.data() + at));
-    if (_mm_movemask_epi8(bytes) != 0) return true;
+  if (line.size() >= 16) {
+    const auto load = [&](std::size_t from) {
+      return _mm_loadu_si128(
+          reinterpret_cast<const __m128i*>(line.data() + from));
+    };
+    // The last sixteen bytes overlap those before: no byte is left over.
+    __m128i gathered = load(line.size() - 16);
+    for (; at + 16 <= line.size(); at += 16) {
+      gathered = _mm_or_si128(gathered, load(at));
+    }
+    return _mm_movemask_epi8(gathered) != 0;
   }
 #endif
   constexpr std::uint64_t kHighBits = 0x8080808080808080;

@@ -43,6 +43,10 @@ constexpr TypeOrder kDocumentOrders[] = {
 
 std::string_view OrderKey(std::string_view line, std::string& key) {
   key.clear();
+  return AppendOrderKey(line, key);
+}
+
+std::string_view AppendOrderKey(std::string_view line, std::string& key) {
   const std::string_view type = kType.of(line);
   const char subtype = kSubtype.of(line)[0];
   if (type == "61") {

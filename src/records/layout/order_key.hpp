@@ -13,5 +13,7 @@ namespace calvetor::layout {
 // empty for a type without a known order. Meant for lines of full width,
 // whose every key field is whole.
 std::string_view OrderKey(std::string_view line, std::string& key);
+// The same, appended to what `key` holds.
+std::string_view AppendOrderKey(std::string_view line, std::string& key);
 
 }  // namespace calvetor::layout

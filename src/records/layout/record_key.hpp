@@ -13,7 +13,16 @@ namespace calvetor::layout {
 // Inline: every line of a file builds its keys.
 inline void AppendKey(std::string& key, std::string_view line,
                       FieldList fields) {
-  for (const Field* field : fields) key.append(field->of(line));
+  std::size_t width = 0;
+  for (const Field* field : fields) width += field->of(line).size();
+  std::size_t at = key.size();
+  // Grown once, the copies then need no test of room each.
+  key.resize(at + width);
+  for (const Field* field : fields) {
+    const std::string_view part = field->of(line);
+    part.copy(key.data() + at, part.size());
+    at += part.size();
+  }
 }
 
 }  // namespace calvetor::layout
