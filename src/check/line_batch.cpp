@@ -13,11 +13,26 @@ void LineBatch::clear() {
 
 void LineBatch::add(std::string_view text, LineBreak lineBreak,
                     std::uint64_t number) {
+  if (lines_.empty()) firstNumber_ = number;
   const auto start = static_cast<std::uint32_t>(text_.size());
   text_.append(text);
-  const CheckedLine line{text, number, lineBreak};
-  lines_.push_back({start, static_cast<std::uint32_t>(text.size()), lineBreak,
-                    Precheck(line, findings_, keys_)});
+  lines_.push_back(
+      {start, static_cast<std::uint32_t>(text.size()), lineBreak, {}});
+}
+
+void LineBatch::clearPrechecks() {
+  findings_.clear();
+  keys_.clear();
+}
+
+void LineBatch::precheck() {
+  const std::string_view text(text_);
+  std::uint64_t number = firstNumber_;
+  for (Line& line : lines_) {
+    line.prechecks =
+        Precheck({text.substr(line.start, line.size), number++, line.lineBreak},
+                 findings_, keys_);
+  }
 }
 
 void LineBatch::handOver(FileChecker& checker) {

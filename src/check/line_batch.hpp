@@ -15,8 +15,13 @@ namespace calvetor::check {
 class LineBatch {
  public:
   void clear();
+  // Lines come numbered one after the other.
   void add(std::string_view text, LineBreak lineBreak, std::uint64_t number);
-  // Gives every line to `checker`, in order.
+  // Works out the prechecks of every line added; on any thread.
+  void precheck();
+  // Drops what an unfinished precheck left.
+  void clearPrechecks();
+  // Gives every line to `checker`, in order, once prechecked.
   void handOver(FileChecker& checker);
 
   std::size_t lines() const { return lines_.size(); }
@@ -33,6 +38,7 @@ class LineBatch {
     LineBreak lineBreak;
     PrecheckPlaces prechecks;
   };
+  std::uint64_t firstNumber_ = 0;
   std::string text_;
   std::vector<Line> lines_;
   std::vector<Finding> findings_;

@@ -4,13 +4,15 @@
 
 namespace calvetor::check {
 
-ReadAhead::ReadAhead(Producer produce, std::size_t batchBytes)
-    : batchBytes_(batchBytes) {
+ReadAhead::ReadAhead(Producer produce, std::size_t batchBytes,
+                     Prechecker prechecker)
+    : batchBytes_(batchBytes), prechecker_(prechecker) {
   for (LineBatch& batch : batches_) free_.push_back(&batch);
   thread_ = std::thread([this, produce = std::move(produce)] { run(produce); });
 }
 
-ReadAhead::ReadAhead(LineReader& reader, std::size_t batchBytes)
+ReadAhead::ReadAhead(LineReader& reader, std::size_t batchBytes,
+                     Prechecker prechecker)
     : ReadAhead(
           [&reader](Lines& lines) {
             std::string_view line;
@@ -24,7 +26,7 @@ ReadAhead::ReadAhead(LineReader& reader, std::size_t batchBytes)
                         reader.lineEnd());
             }
           },
-          batchBytes) {}
+          batchBytes, prechecker) {}
 
 ReadAhead::~ReadAhead() {
   {
@@ -48,9 +50,44 @@ LineBatch* ReadAhead::takeFree() {
 void ReadAhead::publish(LineBatch* batch) {
   {
     std::lock_guard lock(mutex_);
-    ready_.push_back(batch);
+    ready_.push_back({batch, Stage::Waiting});
   }
   changed_.notify_all();
+}
+
+void ReadAhead::precheck(Published& entry, std::unique_lock<std::mutex>& lock) {
+  entry.stage = Stage::Prechecking;
+  lock.unlock();
+  try {
+    entry.batch->clearPrechecks();
+    entry.batch->precheck();
+  } catch (...) {
+    // Out of memory, say: the batch waits again, for the other thread to
+    // try or for the failure to end the check.
+    lock.lock();
+    entry.stage = Stage::Waiting;
+    changed_.notify_all();
+    throw;
+  }
+  lock.lock();
+  entry.stage = Stage::Prechecked;
+  changed_.notify_all();
+}
+
+void ReadAhead::precheckWaiting() {
+  if (prechecker_ == Prechecker::Caller) return;
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    Published* waiting = nullptr;
+    for (Published& entry : ready_) {
+      if (entry.stage == Stage::Waiting) {
+        waiting = &entry;
+        break;
+      }
+    }
+    if (waiting == nullptr || stopping_) return;
+    precheck(*waiting, lock);
+  }
 }
 
 void ReadAhead::Lines::add(std::string_view text, LineBreak lineBreak,
@@ -60,6 +97,7 @@ void ReadAhead::Lines::add(std::string_view text, LineBreak lineBreak,
   batch_->endOffset = endOffset;
   if (batch_->bytes() >= owner_.batchBytes_) {
     owner_.publish(std::exchange(batch_, nullptr));
+    owner_.precheckWaiting();
   }
 }
 
@@ -70,10 +108,11 @@ void ReadAhead::run(const Producer& produce) {
     if (lines.batch_ == nullptr) lines.batch_ = takeFree();
     lines.batch_->last = true;
     publish(std::exchange(lines.batch_, nullptr));
+    precheckWaiting();
   } catch (const Stopped&) {
   } catch (...) {
     // The lines taken before the failure are checked, as they would be
-    // without a thread of their own.
+    // without a thread of their own; the caller prechecks what is left.
     if (lines.batch_ != nullptr) publish(lines.batch_);
     std::lock_guard lock(mutex_);
     failure_ = std::current_exception();
@@ -88,13 +127,26 @@ void ReadAhead::run(const Producer& produce) {
 LineBatch* ReadAhead::next() {
   std::unique_lock lock(mutex_);
   if (lastTaken_) return nullptr;
-  changed_.wait(lock, [&] { return !ready_.empty() || finished_; });
-  if (ready_.empty()) {
-    // Finished without a last batch: the reading failed.
-    if (failure_) std::rethrow_exception(failure_);
-    return nullptr;
+  for (;;) {
+    changed_.wait(lock, [&] { return !ready_.empty() || finished_; });
+    if (ready_.empty()) {
+      // Finished without a last batch: the reading failed.
+      if (failure_) std::rethrow_exception(failure_);
+      return nullptr;
+    }
+    Published& front = ready_.front();
+    if (front.stage == Stage::Prechecked) break;
+    if (front.stage == Stage::Waiting &&
+        (prechecker_ != Prechecker::ReadingThread || finished_)) {
+      // The reading thread is busy reading, or done: the batch needed
+      // next is prechecked here rather than waited for.
+      precheck(front, lock);
+      break;
+    }
+    // Being prechecked by the reading thread, or left to it.
+    changed_.wait(lock);
   }
-  LineBatch* batch = ready_.front();
+  LineBatch* batch = ready_.front().batch;
   ready_.pop_front();
   lastTaken_ = batch->last;
   return batch;

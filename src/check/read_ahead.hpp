@@ -17,12 +17,19 @@
 
 namespace calvetor::check {
 
-// Takes a file's lines on a thread of its own, a batch at a time, and
-// prechecks them there, while the caller runs the rules that span the
-// file on the batches before: the check of a large file then keeps both
-// cores busy. A few batches are in flight, so memory stays flat.
+// Takes a file's lines on a thread of its own, a batch at a time, while
+// the caller runs the rules that span the file on the batches before: the
+// check of a large file then keeps both cores busy. Each batch is
+// prechecked by whichever thread is free first, the reading one after it
+// read the batch or the caller when the batch is the next it needs, so
+// neither waits on the other while work is left. A few batches are in
+// flight, so memory stays flat.
 class ReadAhead {
  public:
+  // Which threads precheck the batches: both in use; one alone for the
+  // tests that show each gives the same lines.
+  enum class Prechecker : std::uint8_t { Either, ReadingThread, Caller };
+
   // What the reading thread hands its lines to, in order.
   class Lines {
    public:
@@ -41,16 +48,18 @@ class ReadAhead {
   // `lines`; what it throws is thrown by next() after the lines before.
   using Producer = std::function<void(Lines& lines)>;
 
-  explicit ReadAhead(Producer produce, std::size_t batchBytes = kBatchBytes);
+  explicit ReadAhead(Producer produce, std::size_t batchBytes = kBatchBytes,
+                     Prechecker prechecker = Prechecker::Either);
   // The lines of `reader`, which is open, to its end or to a failure.
-  explicit ReadAhead(LineReader& reader, std::size_t batchBytes = kBatchBytes);
+  explicit ReadAhead(LineReader& reader, std::size_t batchBytes = kBatchBytes,
+                     Prechecker prechecker = Prechecker::Either);
   // Stops the reading where it is.
   ~ReadAhead();
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
-  // The next batch, in the file's order, or the failure of the reading
-  // thrown here; after the batch marked last, null.
+  // The next batch, in the file's order and prechecked, or the failure of
+  // the reading thrown here; after the batch marked last, null.
   LineBatch* next();
   // Gives back a batch taken with next(), to be filled again.
   void recycle(LineBatch* batch);
@@ -59,17 +68,31 @@ class ReadAhead {
 
  private:
   struct Stopped {};
+  enum class Stage : std::uint8_t { Waiting, Prechecking, Prechecked };
+  struct Published {
+    LineBatch* batch;
+    Stage stage;
+  };
 
   void run(const Producer& produce);
   LineBatch* takeFree();  // throws Stopped when the reading is to end
   void publish(LineBatch* batch);
+  // On the reading thread: prechecks the published batches no thread has
+  // taken up, oldest first.
+  void precheckWaiting();
+  // Prechecks `entry`'s batch with the lock released; `lock` holds
+  // mutex_ before and after.
+  void precheck(Published& entry, std::unique_lock<std::mutex>& lock);
 
   const std::size_t batchBytes_;
+  const Prechecker prechecker_;
   std::array<LineBatch, 3> batches_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<LineBatch*> free_;
-  std::deque<LineBatch*> ready_;
+  // In the file's order; an entry stays in place while its batch is
+  // prechecked, so a reference to it does not move.
+  std::deque<Published> ready_;
   std::exception_ptr failure_;
   bool finished_ = false;  // the reading thread publishes nothing more
   bool lastTaken_ = false;

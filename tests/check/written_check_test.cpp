@@ -94,14 +94,16 @@ TEST(StreamedLines, BlocksCutAnywhereGiveTheFindingsOfTheWholeBytes) {
   }
 }
 
-// The file read through batches of at most `batchBytes` bytes.
-std::vector<std::string> ReadAheadInBatches(const std::filesystem::path& path,
-                                            std::size_t batchBytes) {
+// The file read through batches of at most `batchBytes` bytes, prechecked
+// by `prechecker`.
+std::vector<std::string> ReadAheadInBatches(
+    const std::filesystem::path& path, std::size_t batchBytes,
+    check::ReadAhead::Prechecker prechecker) {
   FindingTexts sink;
   LineReader reader(FileRole::Merged, path);
   reader.open();
   check::FileChecker checker(sink);
-  check::ReadAhead batches(reader, batchBytes);
+  check::ReadAhead batches(reader, batchBytes, prechecker);
   while (check::LineBatch* batch = batches.next()) {
     batch->handOver(checker);
     batches.recycle(batch);
@@ -110,16 +112,24 @@ std::vector<std::string> ReadAheadInBatches(const std::filesystem::path& path,
   return sink.texts;
 }
 
+// Whichever thread prechecks a batch, the reading one, the caller or the
+// first of them free, the findings are those of the whole bytes.
 TEST(ReadAhead, BatchesOfAnySizeGiveTheFindingsOfTheWholeBytes) {
+  using Prechecker = check::ReadAhead::Prechecker;
   TempDir dir;
   for (const std::string& bytes : Samples()) {
     WriteBytes(dir / "a.txt", bytes);
     const std::vector<std::string> expected = AtOnce(bytes);
-    for (const std::size_t batchBytes :
-         {std::size_t{1}, std::size_t{127}, std::size_t{128}, std::size_t{300},
-          check::ReadAhead::kBatchBytes}) {
-      EXPECT_EQ(ReadAheadInBatches(dir / "a.txt", batchBytes), expected)
-          << "batches of " << batchBytes << " bytes";
+    for (const Prechecker prechecker :
+         {Prechecker::Either, Prechecker::ReadingThread, Prechecker::Caller}) {
+      for (const std::size_t batchBytes :
+           {std::size_t{1}, std::size_t{127}, std::size_t{128},
+            std::size_t{300}, check::ReadAhead::kBatchBytes}) {
+        EXPECT_EQ(ReadAheadInBatches(dir / "a.txt", batchBytes, prechecker),
+                  expected)
+            << "batches of " << batchBytes << " bytes, prechecker "
+            << static_cast<int>(prechecker);
+      }
     }
   }
 }
