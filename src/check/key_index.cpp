@@ -31,8 +31,6 @@ KeyText& KeyText::add(std::string_view part) {
   const std::size_t length = std::min(room, part.size());
   std::memcpy(buffer_ + size_, part.data(), length);
   size_ += length;
-  // A separator keeps "1"+"23" apart from "12"+"3".
-  if (size_ < sizeof(buffer_)) buffer_[size_++] = '|';
   return *this;
 }
 

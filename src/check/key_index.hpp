@@ -11,7 +11,10 @@ namespace calvetor::check {
 // keys two different ones share a hash once in billions of files.
 std::uint64_t KeyHash(std::string_view key);
 
-// Builds a key from fields of a line without allocating.
+// Builds a key from fields of a line without allocating. The fields have
+// fixed widths and the lines are whole, so they need nothing between them:
+// fields that stand side by side in one record and apart in another make
+// the same key.
 class KeyText {
  public:
   KeyText& add(std::string_view part);

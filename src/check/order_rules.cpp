@@ -11,12 +11,13 @@ void OrderRules::checkLine(const CheckedLine& line, std::string_view key,
     previousType_.clear();
     return;
   }
-  if (line.type() == previousType_ && key < std::string_view(previousKey_)) {
+  const bool sameType = line.type() == previousType_;
+  if (sameType && key < std::string_view(previousKey_)) {
     reporter.line(line, Rule::OrderInsideType,
                   "depois da linha " + std::to_string(previousLine_),
                   "ordem crescente de " + std::string(words));
   }
-  previousType_ = line.type();
+  if (!sameType) previousType_ = line.type();
   previousKey_.assign(key);
   previousLine_ = line.number;
 }

@@ -35,6 +35,10 @@ constexpr KeyPart kItemKeyOf54[] = {
     {"CNPJ", &k54::cnpj},     {"modelo", &k54::model}, {"série", &k54::series},
     {"número", &k54::number}, {"CFOP", &k54::cfop},
 };
+// The same fields stand side by side in a 54: its key is read in place.
+constexpr Field kItemKey54 = layout::Joined(
+    "Documento do Item", std::array{&k54::cnpj, &k54::model, &k54::series,
+                                    &k54::number, &k54::cfop});
 
 // A 51 has no model: the validator takes it for model 01.
 constexpr std::array kIpiKeyOf50 = {
@@ -146,10 +150,10 @@ void ReferenceRules::checkLine(const CheckedLine& line, Reporter& reporter) {
     if (item < "001" || item > "990") return;
     // The items of a document follow one another: once its 50 is found,
     // the next items need no lookup.
-    const KeyText key = KeyTextOf(t, kItemKeyOf54);
-    if (key.text() == foundItemKey_) return;
-    if (itemKeys_.contains(key.hash())) {
-      foundItemKey_.assign(key.text());
+    const std::string_view key = kItemKey54.of(t);
+    if (key == foundItemKey_) return;
+    if (itemKeys_.contains(KeyHash(key))) {
+      foundItemKey_.assign(key);
     } else {
       missing(line, Rule::ItemWithoutDocument, Described(t, kItemKeyOf54),
               "50");
