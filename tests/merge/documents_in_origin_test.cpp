@@ -76,30 +76,34 @@ INSTANTIATE_TEST_SUITE_P(
                                   0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Lookups overlap a few lines at a time: a count over many more documents
-// than that must still see each of them once.
+// Many documents, the secondary's from the last to the first, a few of
+// them twice in either file: each of the secondary's lines whose document
+// the origin holds counts once.
 TEST(DocumentsInOriginMany, EveryLookupIsCounted) {
   const auto document = [](int number) {
     std::string digits = std::to_string(number);
     digits.insert(0, 6 - digits.size(), '0');
     return With(LineOf("50"), 46, digits);
   };
-  // The last lines of each file are those looked up last: the origin's
-  // 101 to 400, the secondary's 1 to 400.
+  // The origin's 101 to 400 and 200 again, the secondary's 400 down to 1
+  // and 150 and 50 again.
   Lines origin;
   for (int number = 101; number <= 400; ++number) {
     origin.push_back(document(number));
   }
+  origin.push_back(document(200));
   Lines secondary;
-  for (int number = 1; number <= 400; ++number) {
+  for (int number = 400; number >= 1; --number) {
     secondary.push_back(document(number));
   }
+  secondary.push_back(document(150));
+  secondary.push_back(document(50));
   TempDir dir;
   const MergeResult result =
       MergeBytes(dir, CrLf(File(origin)), CrLf(File(secondary)), "NENHUM");
   ASSERT_TRUE(result.outcome.succeeded())
       << DescribeFailure(*result.outcome.failure);
-  EXPECT_EQ(result.outcome.secondaryDocumentsInOrigin, 300u);
+  EXPECT_EQ(result.outcome.secondaryDocumentsInOrigin, 301u);
 }
 
 }  // namespace
