@@ -31,21 +31,27 @@ void DocumentKeySet::settle() {
 
 void DocumentKeySet::Matches::ask(std::string_view line) {
   std::uint64_t key = 0;
-  if (KeyOf(line, key)) asked_.push_back(key);
+  if (set_.keys_.empty() || !KeyOf(line, key)) return;
+  asked_.push_back(key);
+  if (asked_.size() >= chunkKeys_) countAsked();
 }
 
-std::uint64_t DocumentKeySet::Matches::total() {
+void DocumentKeySet::Matches::countAsked() {
   std::sort(asked_.begin(), asked_.end());
-  std::uint64_t total = 0;
   auto held = set_.keys_.begin();
   const auto end = set_.keys_.end();
   for (const std::uint64_t key : asked_) {
     while (held != end && *held < key) ++held;
     if (held == end) break;
-    if (*held == key) ++total;
+    if (*held == key) ++total_;
   }
+  asked_.clear();
+}
+
+std::uint64_t DocumentKeySet::Matches::total() {
+  countAsked();
   asked_ = {};  // its memory too
-  return total;
+  return total_;
 }
 
 }  // namespace calvetor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,17 +19,27 @@ class DocumentKeySet {
   // Sorts the keys added; call once after the last add, before any count.
   void settle();
 
-  // Counts the lines whose document the set holds.
+  // Counts the lines whose document the set holds. The keys asked are
+  // counted a list of `chunkKeys` at a time, so that a secondary far larger
+  // than the origin costs no more memory than that list.
   class Matches {
    public:
-    explicit Matches(const DocumentKeySet& set) : set_(set) {}
+    static constexpr std::size_t kChunkKeys = std::size_t{1} << 20;
+
+    explicit Matches(const DocumentKeySet& set,
+                     std::size_t chunkKeys = kChunkKeys)
+        : set_(set), chunkKeys_(chunkKeys) {}
     void ask(std::string_view line);
     // The count of every line asked.
     std::uint64_t total();
 
    private:
+    void countAsked();
+
     const DocumentKeySet& set_;
+    const std::size_t chunkKeys_;
     std::vector<std::uint64_t> asked_;
+    std::uint64_t total_ = 0;
   };
 
  private:

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/valid_records.hpp"
+#include "merge/document_key_set.hpp"
 #include "support/record_lines.hpp"
 
 namespace calvetor {
@@ -76,34 +77,52 @@ INSTANTIATE_TEST_SUITE_P(
                                   0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Many documents, the secondary's from the last to the first, a few of
-// them twice in either file: each of the secondary's lines whose document
-// the origin holds counts once.
-TEST(DocumentsInOriginMany, EveryLookupIsCounted) {
-  const auto document = [](int number) {
-    std::string digits = std::to_string(number);
-    digits.insert(0, 6 - digits.size(), '0');
-    return With(LineOf("50"), 46, digits);
-  };
-  // The origin's 101 to 400 and 200 again, the secondary's 400 down to 1
-  // and 150 and 50 again.
+std::string Document(int number) {
+  std::string digits = std::to_string(number);
+  digits.insert(0, 6 - digits.size(), '0');
+  return With(LineOf("50"), 46, digits);
+}
+
+// The origin's documents 101 to 400 and 200 again; the secondary's 400
+// down to 1 and 150 and 50 again: 301 of its lines have their document in
+// the origin.
+Lines ManyInOrigin() {
   Lines origin;
   for (int number = 101; number <= 400; ++number) {
-    origin.push_back(document(number));
+    origin.push_back(Document(number));
   }
-  origin.push_back(document(200));
+  origin.push_back(Document(200));
+  return origin;
+}
+Lines ManyInSecondary() {
   Lines secondary;
   for (int number = 400; number >= 1; --number) {
-    secondary.push_back(document(number));
+    secondary.push_back(Document(number));
   }
-  secondary.push_back(document(150));
-  secondary.push_back(document(50));
+  secondary.push_back(Document(150));
+  secondary.push_back(Document(50));
+  return secondary;
+}
+
+TEST(DocumentsInOriginMany, EveryLineIsCountedOnce) {
   TempDir dir;
-  const MergeResult result =
-      MergeBytes(dir, CrLf(File(origin)), CrLf(File(secondary)), "NENHUM");
+  const MergeResult result = MergeBytes(
+      dir, CrLf(File(ManyInOrigin())), CrLf(File(ManyInSecondary())), "NENHUM");
   ASSERT_TRUE(result.outcome.succeeded())
       << DescribeFailure(*result.outcome.failure);
   EXPECT_EQ(result.outcome.secondaryDocumentsInOrigin, 301u);
+}
+
+// The secondary's keys counted a short list at a time give the same count.
+TEST(DocumentsInOriginMany, AreCountedTheSameInListsOfAnyLength) {
+  DocumentKeySet origin;
+  for (const std::string& line : ManyInOrigin()) origin.add(line);
+  origin.settle();
+  for (const std::size_t chunk : {1, 2, 3, 7, 64, 1000}) {
+    DocumentKeySet::Matches matches(origin, chunk);
+    for (const std::string& line : ManyInSecondary()) matches.ask(line);
+    EXPECT_EQ(matches.total(), 301u) << "lists of " << chunk;
+  }
 }
 
 }  // namespace
