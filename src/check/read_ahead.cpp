@@ -2,13 +2,18 @@
 
 #include <utility>
 
+#include "records/interrupt_cleanup.hpp"
+
 namespace calvetor::check {
 
 ReadAhead::ReadAhead(Producer produce, std::size_t batchBytes,
                      Prechecker prechecker)
     : batchBytes_(batchBytes), prechecker_(prechecker) {
   for (LineBatch& batch : batches_) free_.push_back(&batch);
-  thread_ = std::thread([this, produce = std::move(produce)] { run(produce); });
+  thread_ = std::thread([this, produce = std::move(produce)] {
+    KeepInterruptsOffThisThread();
+    run(produce);
+  });
 }
 
 ReadAhead::ReadAhead(LineReader& reader, std::size_t batchBytes,

@@ -6,6 +6,7 @@
 
 #include "check/file_checker.hpp"
 #include "check/streamed_lines.hpp"
+#include "records/interrupt_cleanup.hpp"
 
 namespace calvetor::check {
 namespace {
@@ -44,7 +45,10 @@ void WrittenCheck::opened(NativeFile reader) {
     verification_ = {};
   }
   reader_ = std::move(reader);
-  thread_ = std::thread([this] { run(); });
+  thread_ = std::thread([this] {
+    KeepInterruptsOffThisThread();
+    run();
+  });
 }
 
 void WrittenCheck::wrote(std::uint64_t total) {

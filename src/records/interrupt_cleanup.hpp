@@ -13,6 +13,14 @@ namespace calvetor {
 // program, never with a message of success. Programs call it at start-up.
 void EndCleanlyOnInterrupt();
 
+// Called first by each thread the program starts besides its main one.
+// An interrupt is then handled by the main thread, at the step where it
+// stands, and not on a worker while the main thread goes on: a resumed
+// program could otherwise name its output between the interrupt and the
+// removal of its temporary name. (Windows calls its handler on a thread
+// of its own whatever the other threads do.)
+void KeepInterruptsOffThisThread();
+
 // Whether a line without its break stands on standard error, as a
 // progress line does: an interrupt then ends that line first, so that
 // what the shell writes next starts on a line of its own.

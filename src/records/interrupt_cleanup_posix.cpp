@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <array>
@@ -49,6 +50,15 @@ void EndCleanlyOnInterrupt() {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     ::sigaction(signal, &action, nullptr);
   }
+}
+
+void KeepInterruptsOffThisThread() {
+  sigset_t interrupts;
+  sigemptyset(&interrupts);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    sigaddset(&interrupts, signal);
+  }
+  ::pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
 }
 
 void SetTerminalLineOpen(bool open) {

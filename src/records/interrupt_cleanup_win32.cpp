@@ -44,6 +44,8 @@ BOOL WINAPI RemoveAndEnd(DWORD event) {
 
 void EndCleanlyOnInterrupt() { SetConsoleCtrlHandler(RemoveAndEnd, TRUE); }
 
+void KeepInterruptsOffThisThread() {}
+
 void SetTerminalLineOpen(bool open) {
   terminalLineOpen.store(open, std::memory_order_release);
 }
