@@ -75,28 +75,6 @@ void CheckItemNumber(const CheckedLine& line, Reporter& reporter) {
   }
 }
 
-// What Passes says of a field of a line whose digit columns (FieldShape)
-// are known to hold digits.
-bool PassesKnowingDigits(const Field& field, std::string_view value) {
-  switch (field.kind) {
-    case FieldKind::Cnpj:
-    case FieldKind::CnpjOrCpf:
-      if (AllZeros(value)) return true;
-      break;
-    case FieldKind::CompanyCnpj:
-      if (AllZeros(value)) return false;
-      break;
-    case FieldKind::Cfop:
-      return std::string_view("123567").find(value[0]) !=
-             std::string_view::npos;
-    default:
-      return Passes(field, value);
-  }
-  return HasCnpjCheckDigits(value) ||
-         (field.kind != FieldKind::Cnpj && value.starts_with("000") &&
-          IsValidCpf(value.substr(3)));
-}
-
 // Whether every field of the line passes, judged by the columns' classes
 // and by a look at each field they leave open; a line that fails is then
 // checked field by field, which names each fault in the layout's order.
@@ -109,8 +87,7 @@ bool AllFieldsPass(std::string_view text, const layout::RecordLayout& record) {
   }
   for (const Field* field : shape->others()) {
     const std::string_view value = field->of(text);
-    if (!PassesKnowingDigits(*field, value) &&
-        Judge(*field, value, text).broken) {
+    if (!Passes(*field, value) && Judge(*field, value, text).broken) {
       return false;
     }
   }

@@ -13,7 +13,8 @@ namespace {
 
 using layout::FieldKind;
 
-constexpr unsigned kColumns = 126;
+// Every national record's width: the columns a shape covers.
+constexpr auto kColumns = static_cast<unsigned>(layout::kRecordWidth);
 
 // Fields that fail unless every column holds a digit.
 bool NeedsDigits(FieldKind kind) {
