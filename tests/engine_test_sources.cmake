@@ -12,6 +12,7 @@ set(engine_test_sources
   merge/utf8_mark_test.cpp
   merge/verbatim_copy_test.cpp
   records/failure_text_test.cpp
+  records/key_columns_test.cpp
   records/layout_test.cpp
   records/line_reader_test.cpp
   records/line_run_copier_test.cpp

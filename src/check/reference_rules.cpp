@@ -180,13 +180,22 @@ void ReferenceRules::checkLine(const CheckedLine& line, Reporter& reporter) {
 void ReferenceRules::checkPrinterLine(const CheckedLine& line) {
   const char subtype = line.text[kSubtypeColumn - 1];
   const std::string_view day = kPrinterDay.of(line.text);
-  const std::uint64_t key = KeyHash(day);
-  if (subtype == 'M') {
-    printerDays_.add(key);
+  const bool dayOfMaster = subtype == 'M';
+  if (!dayOfMaster && subtype != 'A' && subtype != 'D' && subtype != 'I') {
     return;
   }
-  if (subtype != 'A' && subtype != 'D' && subtype != 'I') return;
-  if (printerDays_.contains(key)) return;
+  // The lines of a day follow their 60M: most need no lookup.
+  if (!dayOfMaster && day == knownPrinterDay_) return;
+  const std::uint64_t key = KeyHash(day);
+  if (dayOfMaster) {
+    printerDays_.add(key);
+    knownPrinterDay_.assign(day);
+    return;
+  }
+  if (printerDays_.contains(key)) {
+    knownPrinterDay_.assign(day);
+    return;
+  }
   WaitingPrinterLine waiting{key, line.number, {}, subtype};
   std::memcpy(waiting.daySerial.data(), day.data(), waiting.daySerial.size());
   waiting_.push_back(waiting);

@@ -101,9 +101,11 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   origin.setMeter(&progress);
   secondary.setMeter(&progress);
   progress.startPass(inputBytes, inputBytes);
-  const OriginIndex originIndex = IndexOrigin(origin);
+  OriginIndex originIndex = IndexOrigin(origin);
   const FileIndex secondaryIndex =
       IndexSecondary(secondary, originIndex, request.excludedType);
+  // Counted: its memory goes back before the writing and its check.
+  originIndex.documents = DocumentKeySet();
   hooks::Reach(hooks::RunPoint::InputsIndexed);
   outcome.originLeftOut = originIndex.body.leftOut;
   outcome.secondaryLeftOut = secondaryIndex.leftOut;

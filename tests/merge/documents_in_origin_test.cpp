@@ -125,5 +125,21 @@ TEST(DocumentsInOriginMany, AreCountedTheSameInListsOfAnyLength) {
   }
 }
 
+// Lists long enough to be sorted a bucket at a time: documents 1 to 30,000
+// and 100 again in the origin; 40,000 down to 20,001 and 25,000 again in
+// the secondary, 10,001 of its lines with their document in the origin.
+TEST(DocumentsInOriginMany, AreCountedInLongLists) {
+  DocumentKeySet origin;
+  for (int number = 1; number <= 30000; ++number) origin.add(Document(number));
+  origin.add(Document(100));
+  origin.settle();
+  DocumentKeySet::Matches matches(origin);
+  for (int number = 40000; number > 20000; --number) {
+    matches.ask(Document(number));
+  }
+  matches.ask(Document(25000));
+  EXPECT_EQ(matches.total(), 10001u);
+}
+
 }  // namespace
 }  // namespace calvetor

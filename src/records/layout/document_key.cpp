@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "records/layout/document_records.hpp"
+#include "records/layout/key_columns.hpp"
 #include "records/layout/printer_records.hpp"
 #include "records/layout/product_records.hpp"
 #include "records/text_hash.hpp"
@@ -37,33 +38,63 @@ constexpr std::array kFields70 = {&kType,       &k70::cnpj,      &k70::model,
                                   &k70::series, &k70::subseries, &k70::number,
                                   &k70::cfop};
 
+// The hash of the key's columns gathered side by side, as
+// DocumentKeyHash gives it for any line.
+template <const auto& kFields>
+std::uint64_t HashOfWholeLine(const char* line) {
+  using Columns = KeyColumns<kFields>;
+  char text[Columns::kWidth];
+  Columns::copy(line, text);
+  return TextHash({text, Columns::kWidth});
+}
+
 // A 50, 51 or 53 is sorted by its date, a 70 not at all: their keys
 // leave the date out, so their lines are not known to stand together.
-constexpr DocumentKey kKey50{"50", kFields50, "documento",
+constexpr DocumentKey kKey50{"50",
+                             kFields50,
+                             "documento",
                              "CNPJ, modelo, série, número, CFOP, emitente e "
-                             "alíquota"};
-constexpr DocumentKey kKey51{"51", kFields51, "documento",
-                             "CNPJ, série, número e CFOP"};
-constexpr DocumentKey kKey53{"53", kFields53, "documento",
-                             "CNPJ, modelo, série, número, CFOP e emitente"};
-constexpr DocumentKey kKey54{"54", kFields54, "item",
+                             "alíquota",
+                             false,
+                             HashOfWholeLine<kFields50>};
+constexpr DocumentKey kKey51{"51",        kFields51,
+                             "documento", "CNPJ, série, número e CFOP",
+                             false,       HashOfWholeLine<kFields51>};
+constexpr DocumentKey kKey53{
+    "53",        kFields53,
+    "documento", "CNPJ, modelo, série, número, CFOP e emitente",
+    false,       HashOfWholeLine<kFields53>};
+constexpr DocumentKey kKey54{"54",
+                             kFields54,
+                             "item",
                              "CNPJ, modelo, série, número, CFOP e número do "
                              "item",
-                             true};
-constexpr DocumentKey kKey60M{"60M", kFields60M, "registro",
-                              "data e equipamento", true};
-constexpr DocumentKey kKey60A{"60A", kFields60A, "registro",
+                             true,
+                             HashOfWholeLine<kFields54>};
+constexpr DocumentKey kKey60M{"60M",      kFields60M,
+                              "registro", "data e equipamento",
+                              true,       HashOfWholeLine<kFields60M>};
+constexpr DocumentKey kKey60A{"60A",
+                              kFields60A,
+                              "registro",
                               "data, equipamento e situação tributária ou "
                               "alíquota",
-                              true};
-constexpr DocumentKey kKey61{"61", kFields61, "documento",
+                              true,
+                              HashOfWholeLine<kFields60A>};
+constexpr DocumentKey kKey61{"61",
+                             kFields61,
+                             "documento",
                              "data, modelo, série, subsérie e números "
                              "inicial e final",
-                             true};
-constexpr DocumentKey kKey70{"70", kFields70, "documento",
-                             "CNPJ, modelo, série, subsérie, número e CFOP"};
-constexpr DocumentKey kKey75{"75", kProductKeyFields, "produto",
-                             "código do produto e validade", true};
+                             true,
+                             HashOfWholeLine<kFields61>};
+constexpr DocumentKey kKey70{
+    "70",        kFields70,
+    "documento", "CNPJ, modelo, série, subsérie, número e CFOP",
+    false,       HashOfWholeLine<kFields70>};
+constexpr DocumentKey kKey75{"75",      kProductKeyFields,
+                             "produto", "código do produto e validade",
+                             true,      HashOfWholeLine<kProductKeyFields>};
 
 constexpr std::size_t kLongestKey = [] {
   std::size_t longest = 0;
@@ -113,6 +144,7 @@ const DocumentKey* DocumentKeyOf(std::string_view line) {
 }
 
 std::uint64_t DocumentKeyHash(std::string_view line, const DocumentKey& key) {
+  if (line.size() >= kRecordWidth) return key.hashOfWholeLine(line.data());
   // The fields have fixed widths: side by side, they need no separator,
   // and neighbouring ones are copied as one.
   char text[kLongestKey];

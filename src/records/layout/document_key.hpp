@@ -20,6 +20,8 @@ struct DocumentKey {
   // Every field the type is sorted by (OrderKey) is one of the key's: in
   // a run in order, the lines of one key then stand side by side.
   bool holdsOrder = false;
+  // DocumentKeyHash of a line of full width, compiled for these fields.
+  std::uint64_t (*hashOfWholeLine)(const char* line) = nullptr;
 };
 
 // The key of the line's kind, or null for a line of no keyed kind or

@@ -1,6 +1,7 @@
 #include "records/layout/order_key.hpp"
 
 #include "records/layout/document_records.hpp"
+#include "records/layout/key_columns.hpp"
 #include "records/layout/printer_records.hpp"
 #include "records/layout/product_records.hpp"
 #include "records/layout/record_key.hpp"
@@ -23,20 +24,31 @@ constexpr std::array kByMonth60R = {&k60R::year, &k60R::month,
                                     &k60R::productCode};
 constexpr std::array kByProduct75 = {&k75::productCode};
 
+// Appends the fields' columns of the line, as AppendKey does: with the
+// widths known, when the line has them all.
+template <const auto& kFields>
+void AppendFields(std::string& key, std::string_view line) {
+  if (line.size() >= kRecordWidth) {
+    KeyColumns<kFields>::append(key, line.data());
+  } else {
+    AppendKey(key, line, kFields);
+  }
+}
+
 // The fields a type is sorted by, and what they are in words.
 struct TypeOrder {
   std::string_view type;
-  FieldList fields;
+  void (*append)(std::string& key, std::string_view line);
   std::string_view words;
 };
 constexpr TypeOrder kDocumentOrders[] = {
-    {"50", kByDate50, "data"},
-    {"51", kByDate51, "data"},
-    {"53", kByDate53, "data"},
-    {"55", kByDate55, "data"},
-    {"54", kByItem54, "CNPJ, série, número e item"},
-    {"56", kByItem56, "CNPJ, série, número e item"},
-    {"75", kByProduct75, "código do produto"},
+    {"50", AppendFields<kByDate50>, "data"},
+    {"51", AppendFields<kByDate51>, "data"},
+    {"53", AppendFields<kByDate53>, "data"},
+    {"55", AppendFields<kByDate55>, "data"},
+    {"54", AppendFields<kByItem54>, "CNPJ, série, número e item"},
+    {"56", AppendFields<kByItem56>, "CNPJ, série, número e item"},
+    {"75", AppendFields<kByProduct75>, "código do produto"},
 };
 
 }  // namespace
@@ -48,24 +60,26 @@ std::string_view OrderKey(std::string_view line, std::string& key) {
 
 std::string_view AppendOrderKey(std::string_view line, std::string& key) {
   const std::string_view type = kType.of(line);
-  const char subtype = kSubtype.of(line)[0];
+  // A line of two columns or fewer has no subtype.
+  const std::string_view subtypeColumn = kSubtype.of(line);
+  const char subtype = subtypeColumn.empty() ? '\0' : subtypeColumn[0];
   if (type == "61") {
     // 61R lines come after every 61 line.
     if (subtype == 'R') {
-      AppendKey(key.append("1"), line, kByProduct61R);
+      AppendFields<kByProduct61R>(key.append("1"), line);
     } else {
-      AppendKey(key.append("0"), line, kByDate61);
+      AppendFields<kByDate61>(key.append("0"), line);
     }
     return "data (61), depois código do produto (61R)";
   }
   if (type == "60") {
     const std::size_t rank = std::string_view("MADI").find(subtype);
     if (rank != std::string_view::npos) {
-      AppendKey(key.append("0"), line, kByPrinterDay60);
+      AppendFields<kByPrinterDay60>(key.append("0"), line);
       key.push_back(static_cast<char>('0' + rank));
     } else {
       // 60R: after every 60M, A, D and I line, by year, month and product.
-      AppendKey(key.append("1"), line, kByMonth60R);
+      AppendFields<kByMonth60R>(key.append("1"), line);
     }
     return "data, equipamento e subtipo M, A, D, I; 60R por último";
   }
@@ -73,7 +87,7 @@ std::string_view AppendOrderKey(std::string_view line, std::string& key) {
   for (const TypeOrder& order : kDocumentOrders) {
     // Two characters compared as such: every line of a file comes here.
     if (order.type[0] == type[0] && order.type[1] == type[1]) {
-      AppendKey(key, line, order.fields);
+      order.append(key, line);
       return order.words;
     }
   }
