@@ -16,8 +16,8 @@ KeyLineRun::Earlier KeyLineRun::note(std::uint64_t key, std::uint64_t lineHash,
                                      std::uint64_t lineNumber,
                                      std::string_view group, bool grouped) {
   if (inOrder_ && !grouped) fillTable();
-  if (inOrder_ && group != group_) {
-    if (group < std::string_view(group_)) {
+  if (inOrder_ && group != group_.view()) {
+    if (group < group_.view()) {
       fillTable();
     } else {
       group_.assign(group);
@@ -62,7 +62,7 @@ void KeyLineRun::fillTable() {
   }
   kept_ = {};
   groupLines_ = {};
-  group_ = {};
+  group_.clear();
 }
 
 }  // namespace calvetor::check

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "check/key_index.hpp"
+#include "check/last_key.hpp"
 
 namespace calvetor::check {
 
@@ -38,7 +39,7 @@ class KeyLineRun {
   void fillTable();
 
   bool inOrder_ = true;
-  std::string group_;
+  LastKey group_;
   std::vector<Kept> groupLines_;
   // Blocks of a fixed size: a run of a million lines grows without
   // copying the lines already kept.

@@ -8,16 +8,17 @@ void OrderRules::checkLine(const CheckedLine& line, std::string_view key,
                            std::string_view words, Reporter& reporter) {
   if (line.text.size() < kRecordWidth) return;
   if (words.empty()) {
-    previousType_.clear();
+    previousType_ = kNoType;
     return;
   }
-  const bool sameType = line.type() == previousType_;
-  if (sameType && key < std::string_view(previousKey_)) {
+  const unsigned type = TypeCode(line.type());
+  const bool sameType = type == previousType_;
+  if (sameType && key < previousKey_.view()) {
     reporter.line(line, Rule::OrderInsideType,
                   "depois da linha " + std::to_string(previousLine_),
                   "ordem crescente de " + std::string(words));
   }
-  if (!sameType) previousType_ = line.type();
+  previousType_ = type;
   previousKey_.assign(key);
   previousLine_ = line.number;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "check/last_key.hpp"
 #include "check/reporter.hpp"
 
 namespace calvetor::check {
@@ -20,8 +21,9 @@ class OrderRules {
                  std::string_view words, Reporter& reporter);
 
  private:
-  std::string previousType_;
-  std::string previousKey_;
+  static constexpr unsigned kNoType = ~0u;
+  unsigned previousType_ = kNoType;  // TypeCode
+  LastKey previousKey_;
   std::uint64_t previousLine_ = 0;
 };
 

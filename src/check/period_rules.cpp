@@ -88,8 +88,10 @@ void PeriodRules::checkLine(const CheckedLine& line,
   const Field* field = lastDate_;
   if (field == nullptr || !field->isWhollyIn(line.text)) return;
   const std::string_view date = field->of(line.text);
-  if (!IsCalendarDate(date)) return;
-  if (date < start_ || date > end_) {
+  // A date inside the period, a day of the calendar or not, is not this
+  // rule's: its field's check speaks of one that is not a day.
+  if (date >= start_ && date <= end_) return;
+  if (IsCalendarDate(date)) {
     reporter.field(line, Rule::DateOutsidePeriod, *field,
                    "de " + start_ + " a " + end_,
                    "data fora do período informado no registro 10");

@@ -37,9 +37,10 @@ void RepeatRules::checkLine(const CheckedLine& line, std::string_view orderKey,
                             const KeyedLine& keyed, Reporter& reporter) {
   const layout::DocumentKey* key = keyed.key;
   if (key == nullptr) return;
-  if (line.type() != type_) {
+  const unsigned type = TypeCode(line.type());
+  if (type != type_) {
     lines_ = {};  // its memory too
-    type_ = line.type();
+    type_ = type;
   }
   const KeyLineRun::Earlier earlier = lines_.note(
       keyed.keyHash, keyed.lineHash, line.number, orderKey, key->holdsOrder);

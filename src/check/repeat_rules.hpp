@@ -35,7 +35,7 @@ class RepeatRules {
 
  private:
   KeyLineRun lines_;
-  std::string type_;  // of the lines in `lines_`
+  unsigned type_ = 0;  // TypeCode of the lines in `lines_`
 };
 
 }  // namespace calvetor::check

@@ -91,15 +91,16 @@ TEST(KeyColumns, OrderKeysOfWholeAndShortLinesAgree) {
       // The last column belongs to no order: a line without it gives
       // its key field by field.
       std::string shorter;
-      EXPECT_EQ(OrderKey(std::string_view(line).substr(0, kRecordWidth - 1),
-                         shorter),
-                words);
+      EXPECT_EQ(
+          OrderKey(std::string_view(line).substr(0, kRecordWidth - 1), shorter),
+          words);
       EXPECT_EQ(shorter, whole) << start;
     }
   }
   std::string key = "x";
-  EXPECT_EQ(OrderKey("60", key), "data, equipamento e subtipo M, A, D, I; "
-                                 "60R por último");
+  EXPECT_EQ(OrderKey("60", key),
+            "data, equipamento e subtipo M, A, D, I; "
+            "60R por último");
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace calvetor::check {
+
+// The key of the line before, kept until the next line's replaces it.
+// The order and repeat rules keep one for every line they read: a short
+// key is copied into the holder itself, which costs a fraction of a
+// string's assignment; a longer one, which no record's key is, spills
+// into a string.
+class LastKey {
+ public:
+  void assign(std::string_view key) {
+    size_ = key.size();
+    if (size_ <= kInline) {
+      std::memcpy(inline_.data(), key.data(), size_);
+    } else {
+      spilled_.assign(key);
+    }
+  }
+  void clear() { size_ = 0; }
+  std::string_view view() const {
+    return size_ <= kInline ? std::string_view(inline_.data(), size_)
+                            : std::string_view(spilled_);
+  }
+
+ private:
+  static constexpr std::size_t kInline = 64;
+  std::array<char, kInline> inline_{};
+  std::size_t size_ = 0;
+  std::string spilled_;
+};
+
+// A line's type, its two first columns, kept as one number to compare.
+// A line shorter than two columns has a code of its own.
+inline unsigned TypeCode(std::string_view type) {
+  auto code = static_cast<unsigned>(3 - type.size());
+  for (const char c : type) code = code << 8 | static_cast<unsigned char>(c);
+  return code;
+}
+
+}  // namespace calvetor::check
