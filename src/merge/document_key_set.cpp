@@ -1,6 +1,9 @@
 #include "merge/document_key_set.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <exception>
+#include <stdexcept>
 
 #include "records/layout/document_key.hpp"
 #include "records/work_beside.hpp"
@@ -20,30 +23,61 @@ bool KeyOf(std::string_view line, std::uint64_t& hash) {
 
 }  // namespace
 
-DocumentKeySet::~DocumentKeySet() {
-  if (sorting_.valid()) sorting_.wait();
-}
+struct DocumentKeySet::Keys {
+  Keys() : ready(settled.get_future().share()) {}
+  // Waits for the sort still under way, which holds no reference of its
+  // own to the keys.
+  ~Keys() {
+    if (sorting.valid()) sorting.wait();
+  }
+
+  std::vector<std::uint64_t> hashes;  // sorted and unique once settled
+  std::promise<void> settled;
+  std::shared_future<void> ready;
+  std::future<void> sorting;
+  bool ended = false;  // settled or abandoned
+};
+
+DocumentKeySet::DocumentKeySet() : keys_(std::make_shared<Keys>()) {}
 
 void DocumentKeySet::add(std::string_view line) {
   std::uint64_t key = 0;
-  if (KeyOf(line, key)) keys_->push_back(key);
+  if (KeyOf(line, key)) keys_->hashes.push_back(key);
 }
 
 void DocumentKeySet::settle() {
-  empty_ = keys_->empty();
-  sorting_ =
-      WorkBeside([keys = keys_] {
-        std::sort(keys->begin(), keys->end());
-        keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
-      }).share();
+  if (keys_->ended) return;
+  keys_->ended = true;
+  keys_->sorting = WorkBeside([keys = keys_.get()] {
+    try {
+      std::sort(keys->hashes.begin(), keys->hashes.end());
+      keys->hashes.erase(std::unique(keys->hashes.begin(), keys->hashes.end()),
+                         keys->hashes.end());
+      keys->settled.set_value();
+    } catch (...) {
+      keys->settled.set_exception(std::current_exception());
+    }
+  });
+  // Without a thread of its own, the sort is done here and now.
+  if (keys_->sorting.wait_for(std::chrono::seconds(0)) ==
+      std::future_status::deferred) {
+    keys_->sorting.get();
+  }
+}
+
+void DocumentKeySet::abandon() {
+  if (keys_->ended) return;
+  keys_->ended = true;
+  keys_->settled.set_exception(std::make_exception_ptr(
+      std::runtime_error("the origin's documents were not read")));
 }
 
 std::uint64_t DocumentKeySet::countIn(std::vector<std::uint64_t>& asked) const {
   std::sort(asked.begin(), asked.end());
-  sorting_.wait();
+  keys_->ready.get();
   std::uint64_t count = 0;
-  auto held = keys_->begin();
-  const auto end = keys_->end();
+  auto held = keys_->hashes.begin();
+  const auto end = keys_->hashes.end();
   for (const std::uint64_t key : asked) {
     while (held != end && *held < key) ++held;
     if (held == end) break;
@@ -58,7 +92,7 @@ DocumentKeySet::Matches::~Matches() {
 
 void DocumentKeySet::Matches::ask(std::string_view line) {
   std::uint64_t key = 0;
-  if (set_.empty_ || !KeyOf(line, key)) return;
+  if (!KeyOf(line, key)) return;
   asked_.push_back(key);
   if (asked_.size() >= chunkKeys_) countAsked();
 }

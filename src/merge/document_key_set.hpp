@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace calvetor {
@@ -14,61 +15,61 @@ namespace calvetor {
 // that repeat one. Eight bytes a key, kept in a list sorted once the
 // origin is read: a table looked up line by line would wait on memory for
 // nearly every line of a file of a million documents, while a sort and one
-// walk down both lists read memory in order. The sorts run beside the
-// reading, on the other core.
+// walk down both lists read memory in order.
+//
+// The secondary is read while the origin is: copies of a set share its
+// keys, and a count waits until the set is settled. The sorts run beside
+// the reading.
 class DocumentKeySet {
  public:
-  DocumentKeySet() = default;
-  // Waits for a sort still under way.
-  ~DocumentKeySet();
-  DocumentKeySet(DocumentKeySet&&) = default;
-  DocumentKeySet& operator=(DocumentKeySet&&) = default;
+  DocumentKeySet();
 
   void add(std::string_view line);
-  // Starts sorting the keys added; call once after the last add, before
-  // any count.
+  // Starts sorting the keys added; call once after the last add. Counts
+  // wait for the sort.
   void settle();
+  // Ends every count waiting for a set that will never be settled (its
+  // origin could not be read): they throw.
+  void abandon();
 
-  // Counts the lines whose document the set holds. The keys asked are
-  // counted a list of `chunkKeys` at a time, each beside the reading of
-  // the next, so that a secondary far larger than the origin costs no more
-  // memory than two such lists.
-  class Matches {
-   public:
-    static constexpr std::size_t kChunkKeys = std::size_t{1} << 18;
-
-    explicit Matches(const DocumentKeySet& set,
-                     std::size_t chunkKeys = kChunkKeys)
-        : set_(set), chunkKeys_(chunkKeys) {}
-    // Waits for a count still under way.
-    ~Matches();
-    Matches(const Matches&) = delete;
-    Matches& operator=(const Matches&) = delete;
-
-    void ask(std::string_view line);
-    // The count of every line asked.
-    std::uint64_t total();
-
-   private:
-    // Hands the keys asked so far to a count of their own.
-    void countAsked();
-
-    const DocumentKeySet& set_;
-    const std::size_t chunkKeys_;
-    std::vector<std::uint64_t> asked_;
-    std::future<std::uint64_t> counting_;
-    std::uint64_t total_ = 0;
-  };
+  class Matches;
 
  private:
-  // How many of `asked`, sorted here, the set holds.
+  struct Keys;
+  // How many of `asked`, sorted here, the set holds, once it is settled.
   std::uint64_t countIn(std::vector<std::uint64_t>& asked) const;
 
-  // Where the sort finds it however the set is moved meanwhile.
-  std::shared_ptr<std::vector<std::uint64_t>> keys_ =
-      std::make_shared<std::vector<std::uint64_t>>();
-  bool empty_ = true;
-  std::shared_future<void> sorting_;
+  std::shared_ptr<Keys> keys_;
+};
+
+// Counts the lines whose document the set holds. The keys asked are
+// counted a list of `chunkKeys` at a time, each beside the reading of
+// the next, so that a secondary far larger than the origin costs no more
+// memory than two such lists.
+class DocumentKeySet::Matches {
+ public:
+  static constexpr std::size_t kChunkKeys = std::size_t{1} << 18;
+
+  explicit Matches(DocumentKeySet set, std::size_t chunkKeys = kChunkKeys)
+      : set_(std::move(set)), chunkKeys_(chunkKeys) {}
+  // Waits for a count still under way.
+  ~Matches();
+  Matches(const Matches&) = delete;
+  Matches& operator=(const Matches&) = delete;
+
+  void ask(std::string_view line);
+  // The count of every line asked.
+  std::uint64_t total();
+
+ private:
+  // Hands the keys asked so far to a count of their own.
+  void countAsked();
+
+  DocumentKeySet set_;
+  const std::size_t chunkKeys_;
+  std::vector<std::uint64_t> asked_;
+  std::future<std::uint64_t> counting_;
+  std::uint64_t total_ = 0;
 };
 
 }  // namespace calvetor

@@ -30,15 +30,16 @@ void NoteLine(FileIndex& index, const LineReader& reader, std::string_view line,
   }
 }
 
-void NoteOriginLine(OriginIndex& index, const LineReader& reader,
-                    std::string_view line, const LineRoute& route) {
+void NoteOriginLine(OriginIndex& index, DocumentKeySet& documents,
+                    const LineReader& reader, std::string_view line,
+                    const LineRoute& route) {
   NoteLine(index.body, reader, line, route);
-  if (route.lineClass == LineClass::Section) index.documents.add(line);
+  if (route.lineClass == LineClass::Section) documents.add(line);
 }
 
 }  // namespace
 
-OriginIndex IndexOrigin(LineReader& origin) {
+OriginIndex IndexOrigin(LineReader& origin, DocumentKeySet documents) {
   OriginIndex index;
   std::string_view line;
   if (!origin.next(line)) {
@@ -62,18 +63,20 @@ OriginIndex IndexOrigin(LineReader& origin) {
     if (route.lineClass == LineClass::Header11) {
       index.header11 = std::string(line);
     } else {
-      NoteOriginLine(index, origin, line, route);
+      NoteOriginLine(index, documents, origin, line, route);
     }
   }
-  while (origin.next(line)) NoteOriginLine(index, origin, line, RouteOf(line));
-  index.documents.settle();
+  while (origin.next(line)) {
+    NoteOriginLine(index, documents, origin, line, RouteOf(line));
+  }
+  documents.settle();
   return index;
 }
 
-FileIndex IndexSecondary(LineReader& secondary, const OriginIndex& origin,
+FileIndex IndexSecondary(LineReader& secondary, DocumentKeySet documents,
                          ExcludedType excluded) {
   FileIndex index;
-  DocumentKeySet::Matches inOrigin(origin.documents);
+  DocumentKeySet::Matches inOrigin(std::move(documents));
   std::string_view line;
   while (secondary.next(line)) {
     const LineRoute route = RouteOf(line);

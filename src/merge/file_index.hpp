@@ -54,17 +54,18 @@ struct OriginIndex {
   // A type-75 line that stood before the header was dropped, but its
   // product still counts as one the origin holds.
   std::optional<std::string> droppedProductKey;
-  DocumentKeySet documents;
 };
 
-// Reads the whole origin once. Refuses an empty origin and one whose
+// Reads the whole origin once, adding the documents the merge writes to
+// `documents` and settling it. Refuses an empty origin and one whose
 // header (its first line, or its second when the first is not of type
 // 10) is not a type-10 line.
-OriginIndex IndexOrigin(LineReader& origin);
+OriginIndex IndexOrigin(LineReader& origin, DocumentKeySet documents);
 
-// Reads the whole secondary once, counting the lines of documents the
-// origin has too, except those of the excluded type.
-FileIndex IndexSecondary(LineReader& secondary, const OriginIndex& origin,
+// Reads the whole secondary once, counting the lines of `documents`, the
+// origin's, except those of the excluded type. It may be read while the
+// origin is: the count waits for the origin's documents.
+FileIndex IndexSecondary(LineReader& secondary, DocumentKeySet documents,
                          ExcludedType excluded);
 
 }  // namespace calvetor

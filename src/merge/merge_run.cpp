@@ -1,5 +1,6 @@
 #include <system_error>
 
+#include "merge/input_indexing.hpp"
 #include "merge/merge_context.hpp"
 #include "records/run_progress.hpp"
 #include "records/output_file.hpp"
@@ -101,11 +102,10 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   origin.setMeter(&progress);
   secondary.setMeter(&progress);
   progress.startPass(inputBytes, inputBytes);
-  OriginIndex originIndex = IndexOrigin(origin);
-  const FileIndex secondaryIndex =
-      IndexSecondary(secondary, originIndex, request.excludedType);
-  // Counted: its memory goes back before the writing and its check.
-  originIndex.documents = DocumentKeySet();
+  const IndexedInputs inputs =
+      IndexInputs(origin, secondary, request.excludedType, progress);
+  const OriginIndex& originIndex = inputs.origin;
+  const FileIndex& secondaryIndex = inputs.secondary;
   hooks::Reach(hooks::RunPoint::InputsIndexed);
   outcome.originLeftOut = originIndex.body.leftOut;
   outcome.secondaryLeftOut = secondaryIndex.leftOut;

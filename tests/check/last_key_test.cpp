@@ -25,8 +25,8 @@ TEST(LastKey, KeepsKeysShortAndLongUntilTheNext) {
 
 TEST(TypeCode, TellsEveryTypeFromEveryOther) {
   const std::vector<std::string> types = {
-      "",  "5", "6", std::string(1, '\0'), std::string(2, '\0'), "50",
-      "54", "05", "\xff\xff", std::string("5\0", 2)};
+      "",   "5",  "6",  std::string(1, '\0'), std::string(2, '\0'),
+      "50", "54", "05", "\xff\xff",           std::string("5\0", 2)};
   for (const std::string& a : types) {
     for (const std::string& b : types) {
       EXPECT_EQ(TypeCode(a) == TypeCode(b), a == b)

@@ -2,7 +2,9 @@
 // merge so that a pair holding the same data twice shows at once.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "check/valid_records.hpp"
@@ -139,6 +141,42 @@ TEST(DocumentsInOriginMany, AreCountedInLongLists) {
   }
   matches.ask(Document(25000));
   EXPECT_EQ(matches.total(), 10001u);
+}
+
+// The secondary is read while the origin is: keys asked before the set is
+// settled are counted once it is.
+TEST(DocumentsInOriginMany, AskedBeforeTheOriginIsReadAreCountedAfter) {
+  DocumentKeySet origin;
+  DocumentKeySet::Matches matches(origin, 1000);
+  for (const std::string& line : ManyInSecondary()) matches.ask(line);
+  for (const std::string& line : ManyInOrigin()) origin.add(line);
+  origin.settle();
+  EXPECT_EQ(matches.total(), 301u);
+}
+
+// In lists of 7, the second list waits for the count of the first, which
+// waits for the origin: the asking stands still until the set is settled.
+TEST(DocumentsInOriginMany, AskingWaitsForTheOriginWhenItsListsAreFull) {
+  DocumentKeySet origin;
+  DocumentKeySet::Matches matches(origin, 7);
+  std::thread asking([&matches] {
+    for (const std::string& line : ManyInSecondary()) matches.ask(line);
+  });
+  for (const std::string& line : ManyInOrigin()) origin.add(line);
+  origin.settle();
+  asking.join();
+  EXPECT_EQ(matches.total(), 301u);
+}
+
+// An origin that could not be read never settles its set: a count waiting
+// for it ends instead of waiting forever.
+TEST(DocumentsInOriginMany, WaitForAnAbandonedOriginEnds) {
+  DocumentKeySet origin;
+  DocumentKeySet::Matches matches(origin, 1);
+  matches.ask(Document(1));
+  origin.add(Document(1));
+  origin.abandon();
+  EXPECT_THROW(matches.total(), std::runtime_error);
 }
 
 }  // namespace
