@@ -40,6 +40,10 @@ struct DocumentKeySet::Keys {
 
 DocumentKeySet::DocumentKeySet() : keys_(std::make_shared<Keys>()) {}
 
+void DocumentKeySet::reserve(std::uint64_t lines) {
+  keys_->hashes.reserve(static_cast<std::size_t>(lines));
+}
+
 void DocumentKeySet::add(std::string_view line) {
   std::uint64_t key = 0;
   if (KeyOf(line, key)) keys_->hashes.push_back(key);
@@ -93,6 +97,7 @@ DocumentKeySet::Matches::~Matches() {
 void DocumentKeySet::Matches::ask(std::string_view line) {
   std::uint64_t key = 0;
   if (!KeyOf(line, key)) return;
+  if (asked_.empty()) asked_.reserve(chunkKeys_);
   asked_.push_back(key);
   if (asked_.size() >= chunkKeys_) countAsked();
 }

@@ -24,6 +24,9 @@ class DocumentKeySet {
  public:
   DocumentKeySet();
 
+  // Room for the keys of `lines` lines, taken from the memory only as
+  // keys come: the list then grows without copying itself.
+  void reserve(std::uint64_t lines);
   void add(std::string_view line);
   // Starts sorting the keys added; call once after the last add. Counts
   // wait for the sort.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <future>
 
+#include "records/layout/field.hpp"
 #include "records/work_beside.hpp"
 
 namespace calvetor {
@@ -50,6 +51,9 @@ class OriginMeter final : public ByteMeter {
 IndexedInputs IndexInputs(LineReader& origin, LineReader& secondary,
                           ExcludedType excluded, RunProgress& progress) {
   DocumentKeySet documents;
+  // A line of the layout and its break: a list of that many keys at most,
+  // for a file of documents only.
+  documents.reserve(origin.stampAtOpen().size / (layout::kRecordWidth + 2));
   SecondaryMeter secondaryMeter;
   secondary.setMeter(&secondaryMeter);
   std::future<FileIndex> secondaryIndex =
