@@ -5,7 +5,6 @@
 namespace calvetor::check {
 namespace {
 
-constexpr std::size_t kBlockLines = std::size_t{1} << 16;
 // A group holds the lines of one document, item or day; one much larger
 // is compared faster in the table.
 constexpr std::size_t kLargestGroup = 64;
@@ -34,10 +33,7 @@ KeyLineRun::Earlier KeyLineRun::note(std::uint64_t key, std::uint64_t lineHash,
   const Earlier earlier = noteInGroup(line);
   if (earlier.identical) return earlier;
   groupLines_.push_back(line);
-  if (kept_.empty() || kept_.back().size() == kBlockLines) {
-    kept_.emplace_back().reserve(kBlockLines);
-  }
-  kept_.back().push_back(line);
+  kept_.add(line.key, line.line, line.lineHash);
   if (groupLines_.size() > kLargestGroup) fillTable();
   return earlier;
 }
@@ -56,10 +52,10 @@ KeyLineRun::Earlier KeyLineRun::noteInGroup(const Kept& line) {
 
 void KeyLineRun::fillTable() {
   inOrder_ = false;
-  for (const std::vector<Kept>& block : kept_) {
-    for (const Kept& line : block)
-      table_.note(line.key, line.lineHash, line.line);
-  }
+  kept_.forEach(
+      [this](std::uint64_t key, std::uint32_t line, std::uint32_t lineHash) {
+        table_.note(key, lineHash, line);
+      });
   kept_ = {};
   groupLines_ = {};
   group_.clear();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/kept_lines.hpp"
 #include "check/key_index.hpp"
 #include "check/last_key.hpp"
 
@@ -41,9 +42,7 @@ class KeyLineRun {
   bool inOrder_ = true;
   LastKey group_;
   std::vector<Kept> groupLines_;
-  // Blocks of a fixed size: a run of a million lines grows without
-  // copying the lines already kept.
-  std::vector<std::vector<Kept>> kept_;
+  KeptLines kept_;
   KeyLineTable table_;
 };
 

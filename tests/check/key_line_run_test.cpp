@@ -38,17 +38,22 @@ std::vector<RunLine> SortedRun(std::mt19937_64& random, std::size_t groups,
   return lines;
 }
 
-void ExpectSameAnswers(const std::vector<RunLine>& lines, bool grouped) {
+// `gaps`: the lines of the run are not all the file's lines in a row
+// (lines of no key between them), some far apart.
+void ExpectSameAnswers(const std::vector<RunLine>& lines, bool grouped,
+                       bool gaps, std::mt19937_64& random) {
   KeyLineRun run;
   KeyLineTable table;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const RunLine& line = lines[i];
+  std::uint64_t number = 0;
+  for (const RunLine& line : lines) {
+    number += 1;
+    if (gaps && random() % 4 == 0) number += random() % 100000;
     const KeyLineRun::Earlier got =
-        run.note(line.key, line.lineHash, i + 1, line.group, grouped);
+        run.note(line.key, line.lineHash, number, line.group, grouped);
     const KeyLineTable::Earlier want =
-        table.note(line.key, line.lineHash, i + 1);
-    ASSERT_EQ(got.line, want.line) << "line " << i + 1;
-    ASSERT_EQ(got.identical, want.identical) << "line " << i + 1;
+        table.note(line.key, line.lineHash, number);
+    ASSERT_EQ(got.line, want.line) << "line " << number;
+    ASSERT_EQ(got.identical, want.identical) << "line " << number;
   }
 }
 
@@ -59,6 +64,7 @@ struct RunCase {
   // Lines moved from where they stand to a random place: the order breaks.
   std::size_t moved;
   bool grouped;
+  bool gaps = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const RunCase& row) {
@@ -82,7 +88,7 @@ TEST_P(KeyLineRunAnswers, AreTheTablesAnswers) {
           line);
     }
     SCOPED_TRACE(seed);
-    ExpectSameAnswers(lines, row.grouped);
+    ExpectSameAnswers(lines, row.grouped, row.gaps, random);
   }
 }
 
@@ -92,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RunCase{"OneLineOutOfOrder", 300, 6, 1, true},
                       RunCase{"ManyLinesOutOfOrder", 300, 6, 40, true},
                       RunCase{"GroupsLargerThanKept", 20, 300, 0, true},
-                      RunCase{"TypeNotSortedByItsKey", 300, 6, 0, false}),
+                      RunCase{"TypeNotSortedByItsKey", 300, 6, 0, false},
+                      RunCase{"NumbersApartOutOfOrder", 300, 6, 40, true, true},
+                      RunCase{"NumbersApartLargeGroups", 20, 300, 0, true,
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
