@@ -18,7 +18,8 @@ class LastKey {
   void assign(std::string_view key) {
     size_ = key.size();
     if (size_ <= kInline) {
-      std::memcpy(inline_.data(), key.data(), size_);
+      // An empty key may point nowhere, which memcpy must not be given.
+      if (size_ != 0) std::memcpy(inline_.data(), key.data(), size_);
     } else {
       spilled_.assign(key);
     }

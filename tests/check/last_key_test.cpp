@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calvetor::check {
@@ -20,6 +21,8 @@ TEST(LastKey, KeepsKeysShortAndLongUntilTheNext) {
   }
   key.assign("54");
   key.clear();
+  EXPECT_EQ(key.view(), "");
+  key.assign(std::string_view());
   EXPECT_EQ(key.view(), "");
 }
 
