@@ -44,12 +44,27 @@ ReadAhead::~ReadAhead() {
 
 LineBatch* ReadAhead::takeFree() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stopping_ || !free_.empty(); });
-  if (stopping_) throw Stopped{};
+  for (;;) {
+    if (stopping_) throw Stopped{};
+    if (!free_.empty()) break;
+    if (Published* waiting = newestWaiting()) {
+      precheck(*waiting, lock);
+    } else {
+      changed_.wait(lock);
+    }
+  }
   LineBatch* batch = free_.back();
   free_.pop_back();
   batch->clear();
   return batch;
+}
+
+ReadAhead::Published* ReadAhead::newestWaiting() {
+  if (prechecker_ == Prechecker::Caller) return nullptr;
+  for (auto entry = ready_.rbegin(); entry != ready_.rend(); ++entry) {
+    if (entry->stage == Stage::Waiting) return &*entry;
+  }
+  return nullptr;
 }
 
 void ReadAhead::publish(LineBatch* batch) {
@@ -80,17 +95,10 @@ void ReadAhead::precheck(Published& entry, std::unique_lock<std::mutex>& lock) {
 }
 
 void ReadAhead::precheckWaiting() {
-  if (prechecker_ == Prechecker::Caller) return;
   std::unique_lock lock(mutex_);
-  for (;;) {
-    Published* waiting = nullptr;
-    for (Published& entry : ready_) {
-      if (entry.stage == Stage::Waiting) {
-        waiting = &entry;
-        break;
-      }
-    }
-    if (waiting == nullptr || stopping_) return;
+  while (!stopping_) {
+    Published* waiting = newestWaiting();
+    if (waiting == nullptr) return;
     precheck(*waiting, lock);
   }
 }
@@ -102,7 +110,6 @@ void ReadAhead::Lines::add(std::string_view text, LineBreak lineBreak,
   batch_->endOffset = endOffset;
   if (batch_->bytes() >= owner_.batchBytes_) {
     owner_.publish(std::exchange(batch_, nullptr));
-    owner_.precheckWaiting();
   }
 }
 

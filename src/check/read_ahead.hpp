@@ -20,10 +20,10 @@ namespace calvetor::check {
 // Takes a file's lines on a thread of its own, a batch at a time, while
 // the caller runs the rules that span the file on the batches before: the
 // check of a large file then keeps both cores busy. Each batch is
-// prechecked by whichever thread is free first, the reading one after it
-// read the batch or the caller when the batch is the next it needs, so
-// neither waits on the other while work is left. A few batches are in
-// flight, so memory stays flat.
+// prechecked by whichever thread is free first: the caller when the batch
+// is the next it needs, the reading one when it has no free batch to read
+// into, taking the batches published last, so neither waits on the other
+// while work is left. A few batches are in flight, so memory stays flat.
 class ReadAhead {
  public:
   // Which threads precheck the batches: both in use; one alone for the
@@ -64,7 +64,10 @@ class ReadAhead {
   // Gives back a batch taken with next(), to be filled again.
   void recycle(LineBatch* batch);
 
-  static constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
+  static constexpr std::size_t kBatchBytes = std::size_t{128} << 10;
+  // Enough that the reading stays ahead of the caller where a file's lines
+  // change the share of each thread's work.
+  static constexpr std::size_t kBatches = 6;
 
  private:
   struct Stopped {};
@@ -75,10 +78,17 @@ class ReadAhead {
   };
 
   void run(const Producer& produce);
-  LineBatch* takeFree();  // throws Stopped when the reading is to end
+  // A batch to fill; while none is free, prechecks the batches published
+  // last, as the caller takes the first: the reading runs ahead while it
+  // can and neither thread waits on the other's batch. Throws Stopped when
+  // the reading is to end.
+  LineBatch* takeFree();
+  // The batch published last that no thread has taken up; null when none
+  // is, or when the caller prechecks them all. mutex_ held.
+  Published* newestWaiting();
   void publish(LineBatch* batch);
-  // On the reading thread: prechecks the published batches no thread has
-  // taken up, oldest first.
+  // On the reading thread, once it read everything: prechecks the
+  // published batches no thread has taken up.
   void precheckWaiting();
   // Prechecks `entry`'s batch with the lock released; `lock` holds
   // mutex_ before and after.
@@ -86,7 +96,7 @@ class ReadAhead {
 
   const std::size_t batchBytes_;
   const Prechecker prechecker_;
-  std::array<LineBatch, 3> batches_;
+  std::array<LineBatch, kBatches> batches_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<LineBatch*> free_;
