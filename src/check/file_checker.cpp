@@ -42,6 +42,7 @@ struct FileChecker::Rules {
   ReferenceRules references;
   RepeatRules repeats;
   ProductRules products;
+  ProductFinder productFinder;  // for the lines not prechecked
   OrderRules order;
   MovementRules movement;
   std::string companyKey;    // columns 3 to 30 of record 10
@@ -115,6 +116,7 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
   // Built once for the two rules that read it.
   std::string_view key;
   KeyedLine keyed;
+  NamedProduct product;
   if (prechecked != nullptr) {
     record = prechecked->record;
     for (Finding& finding : prechecked->fieldFindings) {
@@ -123,6 +125,7 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
     key = prechecked->orderKey;
     orderWords = prechecked->orderWords;
     keyed = prechecked->keyed;
+    product = prechecked->product;
   } else {
     record = layout::LayoutOf(line.text);
     if (record != nullptr) CheckFields(line, *record, reporter);
@@ -132,11 +135,12 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
     }
     key = orderKey;
     keyed = KeyLine(line.text);
+    product = productFinder.find(line.text, record);
   }
   period.checkLine(line, record, reporter);
   references.checkLine(line, reporter);
   repeats.checkLine(line, key, keyed, reporter);
-  products.checkLine(line, record);
+  products.checkLine(line, product);
   order.checkLine(line, key, orderWords, reporter);
   movement.checkLine(line);
 }

@@ -31,7 +31,7 @@ void LineBatch::precheck() {
   for (Line& line : lines_) {
     line.prechecks =
         Precheck({text.substr(line.start, line.size), number++, line.lineBreak},
-                 findings_, keys_);
+                 findings_, keys_, products_);
   }
 }
 

@@ -43,6 +43,7 @@ class LineBatch {
   std::vector<Line> lines_;
   std::vector<Finding> findings_;
   std::string keys_;
+  ProductFinder products_;  // one thread at a time prechecks a batch
 };
 
 }  // namespace calvetor::check

@@ -23,7 +23,7 @@ class AppendingSink final : public FindingSink {
 }  // namespace
 
 PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-                        std::string& keys) {
+                        std::string& keys, ProductFinder& products) {
   PrecheckPlaces places;
   places.record = layout::LayoutOf(line.text);
   places.firstFinding = static_cast<std::uint32_t>(findings.size());
@@ -40,6 +40,7 @@ PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
   }
   places.keySize = static_cast<std::uint32_t>(keys.size()) - places.keyStart;
   places.keyed = KeyLine(line.text);
+  places.product = products.find(line.text, places.record);
   places.highBytes = HasHighBytes(line.text);
   return places;
 }
@@ -55,6 +56,7 @@ PrecheckedLine Resolve(const PrecheckPlaces& places,
       std::string_view(keys).substr(places.keyStart, places.keySize);
   line.orderWords = places.orderWords;
   line.keyed = places.keyed;
+  line.product = places.product;
   line.highBytes = places.highBytes;
   return line;
 }

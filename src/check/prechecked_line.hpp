@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/finding.hpp"
+#include "check/product_rules.hpp"
 #include "check/repeat_rules.hpp"
 #include "check/reporter.hpp"
 #include "records/layout/record_layout.hpp"
@@ -24,6 +25,7 @@ struct PrecheckedLine {
   std::string_view orderKey;
   std::string_view orderWords;  // empty: the type has no known order
   KeyedLine keyed;
+  NamedProduct product;
   bool highBytes = true;  // false: every byte is below 0x80
 };
 
@@ -37,12 +39,13 @@ struct PrecheckPlaces {
   std::uint32_t keySize = 0;
   std::string_view orderWords;
   KeyedLine keyed;
+  NamedProduct product;
   bool highBytes = true;
 };
 // Works out the line's own findings, appended to `findings`, and its order
-// key, appended to `keys`.
+// key, appended to `keys`; `products` finds the product code it names.
 PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-                        std::string& keys);
+                        std::string& keys, ProductFinder& products);
 // The line's prechecks, pointing into the storage they were appended to.
 PrecheckedLine Resolve(const PrecheckPlaces& places,
                        std::vector<Finding>& findings, const std::string& keys);

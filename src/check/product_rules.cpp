@@ -28,41 +28,57 @@ std::string CodeText(const std::array<char, kCodeWidth>& code) {
   return quoted;
 }
 
+// A code shorter than 14 columns (record 77's) compares as if blank-filled,
+// as it would stand in a 75.
+std::array<char, kCodeWidth> BlankFilled(std::string_view code) {
+  std::array<char, kCodeWidth> filled;
+  filled.fill(' ');
+  std::memcpy(filled.data(), code.data(), std::min(code.size(), kCodeWidth));
+  return filled;
+}
+
+std::string_view CodeIn(std::string_view text, const NamedProduct& named) {
+  return kProductCodePlaces[named.place].code->of(text);
+}
+
 }  // namespace
 
-void ProductRules::checkLine(const CheckedLine& line,
-                             const layout::RecordLayout* record) {
-  if (line.text.size() < kRecordWidth) return;
+NamedProduct ProductFinder::find(std::string_view text,
+                                 const layout::RecordLayout* record) {
+  NamedProduct named;
+  if (text.size() < kRecordWidth) return named;
   if (record != lastRecord_) {
     lastRecord_ = record;
     lastPlace_ = layout::ProductCodePlaceOf(record);
   }
   const std::size_t place = lastPlace_;
-  if (place == kProductCodePlaces.size()) return;
-  if (layout::NamesNoProduct(kProductCodePlaces[place], line.text)) return;
-  const std::string_view code = kProductCodePlaces[place].code->of(line.text);
-  if (AllBlank(code)) return;
-  const auto kind = static_cast<std::uint8_t>(place);
-  if (place == kProductPlace) {
-    remember(products_, productsSeen_, code, line.number, kind);
+  if (place == kProductCodePlaces.size()) return named;
+  if (layout::NamesNoProduct(kProductCodePlaces[place], text)) return named;
+  const std::string_view code = kProductCodePlaces[place].code->of(text);
+  if (AllBlank(code)) return named;
+  const std::array<char, kCodeWidth> filled = BlankFilled(code);
+  named.hash = KeyHash({filled.data(), filled.size()});
+  named.place = static_cast<std::uint8_t>(place);
+  return named;
+}
+
+void ProductRules::checkLine(const CheckedLine& line,
+                             const NamedProduct& named) {
+  if (named.place == kProductCodePlaces.size()) return;
+  if (named.place == kProductPlace) {
+    remember(products_, productsSeen_, line, named);
   } else {
-    remember(uses_, usesSeen_, code, line.number, kind);
+    remember(uses_, usesSeen_, line, named);
   }
 }
 
 void ProductRules::remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
-                            std::string_view code, std::uint64_t line,
-                            std::uint8_t kind) {
-  // A code shorter than 14 columns (record 77's) compares as if
-  // blank-filled, as it would stand in a 75.
-  CodeEntry entry{0, line, {}, kind};
-  entry.code.fill(' ');
-  std::memcpy(entry.code.data(), code.data(),
-              std::min(code.size(), kCodeWidth));
-  entry.hash = KeyHash({entry.code.data(), kCodeWidth});
-  if (seen.contains(entry.hash)) return;
-  seen.add(entry.hash);
-  entries.push_back(entry);
+                            const CheckedLine& line,
+                            const NamedProduct& named) {
+  if (seen.contains(named.hash)) return;
+  seen.add(named.hash);
+  entries.push_back({named.hash, line.number,
+                     BlankFilled(CodeIn(line.text, named)), named.place});
 }
 
 void ProductRules::sortByHash(std::vector<CodeEntry>& entries) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "check/key_index.hpp"
@@ -12,14 +13,35 @@
 
 namespace calvetor::check {
 
+// The product code a line names, found from the line alone, so that the
+// prechecks find it ahead of the rules.
+struct NamedProduct {
+  std::uint64_t hash = 0;  // of the code blank-filled to a 75's width
+  std::uint8_t place = layout::kProductCodePlaces.size();  // none
+};
+
+// Finds the code each line names; lines of a type come together, so the
+// place of the code in the layout met last is kept.
+class ProductFinder {
+ public:
+  // `record`: the line's layout (LayoutOf), null when it has none.
+  NamedProduct find(std::string_view text, const layout::RecordLayout* record);
+
+ private:
+  // Until a line of full width comes, none: a first one without a layout
+  // holds no code.
+  const layout::RecordLayout* lastRecord_ = nullptr;
+  std::size_t lastPlace_ = layout::kProductCodePlaces.size();
+};
+
 // Every product code used by an item, a fiscal printer line, the inventory
 // or an export has its type-75 record with the same characters, and every
 // type-75 record is used. Settled at the end of the file: the uses come both
 // before and after the 75s. Memory: one entry per distinct code.
 class ProductRules {
  public:
-  // `record`: the line's layout (LayoutOf), null when it has none.
-  void checkLine(const CheckedLine& line, const layout::RecordLayout* record);
+  // `named`: what ProductFinder found in the line.
+  void checkLine(const CheckedLine& line, const NamedProduct& named);
   void finish(Reporter& reporter);
 
  private:
@@ -31,18 +53,11 @@ class ProductRules {
   };
   // Keeps the first line of each code; the later ones add nothing.
   static void remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
-                       std::string_view code, std::uint64_t line,
-                       std::uint8_t kind);
+                       const CheckedLine& line, const NamedProduct& named);
   static void sortByHash(std::vector<CodeEntry>& entries);
   static Finding codeFinding(const CodeEntry& entry, Rule rule,
                              std::string expected, std::string message);
 
-  // The place of the code in the layout met last: lines of a type come
-  // together.
-  // Until a line of full width comes, none: a first one without a layout
-  // holds no code.
-  const layout::RecordLayout* lastRecord_ = nullptr;
-  std::size_t lastPlace_ = layout::kProductCodePlaces.size();
   std::vector<CodeEntry> uses_;
   std::vector<CodeEntry> products_;
   KeyIndex usesSeen_;

@@ -14,6 +14,8 @@
 #include "check/streamed_lines.hpp"
 #include "check/valid_records.hpp"
 #include "check/written_check.hpp"
+#include "records/layout/document_records.hpp"
+#include "records/layout/product_records.hpp"
 #include "records/output_file.hpp"
 #include "support/temp_dir.hpp"
 
@@ -69,6 +71,11 @@ std::vector<std::string> Samples() {
   body.push_back(With(body[IndexOf(body, "54")], 3, "123"));
   body.push_back(With(body[IndexOf(body, "50")], 31, "20990101"));
   body.push_back(RecordLine("52"));
+  // A code used without its 75, a 75 that nothing uses.
+  body.push_back(With(body[IndexOf(body, "54")], layout::k54::productCode.first,
+                      "SEM-75"));
+  body.push_back(With(body[IndexOf(body, "75")], layout::k75::productCode.first,
+                      "SOBRANDO"));
   std::vector<std::string> broken = WithTotals(body);
   broken.insert(broken.begin() + 2, broken[2]);
   return {valid,
