@@ -18,14 +18,14 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # A compiler cache kept between runs, outside the checkout (ccache's own
 # folder in the home): a fresh clone compiles again only what changed
 # since any earlier build on this machine. Paths are taken relative to the
-# checkout, so two clones share the cached objects.
-CCACHE := $(shell command -v ccache 2>/dev/null)
-ifneq ($(CCACHE),)
+# checkout, so two clones share the cached objects. It is looked for when
+# a build is configured, after `make deps` may have installed it on a new
+# machine.
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
-LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
-            -DCMAKE_C_COMPILER_LAUNCHER=ccache
-endif
+LAUNCHER = $(if $(shell command -v ccache 2>/dev/null), \
+             -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+             -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 CLI := $(BUILD_DIR)/src/calvetor-cli
 FUZZ_DIR ?= build-fuzz
 ASAN_DIR ?= build-asan
