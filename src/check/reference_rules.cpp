@@ -185,7 +185,7 @@ void ReferenceRules::checkPrinterLine(const CheckedLine& line) {
     return;
   }
   // The lines of a day follow their 60M: most need no lookup.
-  if (!dayOfMaster && day == knownPrinterDay_) return;
+  if (!dayOfMaster && day == knownPrinterDay_.view()) return;
   const std::uint64_t key = KeyHash(day);
   if (dayOfMaster) {
     printerDays_.add(key);

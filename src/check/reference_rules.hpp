@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "check/key_index.hpp"
+#include "check/last_key.hpp"
 #include "check/reporter.hpp"
 
 namespace calvetor::check {
@@ -41,8 +42,8 @@ class ReferenceRules {
   KeyIndex transportKeys_;  // 70 as 71 sees it
   KeyIndex printerDays_;    // date and serial of each 60M
   std::vector<WaitingPrinterLine> waiting_;
-  std::string foundItemKey_;     // of the last 54 whose 50 was found
-  std::string knownPrinterDay_;  // of the last 60 whose 60M was seen
+  std::string foundItemKey_;  // of the last 54 whose 50 was found
+  LastKey knownPrinterDay_;   // of the last 60 whose 60M was seen
   Reporter* reporter_ = nullptr;
 };
 

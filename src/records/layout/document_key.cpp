@@ -48,53 +48,36 @@ std::uint64_t HashOfWholeLine(const char* line) {
   return TextHash({text, Columns::kWidth});
 }
 
+// The key of `kFields`, with the hash of its columns compiled for them.
+template <const auto& kFields>
+constexpr DocumentKey KeyWith(std::string_view label, std::string_view noun,
+                              std::string_view words, bool holdsOrder) {
+  return {label, kFields, noun, words, holdsOrder, HashOfWholeLine<kFields>};
+}
+
 // A 50, 51 or 53 is sorted by its date, a 70 not at all: their keys
 // leave the date out, so their lines are not known to stand together.
-constexpr DocumentKey kKey50{"50",
-                             kFields50,
-                             "documento",
-                             "CNPJ, modelo, série, número, CFOP, emitente e "
-                             "alíquota",
-                             false,
-                             HashOfWholeLine<kFields50>};
-constexpr DocumentKey kKey51{"51",        kFields51,
-                             "documento", "CNPJ, série, número e CFOP",
-                             false,       HashOfWholeLine<kFields51>};
-constexpr DocumentKey kKey53{
-    "53",        kFields53,
-    "documento", "CNPJ, modelo, série, número, CFOP e emitente",
-    false,       HashOfWholeLine<kFields53>};
-constexpr DocumentKey kKey54{"54",
-                             kFields54,
-                             "item",
-                             "CNPJ, modelo, série, número, CFOP e número do "
-                             "item",
-                             true,
-                             HashOfWholeLine<kFields54>};
-constexpr DocumentKey kKey60M{"60M",      kFields60M,
-                              "registro", "data e equipamento",
-                              true,       HashOfWholeLine<kFields60M>};
-constexpr DocumentKey kKey60A{"60A",
-                              kFields60A,
-                              "registro",
-                              "data, equipamento e situação tributária ou "
-                              "alíquota",
-                              true,
-                              HashOfWholeLine<kFields60A>};
-constexpr DocumentKey kKey61{"61",
-                             kFields61,
-                             "documento",
-                             "data, modelo, série, subsérie e números "
-                             "inicial e final",
-                             true,
-                             HashOfWholeLine<kFields61>};
-constexpr DocumentKey kKey70{
-    "70",        kFields70,
-    "documento", "CNPJ, modelo, série, subsérie, número e CFOP",
-    false,       HashOfWholeLine<kFields70>};
-constexpr DocumentKey kKey75{"75",      kProductKeyFields,
-                             "produto", "código do produto e validade",
-                             true,      HashOfWholeLine<kProductKeyFields>};
+constexpr DocumentKey kKey50 = KeyWith<kFields50>(
+    "50", "documento", "CNPJ, modelo, série, número, CFOP, emitente e alíquota",
+    false);
+constexpr DocumentKey kKey51 =
+    KeyWith<kFields51>("51", "documento", "CNPJ, série, número e CFOP", false);
+constexpr DocumentKey kKey53 = KeyWith<kFields53>(
+    "53", "documento", "CNPJ, modelo, série, número, CFOP e emitente", false);
+constexpr DocumentKey kKey54 = KeyWith<kFields54>(
+    "54", "item", "CNPJ, modelo, série, número, CFOP e número do item", true);
+constexpr DocumentKey kKey60M =
+    KeyWith<kFields60M>("60M", "registro", "data e equipamento", true);
+constexpr DocumentKey kKey60A = KeyWith<kFields60A>(
+    "60A", "registro", "data, equipamento e situação tributária ou alíquota",
+    true);
+constexpr DocumentKey kKey61 = KeyWith<kFields61>(
+    "61", "documento",
+    "data, modelo, série, subsérie e números inicial e final", true);
+constexpr DocumentKey kKey70 = KeyWith<kFields70>(
+    "70", "documento", "CNPJ, modelo, série, subsérie, número e CFOP", false);
+constexpr DocumentKey kKey75 = KeyWith<kProductKeyFields>(
+    "75", "produto", "código do produto e validade", true);
 
 constexpr std::size_t kLongestKey = [] {
   std::size_t longest = 0;
