@@ -3,6 +3,7 @@
 set(engine_test_sources
   check/valid_records.cpp
   merge/documents_in_origin_test.cpp
+  merge/hash_sort_test.cpp
   merge/ordered_merge_check_test.cpp
   merge/ordered_sections_test.cpp
   merge/pair_guard_test.cpp

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "merge/hash_sort.hpp"
 #include "records/layout/document_key.hpp"
 #include "records/work_beside.hpp"
 
@@ -54,7 +55,7 @@ void DocumentKeySet::settle() {
   keys_->ended = true;
   keys_->sorting = WorkBeside([keys = keys_.get()] {
     try {
-      std::sort(keys->hashes.begin(), keys->hashes.end());
+      SortHashes(keys->hashes);
       keys->hashes.erase(std::unique(keys->hashes.begin(), keys->hashes.end()),
                          keys->hashes.end());
       keys->settled.set_value();
@@ -77,7 +78,7 @@ void DocumentKeySet::abandon() {
 }
 
 std::uint64_t DocumentKeySet::countIn(std::vector<std::uint64_t>& asked) const {
-  std::sort(asked.begin(), asked.end());
+  SortHashes(asked);
   keys_->ready.get();
   std::uint64_t count = 0;
   auto held = keys_->hashes.begin();
