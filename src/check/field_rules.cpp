@@ -54,6 +54,31 @@ bool Passes(const Field& field, std::string_view value) {
   }
 }
 
+// Passes, for a value whose columns hold digits wherever its kind wants
+// them, as FieldShape saw: those are not tested again.
+bool PassesWithItsDigits(const Field& field, std::string_view value) {
+  switch (field.kind) {
+    case FieldKind::Date:
+      return IsCalendarDateOfDigits(value);
+    case FieldKind::DateOrZero:
+      return IsCalendarDateOfDigits(value) || AllZeros(value);
+    case FieldKind::MonthYear:
+      return IsMonthYearOfDigits(value);
+    case FieldKind::Cnpj:
+      return AllZeros(value) ||
+             (value.size() == 14 && HasCnpjCheckDigits(value));
+    case FieldKind::CnpjOrCpf:
+      return AllZeros(value) || IsCnpjOrCpfOfDigits(value);
+    case FieldKind::CompanyCnpj:
+      return !AllZeros(value) && IsCnpjOrCpfOfDigits(value);
+    case FieldKind::Cfop:
+      return std::string_view("123567").find(value[0]) !=
+             std::string_view::npos;
+    default:
+      return Passes(field, value);
+  }
+}
+
 // Items 991 to 999 of record 54 are freight, insurance and other amounts of
 // the whole document: no product and, reportedly, no CST.
 void CheckItemNumber(const CheckedLine& line, Reporter& reporter) {
@@ -87,7 +112,8 @@ bool AllFieldsPass(std::string_view text, const layout::RecordLayout& record) {
   }
   for (const Field* field : shape->others()) {
     const std::string_view value = field->of(text);
-    if (!Passes(*field, value) && Judge(*field, value, text).broken) {
+    if (!PassesWithItsDigits(*field, value) &&
+        Judge(*field, value, text).broken) {
       return false;
     }
   }

@@ -94,7 +94,11 @@ int LastDayOfMonth(int year, int month) {
 }
 
 bool IsCalendarDate(std::string_view text) {
-  if (text.size() != 8 || !AllDigits(text)) return false;
+  return text.size() == 8 && AllDigits(text) && IsCalendarDateOfDigits(text);
+}
+
+bool IsCalendarDateOfDigits(std::string_view text) {
+  if (text.size() != 8) return false;
   const int year = Number(text.substr(0, 4));
   const int month = Number(text.substr(4, 2));
   const int day = Number(text.substr(6, 2));
@@ -103,7 +107,11 @@ bool IsCalendarDate(std::string_view text) {
 }
 
 bool IsMonthYear(std::string_view text) {
-  if (text.size() != 6 || !AllDigits(text)) return false;
+  return text.size() == 6 && AllDigits(text) && IsMonthYearOfDigits(text);
+}
+
+bool IsMonthYearOfDigits(std::string_view text) {
+  if (text.size() != 6) return false;
   const int month = Number(text.substr(0, 2));
   return month >= 1 && month <= 12 && Number(text.substr(2, 4)) > 0;
 }
@@ -164,19 +172,31 @@ bool IsAlphanumericCnpj(std::string_view text) {
   return letter;
 }
 
-bool IsValidCpf(std::string_view digits) {
+namespace {
+
+bool HasCpfCheckDigits(std::string_view digits) {
   static constexpr std::array<int, 9> kFirst = {10, 9, 8, 7, 6, 5, 4, 3, 2};
   static constexpr std::array<int, 10> kSecond = {11, 10, 9, 8, 7,
                                                   6,  5,  4, 3, 2};
-  return digits.size() == 11 && AllDigits(digits) &&
-         CheckDigit(digits, kFirst) == Digit(digits[9]) &&
+  return CheckDigit(digits, kFirst) == Digit(digits[9]) &&
          CheckDigit(digits, kSecond) == Digit(digits[10]);
 }
 
+}  // namespace
+
+bool IsValidCpf(std::string_view digits) {
+  return digits.size() == 11 && AllDigits(digits) && HasCpfCheckDigits(digits);
+}
+
 bool IsValidCnpjOrCpf(std::string_view digits) {
-  if (IsValidCnpj(digits)) return true;
-  return digits.size() == 14 && digits.substr(0, 3) == "000" &&
-         IsValidCpf(digits.substr(3));
+  return digits.size() == 14 && AllDigits(digits) &&
+         IsCnpjOrCpfOfDigits(digits);
+}
+
+bool IsCnpjOrCpfOfDigits(std::string_view digits) {
+  if (digits.size() != 14) return false;
+  return HasCnpjCheckDigits(digits) ||
+         (digits.substr(0, 3) == "000" && HasCpfCheckDigits(digits.substr(3)));
 }
 
 bool IsStateCode(std::string_view text) {

@@ -14,6 +14,10 @@ bool AllZeros(std::string_view text);
 bool IsCalendarDate(std::string_view text);
 // MMAAAA with a month from 01 to 12.
 bool IsMonthYear(std::string_view text);
+// The same two, for a value known to hold only digits: most fields have
+// had theirs tested with every column of the line at once.
+bool IsCalendarDateOfDigits(std::string_view digits8);
+bool IsMonthYearOfDigits(std::string_view digits6);
 // The last day of the month of a calendar date AAAAMMDD.
 int LastDayOfMonth(int year, int month);
 
@@ -28,6 +32,8 @@ bool HasCnpjCheckDigits(std::string_view text14);
 bool IsValidCpf(std::string_view digits11);
 // 14 digits holding a CNPJ, or a CPF padded with zeros on the left.
 bool IsValidCnpjOrCpf(std::string_view digits14);
+// The same, for a value known to hold only digits.
+bool IsCnpjOrCpfOfDigits(std::string_view digits14);
 
 // One of the 27 state codes, in capitals.
 bool IsStateCode(std::string_view text);
