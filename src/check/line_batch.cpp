@@ -1,9 +1,17 @@
 #include "check/line_batch.hpp"
 
+#include <algorithm>
+#include <cstring>
+
+#include "records/line_break_search.hpp"
+#include "records/line_reader.hpp"
+
 namespace calvetor::check {
 
-void LineBatch::clear() {
-  text_.clear();
+void LineBatch::clear(std::uint64_t firstNumber) {
+  firstNumber_ = firstNumber;
+  size_ = 0;
+  cut_ = 0;
   lines_.clear();
   findings_.clear();
   keys_.clear();
@@ -11,13 +19,63 @@ void LineBatch::clear() {
   last = false;
 }
 
-void LineBatch::add(std::string_view text, LineBreak lineBreak,
-                    std::uint64_t number) {
-  if (lines_.empty()) firstNumber_ = number;
-  const auto start = static_cast<std::uint32_t>(text_.size());
-  text_.append(text);
-  lines_.push_back(
-      {start, static_cast<std::uint32_t>(text.size()), lineBreak, {}});
+char* LineBatch::room(std::size_t size) {
+  if (size_ + size > capacity_) {
+    const std::size_t capacity = std::max(capacity_ * 2, size_ + size);
+    auto text = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(text.get(), text_.get(), size_);
+    text_ = std::move(text);
+    capacity_ = capacity;
+  }
+  return text_.get() + size_;
+}
+
+bool LineBatch::addLine(std::size_t start, std::size_t end,
+                        LineBreak lineBreak) {
+  if (end - start > kMaxLineLength) return false;
+  lines_.push_back({static_cast<std::uint32_t>(start),
+                    static_cast<std::uint32_t>(end - start),
+                    lineBreak,
+                    {}});
+  return true;
+}
+
+bool LineBatch::grew(std::size_t size) {
+  size_ += size;
+  const char* const text = text_.get();
+  const char* const end = text + size_;
+  for (;;) {
+    const char* found = FindLineBreak(text + cut_, end);
+    if (found == end) break;
+    const auto at = static_cast<std::size_t>(found - text);
+    std::size_t next = at + 1;
+    if (*found == '\r') {
+      if (next == size_) break;  // the next byte tells CR LF from a lone CR
+      if (text[next] == '\n') ++next;
+    }
+    if (!addLine(cut_, at, next - at == 2 ? LineBreak::CrLf : LineBreak::Other))
+      return false;
+    cut_ = next;
+  }
+  const std::string_view open = openBytes();
+  const std::size_t openLine = open.size() - (open.ends_with('\r') ? 1 : 0);
+  return openLine <= kMaxLineLength;
+}
+
+std::string_view LineBatch::openBytes() const {
+  return {text_.get() + cut_, size_ - cut_};
+}
+
+bool LineBatch::cutLast() {
+  if (cut_ == size_) return true;
+  // A CR that ends the file ends its last line.
+  const bool crAtEnd = text_[size_ - 1] == '\r';
+  if (!addLine(cut_, size_ - (crAtEnd ? 1 : 0),
+               crAtEnd ? LineBreak::Other : LineBreak::None)) {
+    return false;
+  }
+  cut_ = size_;
+  return true;
 }
 
 void LineBatch::clearPrechecks() {
@@ -26,7 +84,7 @@ void LineBatch::clearPrechecks() {
 }
 
 void LineBatch::precheck() {
-  const std::string_view text(text_);
+  const std::string_view text(text_.get(), size_);
   std::uint64_t number = firstNumber_;
   for (Line& line : lines_) {
     line.prechecks =
@@ -36,7 +94,7 @@ void LineBatch::precheck() {
 }
 
 void LineBatch::handOver(FileChecker& checker) {
-  const std::string_view text(text_);
+  const std::string_view text(text_.get(), size_);
   for (const Line& line : lines_) {
     PrecheckedLine prechecked = Resolve(line.prechecks, findings_, keys_);
     checker.addLine(text.substr(line.start, line.size), line.lineBreak,

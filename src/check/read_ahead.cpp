@@ -1,35 +1,32 @@
 #include "check/read_ahead.hpp"
 
+#include <cstring>
 #include <utility>
 
 #include "records/interrupt_cleanup.hpp"
 
 namespace calvetor::check {
 
-ReadAhead::ReadAhead(Producer produce, std::size_t batchBytes,
+ReadAhead::ReadAhead(Read read, TooLong tooLong, std::size_t batchBytes,
                      Prechecker prechecker)
     : batchBytes_(batchBytes), prechecker_(prechecker) {
   for (LineBatch& batch : batches_) free_.push_back(&batch);
-  thread_ = std::thread([this, produce = std::move(produce)] {
-    KeepInterruptsOffThisThread();
-    run(produce);
-  });
+  thread_ =
+      std::thread([this, read = std::move(read), tooLong = std::move(tooLong)] {
+        KeepInterruptsOffThisThread();
+        run(read, tooLong);
+      });
 }
 
 ReadAhead::ReadAhead(LineReader& reader, std::size_t batchBytes,
                      Prechecker prechecker)
     : ReadAhead(
-          [&reader](Lines& lines) {
-            std::string_view line;
-            while (reader.next(line)) {
-              const std::uint64_t breakLength =
-                  reader.lineEnd() - reader.lineStart() - line.size();
-              lines.add(line,
-                        breakLength == 2   ? LineBreak::CrLf
-                        : breakLength == 1 ? LineBreak::Other
-                                           : LineBreak::None,
-                        reader.lineEnd());
-            }
+          [&reader](char* into, std::size_t room) {
+            return reader.readBlock(into, room);
+          },
+          [&reader](std::uint64_t number) {
+            Fail(FailureKind::LineTooLong, reader.role(), reader.path(),
+                 number);
           },
           batchBytes, prechecker) {}
 
@@ -55,7 +52,6 @@ LineBatch* ReadAhead::takeFree() {
   }
   LineBatch* batch = free_.back();
   free_.pop_back();
-  batch->clear();
   return batch;
 }
 
@@ -103,29 +99,50 @@ void ReadAhead::precheckWaiting() {
   }
 }
 
-void ReadAhead::Lines::add(std::string_view text, LineBreak lineBreak,
-                           std::uint64_t endOffset) {
-  if (batch_ == nullptr) batch_ = owner_.takeFree();
-  batch_->add(text, lineBreak, ++number_);
-  batch_->endOffset = endOffset;
-  if (batch_->bytes() >= owner_.batchBytes_) {
-    owner_.publish(std::exchange(batch_, nullptr));
+LineBatch* ReadAhead::startBatch(std::uint64_t firstNumber,
+                                 std::string_view open) {
+  LineBatch* batch = takeFree();
+  batch->clear(firstNumber);
+  if (!open.empty()) {
+    std::memcpy(batch->room(open.size()), open.data(), open.size());
+    batch->grew(open.size());
   }
+  return batch;
 }
 
-void ReadAhead::run(const Producer& produce) {
-  Lines lines(*this);
+void ReadAhead::run(const Read& read, const TooLong& tooLong) {
+  LineBatch* batch = nullptr;
   try {
-    produce(lines);
-    if (lines.batch_ == nullptr) lines.batch_ = takeFree();
-    lines.batch_->last = true;
-    publish(std::exchange(lines.batch_, nullptr));
+    std::uint64_t number = 1;  // of the first line of the batch
+    std::uint64_t offset = 0;  // in the file, of the batch's first byte
+    std::string open;          // a line begun in the batch before
+    batch = startBatch(number, open);
+    for (;;) {
+      const std::size_t room = batch->bytes() < batchBytes_
+                                   ? batchBytes_ - batch->bytes()
+                                   : batchBytes_;
+      const std::size_t got = read(batch->room(room), room);
+      if (got == 0) break;
+      if (!batch->grew(got)) tooLong(number + batch->lines());
+      batch->endOffset = offset + batch->cutBytes();
+      if (batch->bytes() < batchBytes_ || batch->lines() == 0) continue;
+      open.assign(batch->openBytes());
+      batch->dropOpen();
+      offset += batch->bytes();
+      number += batch->lines();
+      publish(std::exchange(batch, nullptr));
+      batch = startBatch(number, open);
+    }
+    if (!batch->cutLast()) tooLong(number + batch->lines());
+    batch->endOffset = offset + batch->bytes();
+    batch->last = true;
+    publish(std::exchange(batch, nullptr));
     precheckWaiting();
   } catch (const Stopped&) {
   } catch (...) {
     // The lines taken before the failure are checked, as they would be
     // without a thread of their own; the caller prechecks what is left.
-    if (lines.batch_ != nullptr) publish(lines.batch_);
+    if (batch != nullptr) publish(batch);
     std::lock_guard lock(mutex_);
     failure_ = std::current_exception();
   }

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -17,8 +18,9 @@
 
 namespace calvetor::check {
 
-// Takes a file's lines on a thread of its own, a batch at a time, while
-// the caller runs the rules that span the file on the batches before: the
+// Reads a file on a thread of its own, its bytes straight into a batch
+// and cut there into lines, while the caller runs the rules that span the
+// file on the batches before: the
 // check of a large file then keeps both cores busy. Each batch is
 // prechecked by whichever thread is free first: the caller when the batch
 // is the next it needs, the reading one when it has no free batch to read
@@ -30,26 +32,15 @@ class ReadAhead {
   // tests that show each gives the same lines.
   enum class Prechecker : std::uint8_t { Either, ReadingThread, Caller };
 
-  // What the reading thread hands its lines to, in order.
-  class Lines {
-   public:
-    // `endOffset`: where the file stands after the line.
-    void add(std::string_view text, LineBreak lineBreak,
-             std::uint64_t endOffset);
+  // Puts up to `room` of the file's next bytes at `into` and says how
+  // many; 0 at its end. Runs on the reading thread; what it throws is
+  // thrown by next() after the lines before.
+  using Read = std::function<std::size_t(char* into, std::size_t room)>;
+  // Throws the failure of line `number`, longer than any record's.
+  using TooLong = std::function<void(std::uint64_t number)>;
 
-   private:
-    friend class ReadAhead;
-    explicit Lines(ReadAhead& owner) : owner_(owner) {}
-    ReadAhead& owner_;
-    LineBatch* batch_ = nullptr;
-    std::uint64_t number_ = 0;
-  };
-  // Runs on the reading thread and gives every line of the file to
-  // `lines`; what it throws is thrown by next() after the lines before.
-  using Producer = std::function<void(Lines& lines)>;
-
-  explicit ReadAhead(Producer produce, std::size_t batchBytes = kBatchBytes,
-                     Prechecker prechecker = Prechecker::Either);
+  ReadAhead(Read read, TooLong tooLong, std::size_t batchBytes = kBatchBytes,
+            Prechecker prechecker = Prechecker::Either);
   // The lines of `reader`, which is open, to its end or to a failure.
   explicit ReadAhead(LineReader& reader, std::size_t batchBytes = kBatchBytes,
                      Prechecker prechecker = Prechecker::Either);
@@ -77,7 +68,10 @@ class ReadAhead {
     Stage stage;
   };
 
-  void run(const Producer& produce);
+  void run(const Read& read, const TooLong& tooLong);
+  // The next batch to fill, its first line numbered `firstNumber` and
+  // holding first the bytes `open` of a line begun in the batch before.
+  LineBatch* startBatch(std::uint64_t firstNumber, std::string_view open);
   // A batch to fill; while none is free, prechecks the batches published
   // last, as the caller takes the first: the reading runs ahead while it
   // can and neither thread waits on the other's batch. Throws Stopped when

@@ -5,13 +5,11 @@
 #include <utility>
 
 #include "check/file_checker.hpp"
-#include "check/streamed_lines.hpp"
 #include "records/interrupt_cleanup.hpp"
 
 namespace calvetor::check {
 namespace {
 
-constexpr std::size_t kReadSize = std::size_t{1} << 20;
 // How often the thread that waits for the check tells its progress.
 constexpr std::chrono::milliseconds kProgressInterval{50};
 
@@ -78,32 +76,32 @@ bool WrittenCheck::waitForBytes(std::uint64_t checked, std::uint64_t& written) {
   return !stopping_ && !abandoned_ && written_ > checked;
 }
 
-void WrittenCheck::readLines(ReadAhead::Lines& lines) {
-  struct NotTheLinesWritten {};
-  std::uint64_t checked = 0;
-  StreamedLines split([&](std::string_view text, LineBreak lineBreak) {
-    lines.add(text, lineBreak, checked);
-  });
-  const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
+namespace {
+
+// The bytes read are not those written, or not all of them: the file is
+// then checked from the disk.
+struct NotTheLinesWritten {};
+
+}  // namespace
+
+std::size_t WrittenCheck::readWritten(char* into, std::size_t room) {
   std::uint64_t written = 0;
-  while (waitForBytes(checked, written)) {
-    const std::size_t ask = static_cast<std::size_t>(
-        std::min<std::uint64_t>(written - checked, kReadSize));
-    std::size_t got = 0;
-    if (reader_.readAt(checked, buffer.get(), ask, got) != 0 || got == 0) {
-      throw NotTheLinesWritten{};
-    }
-    checked += got;
-    if (!split.feed({buffer.get(), got})) throw NotTheLinesWritten{};
-  }
-  {
+  if (!waitForBytes(read_, written)) {
     std::lock_guard lock(mutex_);
-    if (!complete_ || stopping_ || abandoned_ || checked != written_) {
+    if (!complete_ || stopping_ || abandoned_ || read_ != written_) {
       throw NotTheLinesWritten{};
     }
     followedToEnd_ = true;
+    return 0;
   }
-  split.end();
+  const std::size_t ask =
+      static_cast<std::size_t>(std::min<std::uint64_t>(written - read_, room));
+  std::size_t got = 0;
+  if (reader_.readAt(read_, into, ask, got) != 0 || got == 0) {
+    throw NotTheLinesWritten{};
+  }
+  read_ += got;
+  return got;
 }
 
 void WrittenCheck::run() {
@@ -112,7 +110,12 @@ void WrittenCheck::run() {
   try {
     VerificationSink sink(result);
     FileChecker checker(sink);
-    ReadAhead batches([this](ReadAhead::Lines& lines) { readLines(lines); });
+    read_ = 0;
+    ReadAhead batches(
+        [this](char* into, std::size_t room) {
+          return readWritten(into, room);
+        },
+        [](std::uint64_t) { throw NotTheLinesWritten{}; });
     // Unwinding past here, the reading thread is told to end before it is
     // waited for.
     struct Abandon {

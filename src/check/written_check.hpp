@@ -39,9 +39,9 @@ class WrittenCheck final : public OutputTap {
 
  private:
   void run();
-  // Gives the lines of the file to `lines` as its bytes are written; throws
-  // when they are not the lines written.
-  void readLines(ReadAhead::Lines& lines);
+  // Reads the file's next bytes as they are written, as ReadAhead::Read;
+  // throws when they are not the bytes written.
+  std::size_t readWritten(char* into, std::size_t room);
   void stop();
   // Waits for bytes past `checked`; false when the check is to end.
   bool waitForBytes(std::uint64_t checked, std::uint64_t& written);
@@ -51,6 +51,7 @@ class WrittenCheck final : public OutputTap {
   std::condition_variable changed_;
   std::uint64_t written_ = 0;
   std::uint64_t checked_ = 0;
+  std::uint64_t read_ = 0;  // by the reading thread
   bool complete_ = false;
   bool stopping_ = false;
   bool abandoned_ = false;  // the rules' thread ended before the reading

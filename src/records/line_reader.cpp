@@ -5,36 +5,13 @@
 #include <system_error>
 #include <utility>
 
+#include "records/line_break_search.hpp"
 #include "records/text_encoding.hpp"
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace calvetor {
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
-
-// The first CR or LF in [first, last), or `last`: one pass over a line's
-// bytes finds its break, whichever it is.
-const char* FindLineBreak(const char* first, const char* last) {
-#if defined(__SSE2__)
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; last - first >= 16; first += 16) {
-    const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
-    const int found = _mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-    if (found != 0) return first + __builtin_ctz(static_cast<unsigned>(found));
-  }
-#endif
-  for (; first != last; ++first) {
-    if (*first == '\r' || *first == '\n') return first;
-  }
-  return last;
-}
 
 }  // namespace
 
@@ -113,6 +90,19 @@ bool LineReader::refill() {
   }
   end_ += got;
   return got > 0;
+}
+
+std::size_t LineReader::readBlock(char* into, std::size_t room) {
+  std::size_t got = 0;
+  if (const int error = file_.read(into, room, got)) {
+    fail(FailureKind::ReadFailed, error);
+  }
+  if (meter_ != nullptr) meter_->advance(got);
+  bufferOffset_ += got;
+  if (got == 0 && room > 0 && bufferOffset_ < sizeAtOpen_) {
+    fail(FailureKind::InputChanged);
+  }
+  return got;
 }
 
 void LineReader::passUtf8Mark() {

@@ -54,6 +54,12 @@ class LineReader {
   // The view stays valid until the next call.
   bool next(std::string_view& line);
 
+  // The file's next bytes as they stand, up to `room` of them put at
+  // `into`, for a reader that cuts its own lines; 0 at the end. Fails as
+  // next() does: a read that fails, a file cut short meanwhile. Not to be
+  // mixed with next().
+  std::size_t readBlock(char* into, std::size_t room);
+
   std::uint64_t lineNumber() const { return lineNumber_; }
   std::uint64_t lineStart() const { return lineStart_; }
   // Offset just past the break of the line returned last.

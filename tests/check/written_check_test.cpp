@@ -161,6 +161,54 @@ TEST(ReadAhead, AFailureComesAfterTheFindingsOfTheLinesBeforeIt) {
   EXPECT_FALSE(sink.texts.empty());
 }
 
+// The longest line a file may hold passes whatever its break and wherever
+// the batches cut it; a byte more stops the check at that line.
+TEST(ReadAhead, TheLongestLineIsReadAndOneLongerStopsTheCheck) {
+  using Prechecker = check::ReadAhead::Prechecker;
+  TempDir dir;
+  const std::string start = FileBytes(WithTotals(ValidBody()));
+  const std::uint64_t next = WithTotals(ValidBody()).size() + 1;
+  struct Case {
+    std::string tail;
+    std::uint64_t failedLine;  // 0: no failure
+  };
+  const std::string longest(kMaxLineLength, 'x');
+  for (const Case& each :
+       std::vector<Case>{{longest + "\r", 0},
+                         {longest + "\r\n" + start, 0},
+                         {longest + "\n\r", 0},
+                         {longest, 0},
+                         {longest + "x\r", next},
+                         {longest + "x", next},
+                         {"\r\n" + longest + "xx\r\n", next + 1}}) {
+    WriteBytes(dir / "a.txt", start + each.tail);
+    for (const std::size_t batchBytes :
+         {std::size_t{300}, check::ReadAhead::kBatchBytes}) {
+      FindingTexts sink;
+      LineReader reader(FileRole::Merged, dir / "a.txt");
+      reader.open();
+      check::FileChecker checker(sink);
+      const std::optional<Failure> failure = CaptureFailure(
+          [&] {
+            check::ReadAhead batches(reader, batchBytes, Prechecker::Either);
+            while (check::LineBatch* batch = batches.next()) {
+              batch->handOver(checker);
+              batches.recycle(batch);
+            }
+          },
+          FileRole::Merged, dir / "a.txt");
+      ASSERT_EQ(failure.has_value(), each.failedLine != 0)
+          << each.tail.size() << " bytes after the file, batches of "
+          << batchBytes;
+      if (failure) {
+        EXPECT_EQ(failure->kind, FailureKind::LineTooLong);
+        EXPECT_EQ(failure->line, each.failedLine);
+        EXPECT_EQ(checker.lines(), each.failedLine - 1);
+      }
+    }
+  }
+}
+
 // Writes `lines` through an output that the check follows, a block at a
 // time as the writer hands them over.
 std::optional<check::Verification> WrittenAndFollowed(

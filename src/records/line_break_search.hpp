@@ -1,0 +1,30 @@
+#pragma once
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace calvetor {
+
+// The first CR or LF in [first, last), or `last`: one pass over a line's
+// bytes finds its break, whichever it is. Every byte of every file read
+// goes through here.
+inline const char* FindLineBreak(const char* first, const char* last) {
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; last - first >= 16; first += 16) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
+    const int found = _mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+    if (found != 0) return first + __builtin_ctz(static_cast<unsigned>(found));
+  }
+#endif
+  for (; first != last; ++first) {
+    if (*first == '\r' || *first == '\n') return first;
+  }
+  return last;
+}
+
+}  // namespace calvetor
