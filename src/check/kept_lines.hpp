@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calvetor::check {
@@ -10,44 +11,50 @@ namespace calvetor::check {
 // breaks and they must all be looked up: twelve bytes a line, its key's
 // hash and its own. Their numbers mostly follow one another, so a number
 // is kept only where it jumps. Blocks of a fixed size: a run of a million
-// lines grows without copying the lines already kept.
+// lines grows without copying the lines already kept, and the blocks
+// serve the next run once cleared, without new pages from the system.
 class KeptLines {
  public:
   // Lines come with increasing numbers.
   void add(std::uint64_t key, std::uint32_t line, std::uint32_t lineHash) {
     if (count_ == 0 || line != lastLine_ + 1) jumps_.push_back({count_, line});
-    if (blocks_.empty() || blocks_.back().keys.size() == kBlockLines) {
-      Block& block = blocks_.emplace_back();
-      block.keys.reserve(kBlockLines);
-      block.lineHashes.reserve(kBlockLines);
-    }
-    blocks_.back().keys.push_back(key);
-    blocks_.back().lineHashes.push_back(lineHash);
+    if (inBlock_ == kBlockLines || count_ == 0) nextBlock();
+    Block& block = *blocks_[block_];
+    block.keys[inBlock_] = key;
+    block.lineHashes[inBlock_] = lineHash;
+    ++inBlock_;
     lastLine_ = line;
     ++count_;
+  }
+
+  // Forgets every line, keeping the blocks.
+  void clear() {
+    jumps_.clear();
+    count_ = 0;
+    inBlock_ = 0;
+    block_ = 0;
   }
 
   // Calls `visit(key, line, lineHash)` for every line, in order.
   template <typename Visit>
   void forEach(Visit visit) const {
     std::size_t jump = 0;
-    std::uint32_t index = 0;
     std::uint32_t line = 0;
-    for (const Block& block : blocks_) {
-      for (std::size_t i = 0; i < block.keys.size(); ++i, ++index, ++line) {
-        if (jump < jumps_.size() && jumps_[jump].index == index) {
-          line = jumps_[jump++].line;
-        }
-        visit(block.keys[i], line, block.lineHashes[i]);
+    for (std::uint32_t index = 0; index < count_; ++index, ++line) {
+      if (jump < jumps_.size() && jumps_[jump].index == index) {
+        line = jumps_[jump++].line;
       }
+      const Block& block = *blocks_[index / kBlockLines];
+      visit(block.keys[index % kBlockLines], line,
+            block.lineHashes[index % kBlockLines]);
     }
   }
 
  private:
   static constexpr std::size_t kBlockLines = std::size_t{1} << 16;
   struct Block {
-    std::vector<std::uint64_t> keys;
-    std::vector<std::uint32_t> lineHashes;
+    std::uint64_t keys[kBlockLines];
+    std::uint32_t lineHashes[kBlockLines];
   };
   // From the line at `index` on, the numbers follow `line` one by one.
   struct Jump {
@@ -55,10 +62,20 @@ class KeptLines {
     std::uint32_t line;
   };
 
-  std::vector<Block> blocks_;
+  void nextBlock() {
+    block_ = count_ == 0 ? 0 : block_ + 1;
+    if (block_ == blocks_.size()) {
+      blocks_.push_back(std::make_unique_for_overwrite<Block>());
+    }
+    inBlock_ = 0;
+  }
+
+  std::vector<std::unique_ptr<Block>> blocks_;
   std::vector<Jump> jumps_;
   std::uint32_t count_ = 0;
   std::uint32_t lastLine_ = 0;
+  std::size_t block_ = 0;    // the block being filled
+  std::size_t inBlock_ = 0;  // lines in it
 };
 
 }  // namespace calvetor::check

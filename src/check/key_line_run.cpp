@@ -50,6 +50,14 @@ KeyLineRun::Earlier KeyLineRun::noteInGroup(const Kept& line) {
   return earlier;
 }
 
+void KeyLineRun::restart() {
+  inOrder_ = true;
+  group_.clear();
+  groupLines_.clear();
+  kept_.clear();
+  table_ = {};
+}
+
 void KeyLineRun::fillTable() {
   inOrder_ = false;
   kept_.forEach(

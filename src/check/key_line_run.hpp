@@ -28,6 +28,9 @@ class KeyLineRun {
   // reads fields outside its key, which is always looked up in the table.
   Earlier note(std::uint64_t key, std::uint64_t lineHash,
                std::uint64_t lineNumber, std::string_view group, bool grouped);
+  // Forgets the run, for the next one: the memory of its written-down
+  // lines is kept for it, that of its table given back.
+  void restart();
 
  private:
   struct Kept {

@@ -39,7 +39,7 @@ void RepeatRules::checkLine(const CheckedLine& line, std::string_view orderKey,
   if (key == nullptr) return;
   const unsigned type = TypeCode(line.type());
   if (type != type_) {
-    lines_ = {};  // its memory too
+    lines_.restart();
     type_ = type;
   }
   const KeyLineRun::Earlier earlier = lines_.note(

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "check/key_line_run.hpp"
@@ -40,9 +41,8 @@ std::vector<RunLine> SortedRun(std::mt19937_64& random, std::size_t groups,
 
 // `gaps`: the lines of the run are not all the file's lines in a row
 // (lines of no key between them), some far apart.
-void ExpectSameAnswers(const std::vector<RunLine>& lines, bool grouped,
-                       bool gaps, std::mt19937_64& random) {
-  KeyLineRun run;
+void ExpectSameAnswers(KeyLineRun& run, const std::vector<RunLine>& lines,
+                       bool grouped, bool gaps, std::mt19937_64& random) {
   KeyLineTable table;
   std::uint64_t number = 0;
   for (const RunLine& line : lines) {
@@ -88,7 +88,30 @@ TEST_P(KeyLineRunAnswers, AreTheTablesAnswers) {
           line);
     }
     SCOPED_TRACE(seed);
-    ExpectSameAnswers(lines, row.grouped, row.gaps, random);
+    KeyLineRun run;
+    ExpectSameAnswers(run, lines, row.grouped, row.gaps, random);
+  }
+}
+
+// One run restarted for each of several, as each record type starts one:
+// nothing of the runs before shows in the answers. The longest is more
+// lines than a block holds, then all of them again: each line written
+// down before the order broke is looked up.
+TEST(KeyLineRun, ARestartedRunAnswersAsANewOne) {
+  std::mt19937_64 random(7);
+  KeyLineRun run;
+  for (const auto& [name, groups, again] :
+       {std::tuple{"Short", 300, false},
+        std::tuple{"LongerThanABlock", 9000, true},
+        std::tuple{"ShortAgain", 200, true}}) {
+    std::vector<RunLine> lines = SortedRun(random, groups, 60);
+    if (again) {
+      const std::vector<RunLine> once = lines;
+      lines.insert(lines.end(), once.begin(), once.end());
+    }
+    SCOPED_TRACE(name);
+    run.restart();
+    ExpectSameAnswers(run, lines, true, true, random);
   }
 }
 
