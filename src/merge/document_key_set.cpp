@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <exception>
 #include <stdexcept>
 
@@ -25,48 +26,71 @@ bool KeyOf(std::string_view line, std::uint64_t& hash) {
 }  // namespace
 
 struct DocumentKeySet::Keys {
-  Keys() : ready(settled.get_future().share()) {}
-  // Waits for the sort still under way, which holds no reference of its
+  explicit Keys(std::size_t chunkKeys)
+      : chunkKeys(chunkKeys), ready(settled.get_future().share()) {}
+  // Waits for the sorts still under way, which hold no reference of their
   // own to the keys.
   ~Keys() {
-    if (sorting.valid()) sorting.wait();
+    if (settling.valid()) settling.wait();
+    for (Chunk& chunk : chunks) {
+      if (chunk.sorting.valid()) chunk.sorting.wait();
+    }
   }
 
-  std::vector<std::uint64_t> hashes;  // sorted and unique once settled
+  struct Chunk {
+    std::vector<std::uint64_t> hashes;  // sorted and unique once settled
+    std::future<void> sorting;
+  };
+  // Starts sorting the last list.
+  void sortLast() {
+    std::vector<std::uint64_t>* hashes = &chunks.back().hashes;
+    chunks.back().sorting = WorkBeside([hashes] {
+      SortHashes(*hashes);
+      hashes->erase(std::unique(hashes->begin(), hashes->end()), hashes->end());
+    });
+  }
+
+  const std::size_t chunkKeys;
+  // A deque: a list being sorted stays where it is as others are added.
+  std::deque<Chunk> chunks;
   std::promise<void> settled;
   std::shared_future<void> ready;
-  std::future<void> sorting;
+  std::future<void> settling;
   bool ended = false;  // settled or abandoned
 };
 
-DocumentKeySet::DocumentKeySet() : keys_(std::make_shared<Keys>()) {}
-
-void DocumentKeySet::reserve(std::uint64_t lines) {
-  keys_->hashes.reserve(static_cast<std::size_t>(lines));
-}
+DocumentKeySet::DocumentKeySet(std::size_t chunkKeys)
+    : keys_(std::make_shared<Keys>(chunkKeys)) {}
 
 void DocumentKeySet::add(std::string_view line) {
   std::uint64_t key = 0;
-  if (KeyOf(line, key)) keys_->hashes.push_back(key);
+  if (!KeyOf(line, key)) return;
+  Keys& keys = *keys_;
+  if (keys.chunks.empty() ||
+      keys.chunks.back().hashes.size() == keys.chunkKeys) {
+    if (!keys.chunks.empty()) keys.sortLast();
+    keys.chunks.emplace_back().hashes.reserve(keys.chunkKeys);
+  }
+  keys.chunks.back().hashes.push_back(key);
 }
 
 void DocumentKeySet::settle() {
   if (keys_->ended) return;
   keys_->ended = true;
-  keys_->sorting = WorkBeside([keys = keys_.get()] {
+  if (!keys_->chunks.empty()) keys_->sortLast();
+  keys_->settling = WorkBeside([keys = keys_.get()] {
     try {
-      SortHashes(keys->hashes);
-      keys->hashes.erase(std::unique(keys->hashes.begin(), keys->hashes.end()),
-                         keys->hashes.end());
+      // A sort that got no thread of its own is done here.
+      for (Keys::Chunk& chunk : keys->chunks) chunk.sorting.get();
       keys->settled.set_value();
     } catch (...) {
       keys->settled.set_exception(std::current_exception());
     }
   });
-  // Without a thread of its own, the sort is done here and now.
-  if (keys_->sorting.wait_for(std::chrono::seconds(0)) ==
+  // Without a thread of its own, the sorts are done here and now.
+  if (keys_->settling.wait_for(std::chrono::seconds(0)) ==
       std::future_status::deferred) {
-    keys_->sorting.get();
+    keys_->settling.get();
   }
 }
 
@@ -80,19 +104,38 @@ void DocumentKeySet::abandon() {
 std::uint64_t DocumentKeySet::countIn(std::vector<std::uint64_t>& asked) const {
   SortHashes(asked);
   keys_->ready.get();
+  // One walk down every list at once: a key is counted once, whichever
+  // lists hold it.
+  struct Walk {
+    std::vector<std::uint64_t>::const_iterator held;
+    std::vector<std::uint64_t>::const_iterator end;
+  };
+  std::vector<Walk> walks;
+  for (const Keys::Chunk& chunk : keys_->chunks) {
+    walks.push_back({chunk.hashes.begin(), chunk.hashes.end()});
+  }
   std::uint64_t count = 0;
-  auto held = keys_->hashes.begin();
-  const auto end = keys_->hashes.end();
   for (const std::uint64_t key : asked) {
-    while (held != end && *held < key) ++held;
-    if (held == end) break;
-    if (*held == key) ++count;
+    bool held = false;
+    for (Walk& walk : walks) {
+      while (walk.held != walk.end && *walk.held < key) ++walk.held;
+      held = held || (walk.held != walk.end && *walk.held == key);
+    }
+    if (held) ++count;
   }
   return count;
 }
 
 DocumentKeySet::Matches::~Matches() {
-  if (counting_.valid()) counting_.wait();
+  for (std::future<std::uint64_t>& count : counting_) {
+    if (count.valid()) count.wait();
+  }
+}
+
+std::uint64_t DocumentKeySet::Matches::takeFirstCount() {
+  std::future<std::uint64_t> first = std::move(counting_.front());
+  counting_.pop_front();
+  return first.get();
 }
 
 void DocumentKeySet::Matches::ask(std::string_view line) {
@@ -104,19 +147,20 @@ void DocumentKeySet::Matches::ask(std::string_view line) {
 }
 
 void DocumentKeySet::Matches::countAsked() {
-  // One count at a time: the list being filled and the one being counted
-  // are all the memory the secondary's keys take.
-  if (counting_.valid()) total_ += counting_.get();
+  // The lists being counted and the one being filled are all the memory
+  // the secondary's keys take.
+  while (counting_.size() >= kListsCounted) total_ += takeFirstCount();
   if (asked_.empty()) return;
-  counting_ = WorkBeside([&set = set_, asked = std::move(asked_)]() mutable {
-    return set.countIn(asked);
-  });
+  counting_.push_back(
+      WorkBeside([&set = set_, asked = std::move(asked_)]() mutable {
+        return set.countIn(asked);
+      }));
   asked_ = {};
 }
 
 std::uint64_t DocumentKeySet::Matches::total() {
   countAsked();
-  if (counting_.valid()) total_ += counting_.get();
+  while (!counting_.empty()) total_ += takeFirstCount();
   return total_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <memory>
 #include <string_view>
@@ -12,24 +13,24 @@ namespace calvetor {
 
 // The documents of the origin the merge writes as they are (the hashes of
 // their keys, as the checker keys them), to count the secondary's lines
-// that repeat one. Eight bytes a key, kept in a list sorted once the
-// origin is read: a table looked up line by line would wait on memory for
-// nearly every line of a file of a million documents, while a sort and one
-// walk down both lists read memory in order.
+// that repeat one. Eight bytes a key, kept in lists that are sorted once
+// full: a table looked up line by line would wait on memory for nearly
+// every line of a file of a million documents, while sorts and one walk
+// down the lists read memory in order.
 //
 // The secondary is read while the origin is: copies of a set share its
-// keys, and a count waits until the set is settled. The sorts run beside
-// the reading.
+// keys, and a count waits until the set is settled. Each list is sorted
+// beside the reading as soon as it is full, so that the set is settled
+// soon after the origin's last line.
 class DocumentKeySet {
  public:
-  DocumentKeySet();
+  static constexpr std::size_t kChunkKeys = std::size_t{1} << 18;
 
-  // Room for the keys of `lines` lines, taken from the memory only as
-  // keys come: the list then grows without copying itself.
-  void reserve(std::uint64_t lines);
+  explicit DocumentKeySet(std::size_t chunkKeys = kChunkKeys);
+
   void add(std::string_view line);
-  // Starts sorting the keys added; call once after the last add. Counts
-  // wait for the sort.
+  // Sorts the last keys added; call once after the last add. Counts wait
+  // for every list to be sorted.
   void settle();
   // Ends every count waiting for a set that will never be settled (its
   // origin could not be read): they throw.
@@ -46,16 +47,19 @@ class DocumentKeySet {
 };
 
 // Counts the lines whose document the set holds. The keys asked are
-// counted a list of `chunkKeys` at a time, each beside the reading of
-// the next, so that a secondary far larger than the origin costs no more
-// memory than two such lists.
+// counted a list of `chunkKeys` at a time, beside the reading of the
+// next: a few lists wait for the origin's set while it is read, so that
+// the secondary's reading goes on meanwhile, and a secondary far larger
+// than the origin costs no more memory than those few lists.
 class DocumentKeySet::Matches {
  public:
-  static constexpr std::size_t kChunkKeys = std::size_t{1} << 18;
-
   explicit Matches(DocumentKeySet set, std::size_t chunkKeys = kChunkKeys)
       : set_(std::move(set)), chunkKeys_(chunkKeys) {}
-  // Waits for a count still under way.
+  // The lists counted or waiting to be, besides the one being filled: a
+  // quarter of a million-line secondary each.
+  static constexpr std::size_t kListsCounted = 3;
+
+  // Waits for the counts still under way.
   ~Matches();
   Matches(const Matches&) = delete;
   Matches& operator=(const Matches&) = delete;
@@ -67,11 +71,13 @@ class DocumentKeySet::Matches {
  private:
   // Hands the keys asked so far to a count of their own.
   void countAsked();
+  // Waits for the count begun first, and drops it.
+  std::uint64_t takeFirstCount();
 
   DocumentKeySet set_;
   const std::size_t chunkKeys_;
   std::vector<std::uint64_t> asked_;
-  std::future<std::uint64_t> counting_;
+  std::deque<std::future<std::uint64_t>> counting_;
   std::uint64_t total_ = 0;
 };
 

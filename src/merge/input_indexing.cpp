@@ -1,11 +1,9 @@
 #include "merge/input_indexing.hpp"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
 
-#include "records/layout/field.hpp"
 #include "records/work_beside.hpp"
 
 namespace calvetor {
@@ -52,13 +50,6 @@ class OriginMeter final : public ByteMeter {
 IndexedInputs IndexInputs(LineReader& origin, LineReader& secondary,
                           ExcludedType excluded, RunProgress& progress) {
   DocumentKeySet documents;
-  // A line of the layout and its break: a list of that many keys at most,
-  // for a file of documents only. Past 32 MiB of keys, the list grows as
-  // it must: a huge origin of other records reserves no more.
-  constexpr std::uint64_t kMostKeysReserved = std::uint64_t{1} << 22;
-  documents.reserve(
-      std::min(origin.stampAtOpen().size / (layout::kRecordWidth + 2),
-               kMostKeysReserved));
   SecondaryMeter secondaryMeter;
   secondary.setMeter(&secondaryMeter);
   std::future<FileIndex> secondaryIndex =

@@ -127,20 +127,38 @@ TEST(DocumentsInOriginMany, AreCountedTheSameInListsOfAnyLength) {
   }
 }
 
+// The origin's keys sorted in lists of any length: a key held by two of
+// them (document 200) is counted once.
+TEST(DocumentsInOriginMany, OriginListsOfAnyLengthCountAKeyOnce) {
+  for (const std::size_t chunk : {1, 2, 7, 64, 1000}) {
+    DocumentKeySet origin(chunk);
+    for (const std::string& line : ManyInOrigin()) origin.add(line);
+    origin.settle();
+    DocumentKeySet::Matches matches(origin, 3);
+    for (const std::string& line : ManyInSecondary()) matches.ask(line);
+    EXPECT_EQ(matches.total(), 301u) << "origin lists of " << chunk;
+  }
+}
+
 // Lists long enough to be sorted a bucket at a time: documents 1 to 30,000
 // and 100 again in the origin; 40,000 down to 20,001 and 25,000 again in
 // the secondary, 10,001 of its lines with their document in the origin.
 TEST(DocumentsInOriginMany, AreCountedInLongLists) {
-  DocumentKeySet origin;
-  for (int number = 1; number <= 30000; ++number) origin.add(Document(number));
-  origin.add(Document(100));
-  origin.settle();
-  DocumentKeySet::Matches matches(origin);
-  for (int number = 40000; number > 20000; --number) {
-    matches.ask(Document(number));
+  for (const std::size_t chunk :
+       {DocumentKeySet::kChunkKeys, std::size_t{1000}}) {
+    DocumentKeySet origin(chunk);
+    for (int number = 1; number <= 30000; ++number) {
+      origin.add(Document(number));
+    }
+    origin.add(Document(100));
+    origin.settle();
+    DocumentKeySet::Matches matches(origin);
+    for (int number = 40000; number > 20000; --number) {
+      matches.ask(Document(number));
+    }
+    matches.ask(Document(25000));
+    EXPECT_EQ(matches.total(), 10001u) << "origin lists of " << chunk;
   }
-  matches.ask(Document(25000));
-  EXPECT_EQ(matches.total(), 10001u);
 }
 
 // The secondary is read while the origin is: keys asked before the set is
@@ -154,8 +172,9 @@ TEST(DocumentsInOriginMany, AskedBeforeTheOriginIsReadAreCountedAfter) {
   EXPECT_EQ(matches.total(), 301u);
 }
 
-// In lists of 7, the second list waits for the count of the first, which
-// waits for the origin: the asking stands still until the set is settled.
+// In lists of 7, a list past those counted at once waits for the count of
+// the first, which waits for the origin: the asking stands still until
+// the set is settled.
 TEST(DocumentsInOriginMany, AskingWaitsForTheOriginWhenItsListsAreFull) {
   DocumentKeySet origin;
   DocumentKeySet::Matches matches(origin, 7);
