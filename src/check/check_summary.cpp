@@ -16,6 +16,14 @@ void VerificationSink::add(Finding finding) {
   if (kept.size() < kShownFindings) kept.push_back(std::move(finding));
 }
 
+bool VerificationSink::keepsTexts(Rule rule) const {
+  const std::vector<Finding>& kept =
+      RuleInfo(rule).severity == Severity::Error ? errors_ : warnings_;
+  return kept.size() < kShownFindings;
+}
+
+void VerificationSink::counted(Rule rule) { verification_.tally.count(rule); }
+
 void VerificationSink::keepFirst() {
   std::vector<Finding>& first = verification_.first;
   for (std::vector<Finding>* kept : {&errors_, &warnings_}) {
@@ -26,9 +34,9 @@ void VerificationSink::keepFirst() {
   }
 }
 
-void FindingTally::count(const Finding& finding) {
-  ++perRule_[static_cast<std::size_t>(finding.rule)];
-  if (finding.severity() == Severity::Error) {
+void FindingTally::count(Rule rule) {
+  ++perRule_[static_cast<std::size_t>(rule)];
+  if (RuleInfo(rule).severity == Severity::Error) {
     ++errors_;
   } else {
     ++warnings_;

@@ -16,7 +16,8 @@ namespace calvetor::check {
 // Counts the findings by rule and by severity as they pass.
 class FindingTally {
  public:
-  void count(const Finding& finding);
+  void count(const Finding& finding) { count(finding.rule); }
+  void count(Rule rule);
   std::uint64_t errors() const { return errors_; }
   std::uint64_t warnings() const { return warnings_; }
   std::uint64_t of(Rule rule) const {
@@ -60,6 +61,9 @@ class VerificationSink : public FindingSink {
  public:
   explicit VerificationSink(Verification& verification);
   void add(Finding finding) override;
+  // Past the first findings of each severity, only counts.
+  bool keepsTexts(Rule rule) const override;
+  void counted(Rule rule) override;
   // Errors first, then warnings, each in the order of the lines. Call
   // once, after the last finding.
   void keepFirst();

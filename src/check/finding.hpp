@@ -36,6 +36,12 @@ class FindingSink {
  public:
   virtual ~FindingSink() = default;
   virtual void add(Finding finding) = 0;
+  // Whether the sink would keep a finding of `rule` with its texts. When it
+  // would only count it, counted() takes its place: a file of a hundred
+  // thousand findings of one rule then costs no texts built for each.
+  virtual bool keepsTexts(Rule /*rule*/) const { return true; }
+  // A finding of `rule` that keepsTexts() said the sink only counts.
+  virtual void counted(Rule /*rule*/) {}
 };
 
 }  // namespace calvetor::check

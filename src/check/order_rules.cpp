@@ -14,9 +14,13 @@ void OrderRules::checkLine(const CheckedLine& line, std::string_view key,
   const unsigned type = TypeCode(line.type());
   const bool sameType = type == previousType_;
   if (sameType && key < previousKey_.view()) {
-    reporter.line(line, Rule::OrderInsideType,
-                  "depois da linha " + std::to_string(previousLine_),
-                  "ordem crescente de " + std::string(words));
+    if (!reporter.keepsTexts(Rule::OrderInsideType)) {
+      reporter.counted(Rule::OrderInsideType);
+    } else {
+      reporter.line(line, Rule::OrderInsideType,
+                    "depois da linha " + std::to_string(previousLine_),
+                    "ordem crescente de " + std::string(words));
+    }
   }
   previousType_ = type;
   previousKey_.assign(key);

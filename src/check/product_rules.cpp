@@ -126,7 +126,11 @@ void ProductRules::finish(Reporter& reporter) {
       unmatched.begin(), unmatched.end(),
       [](const CodeEntry* a, const CodeEntry* b) { return a->line < b->line; });
   for (const CodeEntry* entry : unmatched) {
-    if (entry->kind == kProductPlace) {
+    const Rule rule =
+        entry->kind == kProductPlace ? Rule::Unused75 : Rule::ProductWithout75;
+    if (!reporter.keepsTexts(rule)) {
+      reporter.counted(rule);
+    } else if (entry->kind == kProductPlace) {
       reporter.add(codeFinding(*entry, Rule::Unused75,
                                "código usado em " + std::string(kUsers),
                                "está sobrando registro 75: nenhum registro " +

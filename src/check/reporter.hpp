@@ -44,6 +44,10 @@ class Reporter {
                std::string message = {});
 
   void add(Finding finding) { sink_.add(std::move(finding)); }
+  // Where a rule may give a finding for most lines of a file, its texts
+  // are built only when the sink keeps them (FindingSink::keepsTexts).
+  bool keepsTexts(Rule rule) const { return sink_.keepsTexts(rule); }
+  void counted(Rule rule) { sink_.counted(rule); }
 
  private:
   FindingSink& sink_;

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "check/check_summary.hpp"
+#include "check/rule_codes.hpp"
 #include "check/valid_records.hpp"
+#include "records/layout/product_records.hpp"
 #include "support/temp_dir.hpp"
 
 namespace calvetor {
@@ -41,6 +43,53 @@ TEST(Verification, CountsEveryFindingAndShowsTheFirstFive) {
           "  linha 26, registro 52: erro E04, tipo de registro desconhecido"),
       std::string::npos)
       << text;
+}
+
+// Rules that may find fault with most lines of a file build the texts of
+// the findings only while the report keeps them: the counts and the
+// findings shown are those of every finding built.
+TEST(Verification, FindingsOnlyCountedAreCountedAlike) {
+  TempDir dir;
+  std::vector<std::string> body = ValidBody();
+  const std::string product = body[IndexOf(body, "75")];
+  const std::size_t first50 = IndexOf(body, "50");
+  for (int i = 0; i < 9; ++i) {
+    // Codes nothing uses (R06, errors); documents dated a day before the
+    // one above them (O01, warnings).
+    body.push_back(With(product, layout::k75::productCode.first,
+                        "SOBRA" + std::to_string(i)));
+    body.insert(body.begin() + static_cast<std::ptrdiff_t>(first50) + 1,
+                With(With(body[first50], 31, "2024030" + std::to_string(i)), 46,
+                     "00012" + std::to_string(i)));
+  }
+  const std::string bytes = FileBytes(WithTotals(body));
+  WriteBytes(dir / "a.txt", bytes);
+  const check::Verification verification =
+      check::VerifyFile(dir / "a.txt", FileRole::Merged);
+
+  CollectedFindings all;
+  check::CheckBytes(bytes, all);
+  check::FindingTally tally;
+  std::vector<check::Finding> errors;
+  std::vector<check::Finding> warnings;
+  for (const check::Finding& finding : all.findings) {
+    tally.count(finding);
+    (finding.severity() == check::Severity::Error ? errors : warnings)
+        .push_back(finding);
+  }
+  ASSERT_GT(tally.of(check::Rule::Unused75), 5u);
+  ASSERT_GT(tally.of(check::Rule::OrderInsideType), 5u);
+  EXPECT_EQ(check::RuleSummaryText(verification.tally),
+            check::RuleSummaryText(tally));
+  errors.insert(errors.end(), warnings.begin(), warnings.end());
+  errors.resize(verification.first.size());
+  std::vector<std::string> shown;
+  std::vector<std::string> expected;
+  for (const check::Finding& finding : verification.first)
+    shown.push_back(check::FindingText(finding));
+  for (const check::Finding& finding : errors)
+    expected.push_back(check::FindingText(finding));
+  EXPECT_EQ(shown, expected);
 }
 
 // A warning on an early line and an error on a later one: the error is
