@@ -82,14 +82,21 @@ bool PassesWithItsDigits(const Field& field, std::string_view value) {
 // Items 991 to 999 of record 54 are freight, insurance and other amounts of
 // the whole document: no product and, reportedly, no CST.
 void CheckItemNumber(const CheckedLine& line, Reporter& reporter) {
+  static_assert(layout::k54::itemNumber.width == 3);
   const std::string_view number = layout::k54::itemNumber.of(line.text);
-  if (!AllDigits(number)) return;
-  if (number == "000") {
+  if (number.size() != 3) return;
+  const auto digit = [&number](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>(number[at])) -
+           unsigned{'0'};
+  };
+  if (digit(0) > 9 || digit(1) > 9 || digit(2) > 9) return;
+  const unsigned item = digit(0) * 100 + digit(1) * 10 + digit(2);
+  if (item == 0) {
     reporter.field(line, Rule::ItemNumber, layout::k54::itemNumber,
                    "de 001 a 999");
     return;
   }
-  if (number < "991") return;
+  if (item < 991) return;
   if (!AllBlank(layout::k54::productCode.of(line.text))) {
     reporter.field(line, Rule::ItemNumber, layout::k54::productCode, "brancos",
                    "item " + std::string(number) +

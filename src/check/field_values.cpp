@@ -200,7 +200,20 @@ bool IsCnpjOrCpfOfDigits(std::string_view digits) {
 }
 
 bool IsStateCode(std::string_view text) {
-  return std::find(kStates.begin(), kStates.end(), text) != kStates.end();
+  // For each first letter, a bit for each second letter of a state: one
+  // look instead of up to 27 comparisons, on most lines of a file.
+  static constexpr std::array<std::uint32_t, 26> kSecondLetters = [] {
+    std::array<std::uint32_t, 26> letters{};
+    for (const std::string_view state : kStates) {
+      letters[static_cast<std::size_t>(state[0] - 'A')] |= std::uint32_t{1}
+                                                           << (state[1] - 'A');
+    }
+    return letters;
+  }();
+  if (text.size() != 2) return false;
+  const unsigned first = static_cast<unsigned char>(text[0]) - unsigned{'A'};
+  const unsigned second = static_cast<unsigned char>(text[1]) - unsigned{'A'};
+  return first < 26 && second < 26 && ((kSecondLetters[first] >> second) & 1);
 }
 
 bool IsOneOf(std::string_view value, std::string_view codes) {

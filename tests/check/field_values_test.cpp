@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "check/field_values.hpp"
 
@@ -94,6 +95,26 @@ TEST(CnpjCheckDigits, AgreeWithTheSumsWrittenOut) {
     }
     ASSERT_EQ(check::HasCnpjCheckDigits(text), CnpjCheckDigitsOneByOne(text))
         << text;
+  }
+}
+
+// Every pair of bytes, and other lengths: only the 27 states pass.
+TEST(StateCodes, AreTheTwentySevenStates) {
+  const std::vector<std::string> states = {
+      "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+      "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+      "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string code{static_cast<char>(first),
+                             static_cast<char>(second)};
+      EXPECT_EQ(check::IsStateCode(code),
+                std::find(states.begin(), states.end(), code) != states.end())
+          << first << " " << second;
+    }
+  }
+  for (const std::string_view other : {"", "S", "SPX", "sp", " SP"}) {
+    EXPECT_FALSE(check::IsStateCode(other)) << other;
   }
 }
 
