@@ -17,11 +17,13 @@ class KeptLines {
  public:
   // Lines come with increasing numbers.
   void add(std::uint64_t key, std::uint32_t line, std::uint32_t lineHash) {
-    if (count_ == 0 || line != lastLine_ + 1) jumps_.push_back({count_, line});
-    if (inBlock_ == kBlockLines || count_ == 0) nextBlock();
-    Block& block = *blocks_[block_];
-    block.keys[inBlock_] = key;
-    block.lineHashes[inBlock_] = lineHash;
+    // Small enough to be inlined in the line's rules, the rest apart.
+    if (count_ == 0 || line != lastLine_ + 1 || inBlock_ == kBlockLines)
+        [[unlikely]] {
+      makeRoom(line);
+    }
+    filling_->keys[inBlock_] = key;
+    filling_->lineHashes[inBlock_] = lineHash;
     ++inBlock_;
     lastLine_ = line;
     ++count_;
@@ -62,11 +64,16 @@ class KeptLines {
     std::uint32_t line;
   };
 
-  void nextBlock() {
+  // For line `line`, which does not follow the last one or the end of a
+  // block: notes a jump, begins a block.
+  void makeRoom(std::uint32_t line) {
+    if (count_ == 0 || line != lastLine_ + 1) jumps_.push_back({count_, line});
+    if (count_ != 0 && inBlock_ != kBlockLines) return;
     block_ = count_ == 0 ? 0 : block_ + 1;
     if (block_ == blocks_.size()) {
       blocks_.push_back(std::make_unique_for_overwrite<Block>());
     }
+    filling_ = blocks_[block_].get();
     inBlock_ = 0;
   }
 
@@ -74,8 +81,9 @@ class KeptLines {
   std::vector<Jump> jumps_;
   std::uint32_t count_ = 0;
   std::uint32_t lastLine_ = 0;
-  std::size_t block_ = 0;    // the block being filled
-  std::size_t inBlock_ = 0;  // lines in it
+  std::size_t block_ = 0;     // the block being filled
+  Block* filling_ = nullptr;  // blocks_[block_]
+  std::size_t inBlock_ = 0;   // lines in it
 };
 
 }  // namespace calvetor::check

@@ -15,10 +15,11 @@ KeyLineRun::Earlier KeyLineRun::note(std::uint64_t key, std::uint64_t lineHash,
                                      std::uint64_t lineNumber,
                                      std::string_view group, bool grouped) {
   if (inOrder_ && !grouped) fillTable();
-  if (inOrder_ && group != group_.view()) {
-    if (group < group_.view()) {
+  if (inOrder_) {
+    const int step = CompareKeys(group, group_.view());
+    if (step < 0) {
       fillTable();
-    } else {
+    } else if (step > 0) {
       group_.assign(group);
       groupLines_.clear();
     }

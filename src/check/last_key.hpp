@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -36,6 +37,34 @@ class LastKey {
   std::size_t size_ = 0;
   std::string spilled_;
 };
+
+// Below zero, zero or above zero as `a` sorts before, with or after `b`,
+// as strings do, byte by byte unsigned. The order, repeat and period rules
+// compare a key of every line with another: eight bytes a step, without
+// a call.
+inline int CompareKeys(std::string_view a, std::string_view b) {
+  const std::size_t common = a.size() < b.size() ? a.size() : b.size();
+  std::size_t at = 0;
+  for (; at + 8 <= common; at += 8) {
+    std::uint64_t left;
+    std::uint64_t right;
+    std::memcpy(&left, a.data() + at, 8);
+    std::memcpy(&right, b.data() + at, 8);
+    if (left != right) {
+      // The first byte that differs decides: read as big-endian numbers,
+      // the words compare as their bytes do.
+      left = __builtin_bswap64(left);
+      right = __builtin_bswap64(right);
+      return left < right ? -1 : 1;
+    }
+  }
+  for (; at < common; ++at) {
+    const auto left = static_cast<unsigned char>(a[at]);
+    const auto right = static_cast<unsigned char>(b[at]);
+    if (left != right) return left < right ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
 
 // A line's type, its two first columns, kept as one number to compare.
 // A line shorter than two columns has a code of its own.

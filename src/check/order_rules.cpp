@@ -13,7 +13,7 @@ void OrderRules::checkLine(const CheckedLine& line, std::string_view key,
   }
   const unsigned type = TypeCode(line.type());
   const bool sameType = type == previousType_;
-  if (sameType && key < previousKey_.view()) {
+  if (sameType && CompareKeys(key, previousKey_.view()) < 0) {
     if (!reporter.keepsTexts(Rule::OrderInsideType)) {
       reporter.counted(Rule::OrderInsideType);
     } else {

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "check/field_values.hpp"
+#include "check/last_key.hpp"
 #include "records/layout/company_records.hpp"
 #include "records/layout/document_records.hpp"
 #include "records/layout/printer_records.hpp"
@@ -90,7 +91,7 @@ void PeriodRules::checkLine(const CheckedLine& line,
   const std::string_view date = field->of(line.text);
   // A date inside the period, a day of the calendar or not, is not this
   // rule's: its field's check speaks of one that is not a day.
-  if (date >= start_ && date <= end_) return;
+  if (CompareKeys(date, start_) >= 0 && CompareKeys(date, end_) <= 0) return;
   if (IsCalendarDate(date)) {
     reporter.field(line, Rule::DateOutsidePeriod, *field,
                    "de " + start_ + " a " + end_,

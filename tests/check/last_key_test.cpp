@@ -38,5 +38,32 @@ TEST(TypeCode, TellsEveryTypeFromEveryOther) {
   }
 }
 
+// Keys of every length up to three words, equal or differing at each
+// place by bytes below and above 0x80, and one the prefix of the other:
+// the sign is that of the comparison of strings.
+TEST(CompareKeys, OrdersAsStringsDo) {
+  const auto sign = [](int value) { return (value > 0) - (value < 0); };
+  for (std::size_t size = 0; size <= 24; ++size) {
+    const std::string base(size, 'M');
+    std::vector<std::string> others = {base, base + "A", base + "\x01",
+                                       base.substr(0, size / 2)};
+    for (std::size_t at = 0; at < size; ++at) {
+      for (const char byte : {'\0', 'A', 'Z', '\x7f', '\x80', '\xff'}) {
+        std::string other = base;
+        other[at] = byte;
+        others.push_back(other);
+      }
+    }
+    for (const std::string& other : others) {
+      EXPECT_EQ(sign(CompareKeys(base, other)),
+                sign(std::string_view(base).compare(other)))
+          << testing::PrintToString(base) << " "
+          << testing::PrintToString(other);
+      EXPECT_EQ(sign(CompareKeys(other, base)),
+                sign(std::string_view(other).compare(base)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calvetor::check
