@@ -40,14 +40,16 @@ bool SettledByClasses(FieldKind kind) {
 }
 
 #if defined(__SSE2__)
-// Sixteen columns: bit i for column `at` + i.
-void ClassifySixteen(const char* at, unsigned& digits, unsigned& blanks) {
+// Sixteen columns: bit i for column `at` + i. A byte is a digit when, moved
+// down by '0', it is below 10 unsigned: moved further by 0x80, below
+// 0x80 + 10 signed, one comparison.
+inline void ClassifySixteen(const char* at, unsigned& digits,
+                            unsigned& blanks) {
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-  const __m128i fromZero = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-  // 0 to 9 above '0' stay themselves when capped at 9; every other byte
-  // wraps to 10 or more.
+  const __m128i shifted =
+      _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - '0')));
   const __m128i isDigit =
-      _mm_cmpeq_epi8(_mm_min_epu8(fromZero, _mm_set1_epi8(9)), fromZero);
+      _mm_cmplt_epi8(shifted, _mm_set1_epi8(static_cast<char>(0x80 + 10)));
   const __m128i isBlank = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
   digits = static_cast<unsigned>(_mm_movemask_epi8(isDigit));
   blanks = static_cast<unsigned>(_mm_movemask_epi8(isBlank));
@@ -71,22 +73,26 @@ ColumnClasses ClassesOf(std::string_view line) {
   ColumnClasses classes;
 #if defined(__SSE2__)
   const char* text = line.data();
-  unsigned digits[8];
-  unsigned blanks[8];
-  for (unsigned chunk = 0; chunk < 7; ++chunk) {
-    ClassifySixteen(text + chunk * 16, digits[chunk], blanks[chunk]);
+  unsigned digits = 0;
+  unsigned blanks = 0;
+  // Kept in registers, written out once: every line of a file comes here.
+#pragma GCC unroll 4
+  for (unsigned chunk = 0; chunk < 4; ++chunk) {
+    ClassifySixteen(text + chunk * 16, digits, blanks);
+    classes.digits.low |= std::uint64_t{digits} << (chunk * 16);
+    classes.blanks.low |= std::uint64_t{blanks} << (chunk * 16);
+  }
+#pragma GCC unroll 3
+  for (unsigned chunk = 0; chunk < 3; ++chunk) {
+    ClassifySixteen(text + 64 + chunk * 16, digits, blanks);
+    classes.digits.high |= std::uint64_t{digits} << (chunk * 16);
+    classes.blanks.high |= std::uint64_t{blanks} << (chunk * 16);
   }
   // The eighth load, columns 111 to 126, ends at the last column so that
   // nothing past it is read; its first two columns were read already.
-  ClassifySixteen(text + kColumns - 16, digits[7], blanks[7]);
-  digits[7] >>= 2;
-  blanks[7] >>= 2;
-  const auto join = [](const unsigned* parts) {
-    return std::uint64_t{parts[0]} | std::uint64_t{parts[1]} << 16 |
-           std::uint64_t{parts[2]} << 32 | std::uint64_t{parts[3]} << 48;
-  };
-  classes.digits = {join(digits), join(digits + 4)};
-  classes.blanks = {join(blanks), join(blanks + 4)};
+  ClassifySixteen(text + kColumns - 16, digits, blanks);
+  classes.digits.high |= std::uint64_t{digits >> 2} << 48;
+  classes.blanks.high |= std::uint64_t{blanks >> 2} << 48;
 #else
   for (unsigned column = 1; column <= kColumns; ++column) {
     const char c = line[column - 1];
