@@ -44,24 +44,34 @@ class LastKey {
 // a call.
 inline int CompareKeys(std::string_view a, std::string_view b) {
   const std::size_t common = a.size() < b.size() ? a.size() : b.size();
-  std::size_t at = 0;
-  for (; at + 8 <= common; at += 8) {
-    std::uint64_t left;
-    std::uint64_t right;
-    std::memcpy(&left, a.data() + at, 8);
-    std::memcpy(&right, b.data() + at, 8);
-    if (left != right) {
-      // The first byte that differs decides: read as big-endian numbers,
-      // the words compare as their bytes do.
-      left = __builtin_bswap64(left);
-      right = __builtin_bswap64(right);
-      return left < right ? -1 : 1;
+  // The first byte that differs decides: read as big-endian numbers,
+  // words compare as their bytes do.
+  const auto differ = [](std::uint64_t left, std::uint64_t right) {
+    left = __builtin_bswap64(left);
+    right = __builtin_bswap64(right);
+    return left < right ? -1 : 1;
+  };
+  std::uint64_t left = 0;
+  std::uint64_t right = 0;
+  if (common < 8) {
+    // Both filled out alike past the common bytes.
+    if (common != 0) {
+      std::memcpy(&left, a.data(), common);
+      std::memcpy(&right, b.data(), common);
     }
-  }
-  for (; at < common; ++at) {
-    const auto left = static_cast<unsigned char>(a[at]);
-    const auto right = static_cast<unsigned char>(b[at]);
-    if (left != right) return left < right ? -1 : 1;
+    if (left != right) return differ(left, right);
+  } else {
+    std::size_t at = 0;
+    for (; at + 8 < common; at += 8) {
+      std::memcpy(&left, a.data() + at, 8);
+      std::memcpy(&right, b.data() + at, 8);
+      if (left != right) return differ(left, right);
+    }
+    // The last word ends at the last common byte; the bytes it shares
+    // with the word before are equal.
+    std::memcpy(&left, a.data() + common - 8, 8);
+    std::memcpy(&right, b.data() + common - 8, 8);
+    if (left != right) return differ(left, right);
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
@@ -69,6 +79,10 @@ inline int CompareKeys(std::string_view a, std::string_view b) {
 // A line's type, its two first columns, kept as one number to compare.
 // A line shorter than two columns has a code of its own.
 inline unsigned TypeCode(std::string_view type) {
+  if (type.size() == 2) {
+    return 1u << 16 | unsigned{static_cast<unsigned char>(type[0])} << 8 |
+           static_cast<unsigned char>(type[1]);
+  }
   auto code = static_cast<unsigned>(3 - type.size());
   for (const char c : type) code = code << 8 | static_cast<unsigned char>(c);
   return code;
