@@ -15,6 +15,7 @@ set(engine_test_sources
   records/failure_text_test.cpp
   records/key_columns_test.cpp
   records/layout_test.cpp
+  records/line_break_search_test.cpp
   records/line_reader_test.cpp
   records/line_run_copier_test.cpp
   records/line_writer_test.cpp

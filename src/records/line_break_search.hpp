@@ -13,12 +13,22 @@ inline const char* FindLineBreak(const char* first, const char* last) {
 #if defined(__SSE2__)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
-  for (; last - first >= 16; first += 16) {
-    const __m128i bytes =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(first));
-    const int found = _mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
-    if (found != 0) return first + __builtin_ctz(static_cast<unsigned>(found));
+  const auto breaks = [&](const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+  };
+  // Thirty-two bytes a step, one test for both halves: a record's line
+  // takes four steps.
+  for (; last - first >= 32; first += 32) {
+    const unsigned found = breaks(first) | breaks(first + 16) << 16;
+    if (found != 0) return first + __builtin_ctz(found);
+  }
+  if (last - first >= 16) {
+    if (const unsigned found = breaks(first)) {
+      return first + __builtin_ctz(found);
+    }
+    first += 16;
   }
 #endif
   for (; first != last; ++first) {
