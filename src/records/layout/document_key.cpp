@@ -153,6 +153,13 @@ std::uint64_t DocumentKeyHash(std::string_view line, const DocumentKey& key) {
   return TextHash({text, size});
 }
 
-std::uint64_t LineHash(std::string_view line) { return TextHash(line); }
+std::uint64_t LineHash(std::string_view line) {
+  // Nearly every line holds the layout's width: its hash, of a length
+  // known here, is worked out without a loop.
+  if (line.size() == kRecordWidth) {
+    return TextHash({line.data(), kRecordWidth});
+  }
+  return TextHash(line);
+}
 
 }  // namespace calvetor::layout
