@@ -4,8 +4,6 @@
 #include <cstring>
 #include <limits>
 
-#include "records/text_hash.hpp"
-
 namespace calvetor::check {
 namespace {
 
@@ -23,8 +21,6 @@ std::uint32_t Low32(std::uint64_t value) {
 }
 
 }  // namespace
-
-std::uint64_t KeyHash(std::string_view key) { return TextHash(key); }
 
 KeyText& KeyText::add(std::string_view part) {
   const std::size_t room = sizeof(buffer_) - size_;

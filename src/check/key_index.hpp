@@ -4,12 +4,16 @@
 #include <string_view>
 #include <vector>
 
+#include "records/text_hash.hpp"
+
 namespace calvetor::check {
 
 // A key of fields joined, kept as a 64-bit hash: eight bytes a key bounds
 // the memory of a file with millions of documents, and among a few million
 // keys two different ones share a hash once in billions of files.
-std::uint64_t KeyHash(std::string_view key);
+// Inline: a key of a length known where it is hashed, as a product code,
+// is hashed without a loop.
+inline std::uint64_t KeyHash(std::string_view key) { return TextHash(key); }
 
 // Builds a key from fields of a line without allocating. The fields have
 // fixed widths and the lines are whole, so they need nothing between them:

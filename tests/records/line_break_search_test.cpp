@@ -26,9 +26,9 @@ TEST(LineBreakSearch, FindsTheFirstBreakWhereverItStands) {
           text[at] = byte;
           // A second break further on must not be taken for the first.
           if (!after.empty() && at + 17 < size) text[at + 17] = after[0];
-          EXPECT_EQ(FindLineBreak(text.data(), text.data() + size) -
-                        text.data(),
-                    static_cast<std::ptrdiff_t>(ByteByByte(text)))
+          EXPECT_EQ(
+              FindLineBreak(text.data(), text.data() + size) - text.data(),
+              static_cast<std::ptrdiff_t>(ByteByByte(text)))
               << size << " " << at;
         }
       }
