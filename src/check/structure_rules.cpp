@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "check/last_key.hpp"
 #include "records/record_types.hpp"
 
 namespace calvetor::check {
@@ -25,6 +26,10 @@ std::string TypeOfRank(int rank) {
 
 bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   const std::string_view type = line.type();
+  // Most lines follow one of their type: nothing to say, nothing changes.
+  const unsigned code = TypeCode(type);
+  if (code == lastRankedType_ && line.number > 2) return true;
+  lastRankedType_ = 0;
   if (type == "10") {
     if (line.number != 1) {
       reporter.line(line, Rule::Header10Place,
@@ -73,6 +78,7 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
     highestRank_ = rank;
     lastOutOfOrderRank_ = -1;
   }
+  if (line.number > 2) lastRankedType_ = code;
   return true;
 }
 

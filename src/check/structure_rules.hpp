@@ -18,6 +18,10 @@ class StructureRules {
   int highestRank_ = -1;
   int lastOutOfOrderRank_ = -1;  // a run of misplaced lines is said once
   bool saw11_ = false;
+  // TypeCode of the line before when it was of a type of the layout past
+  // the header lines, which the next line of that type leaves as it is;
+  // 0, which no type's code is, otherwise.
+  unsigned lastRankedType_ = 0;
 };
 
 }  // namespace calvetor::check

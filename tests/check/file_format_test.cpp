@@ -126,6 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
                      b.erase(b.begin() + static_cast<std::ptrdiff_t>(at));
                    }),
                    {"E03"}},
+        // A run of misplaced lines is said once; a line of another type
+        // in it begins a run of its own.
+        DefectCase{"two 54s after the 75",
+                   Edited([](auto& b) {
+                     const std::string item = b[IndexOf(b, "54")];
+                     const auto after = b.begin() + static_cast<std::ptrdiff_t>(
+                                                        IndexOf(b, "75") + 1);
+                     b.insert(after, {item, With(item, 35, "002")});
+                   }),
+                   {"E03"}},
+        DefectCase{"54, 50 and 54 after the 75",
+                   Edited([](auto& b) {
+                     const std::string item = b[IndexOf(b, "54")];
+                     const std::string document = b[IndexOf(b, "50")];
+                     const auto after = b.begin() + static_cast<std::ptrdiff_t>(
+                                                        IndexOf(b, "75") + 1);
+                     b.insert(after, {item, document, item});
+                   }),
+                   {"E03", "E03", "E03"}},
         DefectCase{
             "type 52",
             Edited([](auto& b) { b.insert(b.begin() + 3, RecordLine("52")); }),
