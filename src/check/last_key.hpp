@@ -18,11 +18,18 @@ class LastKey {
  public:
   void assign(std::string_view key) {
     size_ = key.size();
-    if (size_ <= kInline) {
-      // An empty key may point nowhere, which memcpy must not be given.
-      if (size_ != 0) std::memcpy(inline_.data(), key.data(), size_);
-    } else {
+    if (size_ > kInline) {
       spilled_.assign(key);
+    } else if (size_ >= 8) {
+      // Eight bytes a step inline, the last step ending at the key's end,
+      // rather than a call to memcpy of a length it must look at.
+      for (std::size_t at = 0; at + 8 < size_; at += 8) {
+        std::memcpy(inline_.data() + at, key.data() + at, 8);
+      }
+      std::memcpy(inline_.data() + size_ - 8, key.data() + size_ - 8, 8);
+    } else {
+      // An empty key may point nowhere: no byte is read.
+      for (std::size_t at = 0; at < size_; ++at) inline_[at] = key[at];
     }
   }
   void clear() { size_ = 0; }

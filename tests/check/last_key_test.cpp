@@ -26,6 +26,21 @@ TEST(LastKey, KeepsKeysShortAndLongUntilTheNext) {
   EXPECT_EQ(key.view(), "");
 }
 
+// Keys of every length the holder keeps, each after a longer one of other
+// bytes: every byte is the key's own.
+TEST(LastKey, KeysOfEveryLengthAreCopiedWhole) {
+  LastKey key;
+  for (std::size_t size = 0; size <= 64; ++size) {
+    key.assign(std::string(64, '#'));
+    std::string text;
+    for (std::size_t at = 0; at < size; ++at) {
+      text.push_back(static_cast<char>('A' + at % 26));
+    }
+    key.assign(text);
+    EXPECT_EQ(key.view(), text) << size;
+  }
+}
+
 TEST(TypeCode, TellsEveryTypeFromEveryOther) {
   const std::vector<std::string> types = {
       "",   "5",  "6",  std::string(1, '\0'), std::string(2, '\0'),
