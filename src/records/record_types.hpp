@@ -29,7 +29,21 @@ struct LineRoute {
   std::uint8_t section;  // index into kSectionTypes when lineClass is Section
 };
 
-LineRoute RouteOf(std::string_view line);
+namespace routes_detail {
+// The route of every two-byte prefix, made when the program is compiled.
+extern const std::array<std::array<LineRoute, 256>, 256> kRoutes;
+}  // namespace routes_detail
+
+// Inline, one lookup without a call: every line of every file is routed,
+// by the merge and by two of the check's rules.
+inline LineRoute RouteOf(std::string_view line) {
+  if (line.size() < 2) {
+    return {line.empty() ? LineClass::Empty : LineClass::Unknown,
+            static_cast<std::uint8_t>(kSectionCount)};
+  }
+  return routes_detail::kRoutes[static_cast<unsigned char>(line[0])]
+                               [static_cast<unsigned char>(line[1])];
+}
 
 // Index into kSectionTypes, or kSectionCount when the code is no section's.
 std::size_t SectionIndexOf(std::string_view typeCode);
