@@ -32,8 +32,13 @@ std::string CodeText(const std::array<char, kCodeWidth>& code) {
 // as it would stand in a 75.
 std::array<char, kCodeWidth> BlankFilled(std::string_view code) {
   std::array<char, kCodeWidth> filled;
+  if (code.size() >= kCodeWidth) {
+    // Most codes: a copy of a width known here, without a call.
+    std::memcpy(filled.data(), code.data(), kCodeWidth);
+    return filled;
+  }
   filled.fill(' ');
-  std::memcpy(filled.data(), code.data(), std::min(code.size(), kCodeWidth));
+  if (!code.empty()) std::memcpy(filled.data(), code.data(), code.size());
   return filled;
 }
 
