@@ -18,13 +18,11 @@ class KeptLines {
   // Lines come with increasing numbers.
   void add(std::uint64_t key, std::uint32_t line, std::uint32_t lineHash) {
     // Small enough to be inlined in the line's rules, the rest apart.
-    if (count_ == 0 || line != lastLine_ + 1 || inBlock_ == kBlockLines)
-        [[unlikely]] {
+    const std::size_t inBlock = count_ % kBlockLines;
+    if (inBlock == 0 || line != lastLine_ + 1) [[unlikely]]
       makeRoom(line);
-    }
-    filling_->keys[inBlock_] = key;
-    filling_->lineHashes[inBlock_] = lineHash;
-    ++inBlock_;
+    filling_->keys[inBlock] = key;
+    filling_->lineHashes[inBlock] = lineHash;
     lastLine_ = line;
     ++count_;
   }
@@ -33,8 +31,6 @@ class KeptLines {
   void clear() {
     jumps_.clear();
     count_ = 0;
-    inBlock_ = 0;
-    block_ = 0;
   }
 
   // Calls `visit(key, line, lineHash)` for every line, in order.
@@ -64,26 +60,23 @@ class KeptLines {
     std::uint32_t line;
   };
 
-  // For line `line`, which does not follow the last one or the end of a
-  // block: notes a jump, begins a block.
+  // For line `line`, which does not follow the last one or begins a
+  // block: notes a jump, takes the block.
   void makeRoom(std::uint32_t line) {
     if (count_ == 0 || line != lastLine_ + 1) jumps_.push_back({count_, line});
-    if (count_ != 0 && inBlock_ != kBlockLines) return;
-    block_ = count_ == 0 ? 0 : block_ + 1;
-    if (block_ == blocks_.size()) {
+    if (count_ % kBlockLines != 0) return;
+    const std::size_t block = count_ / kBlockLines;
+    if (block == blocks_.size()) {
       blocks_.push_back(std::make_unique_for_overwrite<Block>());
     }
-    filling_ = blocks_[block_].get();
-    inBlock_ = 0;
+    filling_ = blocks_[block].get();
   }
 
   std::vector<std::unique_ptr<Block>> blocks_;
   std::vector<Jump> jumps_;
   std::uint32_t count_ = 0;
   std::uint32_t lastLine_ = 0;
-  std::size_t block_ = 0;     // the block being filled
-  Block* filling_ = nullptr;  // blocks_[block_]
-  std::size_t inBlock_ = 0;   // lines in it
+  Block* filling_ = nullptr;  // the block the next line goes into
 };
 
 }  // namespace calvetor::check

@@ -8,11 +8,11 @@ namespace calvetor::check {
 
 void StreamedLines::emit(std::string_view piece, LineBreak lineBreak) {
   if (partial_.empty()) {
-    take_(piece, lineBreak);
+    checker_.addLine(piece, lineBreak);
     return;
   }
   partial_.append(piece);
-  take_(partial_, lineBreak);
+  checker_.addLine(partial_, lineBreak);
   partial_.clear();
 }
 
@@ -59,7 +59,7 @@ void StreamedLines::end() {
     pendingCr_ = false;
     emit({}, LineBreak::Other);
   } else if (!partial_.empty()) {
-    take_(partial_, LineBreak::None);
+    checker_.addLine(partial_, LineBreak::None);
     partial_.clear();
   }
 }

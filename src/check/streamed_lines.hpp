@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "check/file_checker.hpp"
 #include "check/reporter.hpp"
@@ -16,12 +14,7 @@ namespace calvetor::check {
 // ends a block waits for the next one to tell whether an LF follows.
 class StreamedLines {
  public:
-  using Take = std::function<void(std::string_view, LineBreak)>;
-  explicit StreamedLines(Take take) : take_(std::move(take)) {}
-  explicit StreamedLines(FileChecker& checker)
-      : take_([&checker](std::string_view text, LineBreak lineBreak) {
-          checker.addLine(text, lineBreak);
-        }) {}
+  explicit StreamedLines(FileChecker& checker) : checker_(checker) {}
 
   // False when a line grows past the longest a file may hold; the bytes
   // are then not lines of a record file and nothing more is taken.
@@ -33,7 +26,7 @@ class StreamedLines {
  private:
   void emit(std::string_view piece, LineBreak lineBreak);
 
-  Take take_;
+  FileChecker& checker_;
   std::string partial_;  // the start of a line begun in an earlier block
   bool pendingCr_ = false;
 };

@@ -1,7 +1,7 @@
 #include "check/written_check.hpp"
 
+#include <algorithm>
 #include <chrono>
-#include <memory>
 #include <utility>
 
 #include "check/file_checker.hpp"
