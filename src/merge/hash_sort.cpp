@@ -1,6 +1,5 @@
 #include "merge/hash_sort.hpp"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -8,13 +7,23 @@
 namespace calvetor {
 namespace {
 
-// Below this, a part is sorted by comparison: it sits in the fastest cache
-// and another pass would cost more than it saves.
-constexpr std::size_t kSmallestSpread = 1024;
+// Below this, a part is sorted by insertion: after two passes, parts of
+// spread hashes hold a few keys each, where another pass costs more than
+// it saves and a comparison sort's set-up is most of its work.
+constexpr std::size_t kSmallestSpread = 32;
+
+void SortByInsertion(std::span<std::uint64_t> keys) {
+  for (std::size_t each = 1; each < keys.size(); ++each) {
+    const std::uint64_t key = keys[each];
+    std::size_t at = each;
+    for (; at > 0 && keys[at - 1] > key; --at) keys[at] = keys[at - 1];
+    keys[at] = key;
+  }
+}
 
 void SortFromByte(std::span<std::uint64_t> keys, unsigned shift) {
   if (keys.size() < kSmallestSpread) {
-    std::sort(keys.begin(), keys.end());
+    SortByInsertion(keys);
     return;
   }
   const auto part = [shift](std::uint64_t key) {

@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Keys{"Empty", [] { return std::vector<std::uint64_t>{}; }},
         Keys{"OneKey", [] { return std::vector<std::uint64_t>{42}; }},
-        Keys{"FewerThanAPass", [] { return Random(1000, ~0ULL); }},
+        Keys{"FewerThanAPass", [] { return Random(20, ~0ULL); }},
+        Keys{"ThreeSmallPasses", [] { return Random(1000, ~0ULL); }},
         Keys{"SpreadHashes", [] { return Random(300'000, ~0ULL); }},
         // Every key in the same top bytes: each byte takes its own pass.
         Keys{"SmallNumbers", [] { return Random(50'000, 0xfff); }},
