@@ -31,6 +31,10 @@ struct FileChecker::Rules {
 
   void addLine(CheckedLine line, PrecheckedLine* prechecked);
   void checkRecord(const CheckedLine& line, PrecheckedLine* prechecked);
+  void keepKeys() {
+    repeats.keepKeys();
+    order.keepKeys();
+  }
   void reportAfterTotals(const CheckedLine& line);
   void finish();
 
@@ -129,6 +133,7 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
   } else {
     record = layout::LayoutOf(line.text);
     if (record != nullptr) CheckFields(line, *record, reporter);
+    keepKeys();  // `orderKey` changes now
     orderKey.clear();
     if (line.text.size() >= kRecordWidth) {
       orderWords = layout::OrderKey(line.text, orderKey);
@@ -168,6 +173,8 @@ void FileChecker::addLine(std::string_view text, LineBreak lineBreak,
                           PrecheckedLine* prechecked) {
   rules_->addLine({text, ++rules_->lines, lineBreak}, prechecked);
 }
+
+void FileChecker::keepKeys() { rules_->keepKeys(); }
 
 void FileChecker::finish() { rules_->finish(); }
 

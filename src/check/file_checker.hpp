@@ -24,9 +24,13 @@ class FileChecker {
   FileChecker(const FileChecker&) = delete;
   FileChecker& operator=(const FileChecker&) = delete;
 
-  // `prechecked`, when given, is what Precheck said of the same text.
+  // `prechecked`, when given, is what Precheck said of the same text; its
+  // order key must stay as it is until `keepKeys`.
   void addLine(std::string_view text, LineBreak lineBreak,
                PrecheckedLine* prechecked = nullptr);
+  // Copies the order keys the rules still read from the prechecks handed
+  // over, before those go.
+  void keepKeys();
   // Runs the rules that need the whole file. Call once, after the last line.
   void finish();
 

@@ -20,7 +20,7 @@ KeyLineRun::Earlier KeyLineRun::note(std::uint64_t key, std::uint64_t lineHash,
     if (step < 0) {
       fillTable();
     } else if (step > 0) {
-      group_.assign(group);
+      group_.lend(group);
       groupLines_.clear();
     }
   }

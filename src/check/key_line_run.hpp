@@ -31,6 +31,9 @@ class KeyLineRun {
   // Forgets the run, for the next one: the memory of its written-down
   // lines is kept for it, that of its table given back.
   void restart();
+  // Copies the group's key, which `note` only points to, before its bytes
+  // change.
+  void keepKeys() { group_.keep(); }
 
  private:
   struct Kept {
@@ -43,7 +46,7 @@ class KeyLineRun {
   void fillTable();
 
   bool inOrder_ = true;
-  LastKey group_;
+  LentKey group_;
   std::vector<Kept> groupLines_;
   KeptLines kept_;
   KeyLineTable table_;

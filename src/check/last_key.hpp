@@ -45,6 +45,39 @@ class LastKey {
   std::string spilled_;
 };
 
+// The key of the line before, read where the line's prechecks left it
+// while they stay, which is until the rules have taken every line of
+// their batch: a copy per batch rather than one per line. Whoever lends
+// a key keeps it (`keep`) before its bytes change.
+class LentKey {
+ public:
+  LentKey() = default;
+  // It may point into itself.
+  LentKey(const LentKey&) = delete;
+  LentKey& operator=(const LentKey&) = delete;
+
+  void lend(std::string_view key) {
+    view_ = key;
+    lent_ = true;
+  }
+  void keep() {
+    if (!lent_) return;
+    kept_.assign(view_);
+    view_ = kept_.view();
+    lent_ = false;
+  }
+  void clear() {
+    view_ = {};
+    lent_ = false;
+  }
+  std::string_view view() const { return view_; }
+
+ private:
+  std::string_view view_;
+  bool lent_ = false;
+  LastKey kept_;
+};
+
 // Below zero, zero or above zero as `a` sorts before, with or after `b`,
 // as strings do, byte by byte unsigned. The order, repeat and period rules
 // compare a key of every line with another: eight bytes a step, without

@@ -100,6 +100,7 @@ void LineBatch::handOver(FileChecker& checker) {
     checker.addLine(text.substr(line.start, line.size), line.lineBreak,
                     &prechecked);
   }
+  checker.keepKeys();
 }
 
 }  // namespace calvetor::check

@@ -23,7 +23,7 @@ void OrderRules::checkLine(const CheckedLine& line, std::string_view key,
     }
   }
   previousType_ = type;
-  previousKey_.assign(key);
+  previousKey_.lend(key);
   previousLine_ = line.number;
 }
 

@@ -17,13 +17,16 @@ class OrderRules {
  public:
   // `key` and `words` as OrderKey gives them for the line, words empty
   // for a line without an order.
+  // `key` stays as it is until the next line or `keepKeys`.
   void checkLine(const CheckedLine& line, std::string_view key,
                  std::string_view words, Reporter& reporter);
+  // Copies the key it still reads before its bytes change.
+  void keepKeys() { previousKey_.keep(); }
 
  private:
   static constexpr unsigned kNoType = ~0u;
   unsigned previousType_ = kNoType;  // TypeCode
-  LastKey previousKey_;
+  LentKey previousKey_;
   std::uint64_t previousLine_ = 0;
 };
 

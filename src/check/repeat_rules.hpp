@@ -32,6 +32,8 @@ class RepeatRules {
   // `keyed`: KeyLine of its text.
   void checkLine(const CheckedLine& line, std::string_view orderKey,
                  const KeyedLine& keyed, Reporter& reporter);
+  // As OrderRules::keepKeys.
+  void keepKeys() { lines_.keepKeys(); }
 
  private:
   KeyLineRun lines_;
