@@ -53,7 +53,8 @@ struct FileChecker::Rules {
   std::string companyBytes;  // the same as the file holds them
   std::string_view bytes;    // the line in hand as the file holds it
   std::string decoded;       // the line in Windows-1252 when it was in UTF-8
-  std::string orderKey;      // of the line, for the order and repeat rules
+  layout::OrderKeyText orderKey;  // of the line, for the order and repeat
+                                  // rules
   std::uint64_t lines = 0;
   bool unreadable = false;  // UTF-16: nothing more to say about its lines
   bool afterSaid = false;
@@ -136,9 +137,9 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
     keepKeys();  // `orderKey` changes now
     orderKey.clear();
     if (line.text.size() >= kRecordWidth) {
-      orderWords = layout::OrderKey(line.text, orderKey);
+      orderWords = layout::FillOrderKey(line.text, orderKey);
     }
-    key = orderKey;
+    key = orderKey.view();
     keyed = KeyLine(line.text);
     product = productFinder.find(line.text, record);
   }

@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "records/layout/key_compare.hpp"
+
 namespace calvetor::check {
+
+using layout::CompareKeys;
 
 // The key of the line before, kept until the next line's replaces it.
 // The order and repeat rules keep one for every line they read: a short
@@ -77,44 +81,6 @@ class LentKey {
   bool lent_ = false;
   LastKey kept_;
 };
-
-// Below zero, zero or above zero as `a` sorts before, with or after `b`,
-// as strings do, byte by byte unsigned. The order, repeat and period rules
-// compare a key of every line with another: eight bytes a step, without
-// a call.
-inline int CompareKeys(std::string_view a, std::string_view b) {
-  const std::size_t common = a.size() < b.size() ? a.size() : b.size();
-  // The first byte that differs decides: read as big-endian numbers,
-  // words compare as their bytes do.
-  const auto differ = [](std::uint64_t left, std::uint64_t right) {
-    left = __builtin_bswap64(left);
-    right = __builtin_bswap64(right);
-    return left < right ? -1 : 1;
-  };
-  std::uint64_t left = 0;
-  std::uint64_t right = 0;
-  if (common < 8) {
-    // Both filled out alike past the common bytes.
-    if (common != 0) {
-      std::memcpy(&left, a.data(), common);
-      std::memcpy(&right, b.data(), common);
-    }
-    if (left != right) return differ(left, right);
-  } else {
-    std::size_t at = 0;
-    for (; at + 8 < common; at += 8) {
-      std::memcpy(&left, a.data() + at, 8);
-      std::memcpy(&right, b.data() + at, 8);
-      if (left != right) return differ(left, right);
-    }
-    // The last word ends at the last common byte; the bytes it shares
-    // with the word before are equal.
-    std::memcpy(&left, a.data() + common - 8, 8);
-    std::memcpy(&right, b.data() + common - 8, 8);
-    if (left != right) return differ(left, right);
-  }
-  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-}
 
 // A line's type, its two first columns, kept as one number to compare.
 // A line shorter than two columns has a code of its own.

@@ -14,7 +14,6 @@ void LineBatch::clear(std::uint64_t firstNumber) {
   cut_ = 0;
   lines_.clear();
   findings_.clear();
-  keys_.clear();
   endOffset = 0;
   last = false;
 }
@@ -78,25 +77,21 @@ bool LineBatch::cutLast() {
   return true;
 }
 
-void LineBatch::clearPrechecks() {
-  findings_.clear();
-  keys_.clear();
-}
+void LineBatch::clearPrechecks() { findings_.clear(); }
 
 void LineBatch::precheck() {
   const std::string_view text(text_.get(), size_);
   std::uint64_t number = firstNumber_;
   for (Line& line : lines_) {
-    line.prechecks =
-        Precheck({text.substr(line.start, line.size), number++, line.lineBreak},
-                 findings_, keys_, products_);
+    Precheck({text.substr(line.start, line.size), number++, line.lineBreak},
+             findings_, products_, line.prechecks);
   }
 }
 
 void LineBatch::handOver(FileChecker& checker) {
   const std::string_view text(text_.get(), size_);
   for (const Line& line : lines_) {
-    PrecheckedLine prechecked = Resolve(line.prechecks, findings_, keys_);
+    PrecheckedLine prechecked = Resolve(line.prechecks, findings_);
     checker.addLine(text.substr(line.start, line.size), line.lineBreak,
                     &prechecked);
   }

@@ -22,9 +22,8 @@ class AppendingSink final : public FindingSink {
 
 }  // namespace
 
-PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-                        std::string& keys, ProductFinder& products) {
-  PrecheckPlaces places;
+void Precheck(const CheckedLine& line, std::vector<Finding>& findings,
+              ProductFinder& products, PrecheckPlaces& places) {
   places.record = layout::LayoutOf(line.text);
   places.firstFinding = static_cast<std::uint32_t>(findings.size());
   if (places.record != nullptr) {
@@ -34,26 +33,24 @@ PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
   }
   places.findingCount =
       static_cast<std::uint32_t>(findings.size()) - places.firstFinding;
-  places.keyStart = static_cast<std::uint32_t>(keys.size());
   if (line.text.size() >= kRecordWidth) {
-    places.orderWords = layout::AppendOrderKey(line.text, keys);
+    places.orderWords = layout::FillOrderKey(line.text, places.orderKey);
+  } else {
+    places.orderKey.clear();
+    places.orderWords = {};
   }
-  places.keySize = static_cast<std::uint32_t>(keys.size()) - places.keyStart;
   places.keyed = KeyLine(line.text);
   places.product = products.find(line.text, places.record);
   places.highBytes = HasHighBytes(line.text);
-  return places;
 }
 
 PrecheckedLine Resolve(const PrecheckPlaces& places,
-                       std::vector<Finding>& findings,
-                       const std::string& keys) {
+                       std::vector<Finding>& findings) {
   PrecheckedLine line;
   line.record = places.record;
   line.fieldFindings = std::span<Finding>(findings).subspan(
       places.firstFinding, places.findingCount);
-  line.orderKey =
-      std::string_view(keys).substr(places.keyStart, places.keySize);
+  line.orderKey = places.orderKey.view();
   line.orderWords = places.orderWords;
   line.keyed = places.keyed;
   line.product = places.product;

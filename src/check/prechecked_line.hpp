@@ -10,6 +10,7 @@
 #include "check/product_rules.hpp"
 #include "check/repeat_rules.hpp"
 #include "check/reporter.hpp"
+#include "records/layout/order_key.hpp"
 #include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {
@@ -29,25 +30,26 @@ struct PrecheckedLine {
   bool highBytes = true;  // false: every byte is below 0x80
 };
 
-// Where a line's prechecks stand among those of many lines, which share
-// their storage so that no line costs an allocation of its own.
+// Where a line's prechecks stand among those of many lines, whose
+// findings share their storage so that no line costs an allocation of
+// its own.
 struct PrecheckPlaces {
   const layout::RecordLayout* record = nullptr;
   std::uint32_t firstFinding = 0;
   std::uint32_t findingCount = 0;
-  std::uint32_t keyStart = 0;
-  std::uint32_t keySize = 0;
+  layout::OrderKeyText orderKey;
   std::string_view orderWords;
   KeyedLine keyed;
   NamedProduct product;
   bool highBytes = true;
 };
-// Works out the line's own findings, appended to `findings`, and its order
-// key, appended to `keys`; `products` finds the product code it names.
-PrecheckPlaces Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-                        std::string& keys, ProductFinder& products);
-// The line's prechecks, pointing into the storage they were appended to.
+// Works out into `places` the line's own findings, appended to
+// `findings`, and its order key; `products` finds the product code it
+// names.
+void Precheck(const CheckedLine& line, std::vector<Finding>& findings,
+              ProductFinder& products, PrecheckPlaces& places);
+// The line's prechecks, pointing into `places` and the findings' storage.
 PrecheckedLine Resolve(const PrecheckPlaces& places,
-                       std::vector<Finding>& findings, const std::string& keys);
+                       std::vector<Finding>& findings);
 
 }  // namespace calvetor::check

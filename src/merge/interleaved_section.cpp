@@ -1,6 +1,6 @@
 #include "merge/interleaved_section.hpp"
 
-#include "records/layout/order_key.hpp"
+#include "records/layout/key_compare.hpp"
 
 namespace calvetor {
 
@@ -14,7 +14,8 @@ bool InterleavesInOrder(const MergeContext& context, std::size_t section) {
   }
   // Otherwise the files' lines one after the other are that run, and the
   // spans can be copied as they stand.
-  return secondary.firstKey < origin.lastKey;
+  return layout::CompareKeys(secondary.firstKey.view(), origin.lastKey.view()) <
+         0;
 }
 
 SectionCursor::SectionCursor(LineReader& reader, const TypeSpan& span,
@@ -27,7 +28,7 @@ bool SectionCursor::advance() {
   while (!done_ && reader_.next(line_)) {
     const LineRoute route = RouteOf(line_);
     if (route.lineClass == LineClass::Section && route.section == section_) {
-      layout::OrderKey(line_, key_);
+      layout::FillOrderKey(line_, key_);
       return true;
     }
   }

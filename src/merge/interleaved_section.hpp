@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "merge/merge_context.hpp"
+#include "records/layout/key_compare.hpp"
+#include "records/layout/order_key.hpp"
 
 namespace calvetor {
 
@@ -22,14 +24,14 @@ class SectionCursor {
   // line and its key stay valid until the next call.
   bool advance();
   std::string_view line() const { return line_; }
-  const std::string& key() const { return key_; }
+  std::string_view key() const { return key_.view(); }
 
  private:
   LineReader& reader_;
   std::size_t section_;
   bool done_;
   std::string_view line_;
-  std::string key_;
+  layout::OrderKeyText key_;
 };
 
 // Reads the section's lines of both files side by side and hands each to
@@ -46,7 +48,9 @@ void InterleaveSection(MergeContext& context, std::size_t section,
   bool originLeft = origin.advance();
   bool secondaryLeft = secondary.advance();
   while (originLeft || secondaryLeft) {
-    if (originLeft && (!secondaryLeft || origin.key() <= secondary.key())) {
+    if (originLeft &&
+        (!secondaryLeft ||
+         layout::CompareKeys(origin.key(), secondary.key()) <= 0)) {
       takeOrigin(origin.line());
       originLeft = origin.advance();
     } else {

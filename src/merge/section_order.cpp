@@ -1,7 +1,7 @@
 #include "merge/section_order.hpp"
 
 #include "records/layout/field.hpp"
-#include "records/layout/order_key.hpp"
+#include "records/layout/key_compare.hpp"
 
 namespace calvetor {
 
@@ -11,18 +11,19 @@ void SectionOrders::note(std::size_t section, std::string_view line) {
   // the order it has: nothing more is worth learning about it.
   if (!order.inOrder) return;
   // A short line has no whole key, so no place among the others.
+  layout::OrderKeyText key;
   if (line.size() < layout::kRecordWidth ||
-      layout::OrderKey(line, key_).empty()) {
+      layout::FillOrderKey(line, key).empty()) {
     order.inOrder = false;
     return;
   }
-  if (order.firstKey.empty()) {
-    order.firstKey = key_;
-  } else if (key_ < order.lastKey) {
+  if (order.firstKey.view().empty()) {
+    order.firstKey = key;
+  } else if (layout::CompareKeys(key.view(), order.lastKey.view()) < 0) {
     order.inOrder = false;
     return;
   }
-  order.lastKey.swap(key_);
+  order.lastKey = key;
 }
 
 }  // namespace calvetor

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
+#include "records/layout/order_key.hpp"
 #include "records/record_types.hpp"
 
 namespace calvetor {
@@ -15,8 +15,8 @@ struct SectionOrder {
   // Every line so far is of a type the layout orders, of full width, and
   // none comes before the line ahead of it (`layout::OrderKey`).
   bool inOrder = true;
-  std::string firstKey;
-  std::string lastKey;
+  layout::OrderKeyText firstKey;
+  layout::OrderKeyText lastKey;
 };
 
 // The order of each section's lines in one file, learnt line by line.
@@ -30,7 +30,6 @@ class SectionOrders {
 
  private:
   std::array<SectionOrder, kSectionCount> sections_{};
-  std::string key_;
 };
 
 }  // namespace calvetor

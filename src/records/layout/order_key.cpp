@@ -4,7 +4,6 @@
 #include "records/layout/key_columns.hpp"
 #include "records/layout/printer_records.hpp"
 #include "records/layout/product_records.hpp"
-#include "records/layout/record_key.hpp"
 
 namespace calvetor::layout {
 namespace {
@@ -24,74 +23,109 @@ constexpr std::array kByMonth60R = {&k60R::year, &k60R::month,
                                     &k60R::productCode};
 constexpr std::array kByProduct75 = {&k75::productCode};
 
-// Appends the fields' columns of the line, as AppendKey does: with the
-// widths known, when the line has them all.
+// Writes the fields' columns of the line at `out`, as AppendKey appends
+// them: with the widths known when the line has them all. Returns the
+// number of bytes written.
 template <const auto& kFields>
-void AppendFields(std::string& key, std::string_view line) {
+std::size_t WriteFields(std::string_view line, char* out) {
   if (line.size() >= kRecordWidth) {
-    KeyColumns<kFields>::append(key, line.data());
-  } else {
-    AppendKey(key, line, kFields);
+    KeyColumns<kFields>::copy(line.data(), out);
+    return KeyColumns<kFields>::kWidth;
   }
+  std::size_t at = 0;
+  for (const Field* field : kFields) {
+    const std::string_view part = field->of(line);
+    part.copy(out + at, part.size());
+    at += part.size();
+  }
+  return at;
 }
 
-// The fields a type is sorted by, and what they are in words.
-struct TypeOrder {
-  std::string_view type;
-  void (*append)(std::string& key, std::string_view line);
+// A line cut short holds no more than its fields' whole widths.
+template <const auto& kFields>
+constexpr bool kFitsWithTwoMarks =
+    KeyColumns<kFields>::kWidth + 2 <= OrderKeyText::kCapacity;
+static_assert(kFitsWithTwoMarks<kByDate50> && kFitsWithTwoMarks<kByDate51> &&
+              kFitsWithTwoMarks<kByDate53> && kFitsWithTwoMarks<kByDate55> &&
+              kFitsWithTwoMarks<kByItem54> && kFitsWithTwoMarks<kByItem56> &&
+              kFitsWithTwoMarks<kByDate61> &&
+              kFitsWithTwoMarks<kByProduct61R> &&
+              kFitsWithTwoMarks<kByPrinterDay60> &&
+              kFitsWithTwoMarks<kByMonth60R> &&
+              kFitsWithTwoMarks<kByProduct75>);
+
+constexpr std::string_view kByDate = "data";
+constexpr std::string_view kByItem = "CNPJ, série, número e item";
+
+// The order of types 50 to 56, by the type's second digit.
+struct DocumentOrder {
+  std::size_t (*write)(std::string_view line, char* out);
   std::string_view words;
 };
-constexpr TypeOrder kDocumentOrders[] = {
-    {"50", AppendFields<kByDate50>, "data"},
-    {"51", AppendFields<kByDate51>, "data"},
-    {"53", AppendFields<kByDate53>, "data"},
-    {"55", AppendFields<kByDate55>, "data"},
-    {"54", AppendFields<kByItem54>, "CNPJ, série, número e item"},
-    {"56", AppendFields<kByItem56>, "CNPJ, série, número e item"},
-    {"75", AppendFields<kByProduct75>, "código do produto"},
+constexpr DocumentOrder kDocumentOrders[] = {
+    {WriteFields<kByDate50>, kByDate},
+    {WriteFields<kByDate51>, kByDate},
+    {nullptr, {}},  // 52: none
+    {WriteFields<kByDate53>, kByDate},
+    {WriteFields<kByItem54>, kByItem},
+    {WriteFields<kByDate55>, kByDate},
+    {WriteFields<kByItem56>, kByItem},
 };
 
 }  // namespace
 
-std::string_view OrderKey(std::string_view line, std::string& key) {
-  key.clear();
-  return AppendOrderKey(line, key);
-}
-
-std::string_view AppendOrderKey(std::string_view line, std::string& key) {
-  const std::string_view type = kType.of(line);
-  // A line of two columns or fewer has no subtype.
-  const std::string_view subtypeColumn = kSubtype.of(line);
-  const char subtype = subtypeColumn.empty() ? '\0' : subtypeColumn[0];
-  if (type == "61") {
+std::string_view FillOrderKey(std::string_view line, OrderKeyText& key) {
+  char* const out = reinterpret_cast<char*>(key.bytes_.data());
+  key.size_ = 0;
+  // A line of two columns or fewer has no subtype; one of fewer, no type.
+  if (line.size() < 2) return {};
+  const char first = line[0];
+  const char second = line[1];
+  const char subtype = line.size() > 2 ? line[2] : '\0';
+  if (first == '6' && second == '1') {
     // 61R lines come after every 61 line.
     if (subtype == 'R') {
-      AppendFields<kByProduct61R>(key.append("1"), line);
+      out[0] = '1';
+      key.size_ = 1 + WriteFields<kByProduct61R>(line, out + 1);
     } else {
-      AppendFields<kByDate61>(key.append("0"), line);
+      out[0] = '0';
+      key.size_ = 1 + WriteFields<kByDate61>(line, out + 1);
     }
     return "data (61), depois código do produto (61R)";
   }
-  if (type == "60") {
+  if (first == '6' && second == '0') {
     const std::size_t rank = std::string_view("MADI").find(subtype);
     if (rank != std::string_view::npos) {
-      AppendFields<kByPrinterDay60>(key.append("0"), line);
-      key.push_back(static_cast<char>('0' + rank));
+      out[0] = '0';
+      std::size_t size = 1 + WriteFields<kByPrinterDay60>(line, out + 1);
+      out[size++] = static_cast<char>('0' + rank);
+      key.size_ = size;
     } else {
       // 60R: after every 60M, A, D and I line, by year, month and product.
-      AppendFields<kByMonth60R>(key.append("1"), line);
+      out[0] = '1';
+      key.size_ = 1 + WriteFields<kByMonth60R>(line, out + 1);
     }
     return "data, equipamento e subtipo M, A, D, I; 60R por último";
   }
-  if (type.size() != 2) return {};
-  for (const TypeOrder& order : kDocumentOrders) {
-    // Two characters compared as such: every line of a file comes here.
-    if (order.type[0] == type[0] && order.type[1] == type[1]) {
-      order.append(key, line);
-      return order.words;
-    }
+  // Every line of a file comes here: its type is found in a step.
+  if (first == '5' && second >= '0' && second <= '6') {
+    const DocumentOrder& order = kDocumentOrders[second - '0'];
+    if (order.write == nullptr) return {};
+    key.size_ = order.write(line, out);
+    return order.words;
+  }
+  if (first == '7' && second == '5') {
+    key.size_ = WriteFields<kByProduct75>(line, out);
+    return "código do produto";
   }
   return {};
+}
+
+std::string_view OrderKey(std::string_view line, std::string& key) {
+  OrderKeyText built;
+  const std::string_view words = FillOrderKey(line, built);
+  key.assign(built.view());
+  return words;
 }
 
 }  // namespace calvetor::layout
