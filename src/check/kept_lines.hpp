@@ -28,6 +28,7 @@ class KeptLines {
   }
 
   // Forgets every line, keeping the blocks.
+  std::size_t size() const { return count_; }
   void clear() {
     jumps_.clear();
     count_ = 0;

@@ -8,7 +8,9 @@ namespace calvetor::check {
 namespace {
 
 constexpr std::size_t kFirstKeySlots = 256;
-constexpr std::size_t kFirstSlots = 1024;
+// Small: a file out of order changes type every few lines, and each run
+// of a type starts a table of its own.
+constexpr std::size_t kFirstSlots = 16;
 
 // The keys are hashes already; the multiplication only keeps keys that
 // differ in their high bits apart in a small table.
@@ -95,8 +97,16 @@ KeyLineTable::Earlier KeyLineTable::note(std::uint64_t key,
   return earlier;
 }
 
-void KeyLineTable::grow() {
-  std::vector<Slot> old(std::max(kFirstSlots, slots_.size() * 2));
+void KeyLineTable::reserve(std::size_t lines) {
+  std::size_t slots = std::max(kFirstSlots, slots_.size());
+  while ((used_ + lines) * 4 > slots * 3) slots *= 2;
+  if (slots != slots_.size()) rehash(slots);
+}
+
+void KeyLineTable::grow() { rehash(std::max(kFirstSlots, slots_.size() * 2)); }
+
+void KeyLineTable::rehash(std::size_t slots) {
+  std::vector<Slot> old(slots);
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {

@@ -65,6 +65,8 @@ class KeyLineTable {
   // first line of its key; keeps this line unless it is identical.
   Earlier note(std::uint64_t key, std::uint64_t lineHash,
                std::uint64_t lineNumber);
+  // Makes room for `lines` more lines at once.
+  void reserve(std::size_t lines);
 
  private:
   struct Slot {
@@ -74,6 +76,7 @@ class KeyLineTable {
   };
 
   void grow();
+  void rehash(std::size_t slots);
 
   std::vector<Slot> slots_;  // open addressing, a power of two of them
   std::size_t used_ = 0;

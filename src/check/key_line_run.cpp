@@ -61,6 +61,7 @@ void KeyLineRun::restart() {
 
 void KeyLineRun::fillTable() {
   inOrder_ = false;
+  table_.reserve(kept_.size() + 1);
   kept_.forEach(
       [this](std::uint64_t key, std::uint32_t line, std::uint32_t lineHash) {
         table_.note(key, lineHash, line);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "check/key_line_run.hpp"
@@ -112,6 +114,38 @@ TEST(KeyLineRun, ARestartedRunAnswersAsANewOne) {
     SCOPED_TRACE(name);
     run.restart();
     ExpectSameAnswers(run, lines, true, true, random);
+  }
+}
+
+// The table answers as a list of every line kept so far does, from its
+// first few slots to many times as many, with room made ahead or not.
+TEST(KeyLineTable, AnswersAsTheListOfItsLinesDoes) {
+  std::mt19937_64 random(3);
+  for (const std::size_t reserved : {std::size_t{0}, std::size_t{5000}}) {
+    KeyLineTable table;
+    std::map<std::uint64_t,
+             std::vector<std::pair<std::uint64_t, std::uint32_t>>>
+        kept;
+    for (std::uint64_t number = 1; number <= 20000; ++number) {
+      if (number == 7 && reserved != 0) table.reserve(reserved);
+      const std::uint64_t key = random() % 3000 * 0x9E3779B97F4A7C15ULL;
+      const std::uint64_t lineHash = random() % 4;
+      KeyLineTable::Earlier want;
+      std::vector<std::pair<std::uint64_t, std::uint32_t>>& lines = kept[key];
+      for (const auto& [line, hash] : lines) {
+        if (hash == static_cast<std::uint32_t>(lineHash)) {
+          want = {line, true};
+          break;
+        }
+        if (want.line == 0 || line < want.line) want.line = line;
+      }
+      if (!want.identical) {
+        lines.emplace_back(number, static_cast<std::uint32_t>(lineHash));
+      }
+      const KeyLineTable::Earlier got = table.note(key, lineHash, number);
+      ASSERT_EQ(got.line, want.line) << "line " << number;
+      ASSERT_EQ(got.identical, want.identical) << "line " << number;
+    }
   }
 }
 

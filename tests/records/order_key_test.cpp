@@ -72,10 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"60A", "0", {&k60::issueDate, &k60::equipmentSerial}, "1"},
         OrderCase{"60D", "0", {&k60::issueDate, &k60::equipmentSerial}, "2"},
         OrderCase{"60I", "0", {&k60::issueDate, &k60::equipmentSerial}, "3"},
-        OrderCase{"60R",
-                  "1",
-                  {&k60R::year, &k60R::month, &k60R::productCode},
-                  ""},
+        OrderCase{
+            "60R", "1", {&k60R::year, &k60R::month, &k60R::productCode}, ""},
         OrderCase{"61 ", "0", {&k61::issueDate}, ""},
         OrderCase{"61R", "1", {&k61R::productCode}, ""},
         OrderCase{"75", "", {&k75::productCode}, ""}),
