@@ -54,9 +54,19 @@ bool Passes(const Field& field, std::string_view value) {
   }
 }
 
+// `passes` said of a CNPJ or CPF, unless `passed` holds it already.
+template <typename Passes>
+bool PassesOnce(std::string_view value, PassedCnpj* passed, Passes passes) {
+  if (passed != nullptr && passed->holds(value)) return true;
+  if (!passes()) return false;
+  if (passed != nullptr) passed->keep(value);
+  return true;
+}
+
 // Passes, for a value whose columns hold digits wherever its kind wants
 // them, as FieldShape saw: those are not tested again.
-bool PassesWithItsDigits(const Field& field, std::string_view value) {
+bool PassesWithItsDigits(const Field& field, std::string_view value,
+                         PassedCnpj* passed) {
   switch (field.kind) {
     case FieldKind::Date:
       return IsCalendarDateOfDigits(value);
@@ -65,12 +75,18 @@ bool PassesWithItsDigits(const Field& field, std::string_view value) {
     case FieldKind::MonthYear:
       return IsMonthYearOfDigits(value);
     case FieldKind::Cnpj:
-      return AllZeros(value) ||
-             (value.size() == 14 && HasCnpjCheckDigits(value));
+      return PassesOnce(value, passed, [value] {
+        return AllZeros(value) ||
+               (value.size() == 14 && HasCnpjCheckDigits(value));
+      });
     case FieldKind::CnpjOrCpf:
-      return AllZeros(value) || IsCnpjOrCpfOfDigits(value);
+      return PassesOnce(value, passed, [value] {
+        return AllZeros(value) || IsCnpjOrCpfOfDigits(value);
+      });
     case FieldKind::CompanyCnpj:
-      return !AllZeros(value) && IsCnpjOrCpfOfDigits(value);
+      return PassesOnce(value, passed, [value] {
+        return !AllZeros(value) && IsCnpjOrCpfOfDigits(value);
+      });
     case FieldKind::Cfop:
       return std::string_view("123567").find(value[0]) !=
              std::string_view::npos;
@@ -110,7 +126,8 @@ void CheckItemNumber(const CheckedLine& line, Reporter& reporter) {
 // Whether every field of the line passes, judged by the columns' classes
 // and by a look at each field they leave open; a line that fails is then
 // checked field by field, which names each fault in the layout's order.
-bool AllFieldsPass(std::string_view text, const layout::RecordLayout& record) {
+bool AllFieldsPass(std::string_view text, const layout::RecordLayout& record,
+                   PassedCnpj* passed) {
   const FieldShape* shape = ShapeOf(record);
   if (shape == nullptr || !shape->usable() ||
       text.size() < layout::kRecordWidth ||
@@ -119,7 +136,7 @@ bool AllFieldsPass(std::string_view text, const layout::RecordLayout& record) {
   }
   for (const Field* field : shape->others()) {
     const std::string_view value = field->of(text);
-    if (!PassesWithItsDigits(*field, value) &&
+    if (!PassesWithItsDigits(*field, value, passed) &&
         Judge(*field, value, text).broken) {
       return false;
     }
@@ -148,8 +165,8 @@ void CheckFieldsOneByOne(const CheckedLine& line,
 }
 
 void CheckFields(const CheckedLine& line, const layout::RecordLayout& record,
-                 Reporter& reporter) {
-  if (!AllFieldsPass(line.text, record)) {
+                 Reporter& reporter, PassedCnpj* passed) {
+  if (!AllFieldsPass(line.text, record, passed)) {
     CheckFieldsOneByOne(line, record, reporter);
   } else if (record.label == "54") {
     CheckItemNumber(line, reporter);

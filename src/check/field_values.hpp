@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace calvetor::check {
@@ -34,6 +37,27 @@ bool IsValidCpf(std::string_view digits11);
 bool IsValidCnpjOrCpf(std::string_view digits14);
 // The same, for a value known to hold only digits.
 bool IsCnpjOrCpfOfDigits(std::string_view digits14);
+
+// The last CNPJ or CPF of 14 digits whose check digits passed, for the
+// lines after it: a document's items repeat its CNPJ line after line, and
+// the same digits pass again without working their check digits out.
+class PassedCnpj {
+ public:
+  bool holds(std::string_view digits14) const {
+    return held_ && digits14.size() == kDigits &&
+           std::memcmp(digits_.data(), digits14.data(), kDigits) == 0;
+  }
+  void keep(std::string_view digits14) {
+    if (digits14.size() != kDigits) return;
+    std::memcpy(digits_.data(), digits14.data(), kDigits);
+    held_ = true;
+  }
+
+ private:
+  static constexpr std::size_t kDigits = 14;
+  std::array<char, kDigits> digits_{};
+  bool held_ = false;
+};
 
 // One of the 27 state codes, in capitals.
 bool IsStateCode(std::string_view text);

@@ -84,7 +84,7 @@ void LineBatch::precheck() {
   std::uint64_t number = firstNumber_;
   for (Line& line : lines_) {
     Precheck({text.substr(line.start, line.size), number++, line.lineBreak},
-             findings_, products_, line.prechecks);
+             findings_, tools_, line.prechecks);
   }
 }
 

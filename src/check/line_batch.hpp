@@ -67,7 +67,7 @@ class LineBatch {
   std::size_t cut_ = 0;  // where the bytes not yet cut into lines begin
   std::vector<Line> lines_;
   std::vector<Finding> findings_;
-  ProductFinder products_;  // one thread at a time prechecks a batch
+  PrecheckTools tools_;  // one thread at a time prechecks a batch
 };
 
 }  // namespace calvetor::check

@@ -23,13 +23,13 @@ class AppendingSink final : public FindingSink {
 }  // namespace
 
 void Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-              ProductFinder& products, PrecheckPlaces& places) {
+              PrecheckTools& tools, PrecheckPlaces& places) {
   places.record = layout::LayoutOf(line.text);
   places.firstFinding = static_cast<std::uint32_t>(findings.size());
   if (places.record != nullptr) {
     AppendingSink sink(findings);
     Reporter reporter(sink);
-    CheckFields(line, *places.record, reporter);
+    CheckFields(line, *places.record, reporter, &tools.passedCnpj);
   }
   places.findingCount =
       static_cast<std::uint32_t>(findings.size()) - places.firstFinding;
@@ -40,7 +40,7 @@ void Precheck(const CheckedLine& line, std::vector<Finding>& findings,
     places.orderWords = {};
   }
   places.keyed = KeyLine(line.text);
-  places.product = products.find(line.text, places.record);
+  places.product = tools.products.find(line.text, places.record);
   places.highBytes = HasHighBytes(line.text);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/field_values.hpp"
 #include "check/finding.hpp"
 #include "check/product_rules.hpp"
 #include "check/repeat_rules.hpp"
@@ -43,11 +44,16 @@ struct PrecheckPlaces {
   NamedProduct product;
   bool highBytes = true;
 };
+// What the prechecks of one line keep for the next, used by one thread at
+// a time.
+struct PrecheckTools {
+  ProductFinder products;  // finds the product code a line names
+  PassedCnpj passedCnpj;
+};
 // Works out into `places` the line's own findings, appended to
-// `findings`, and its order key; `products` finds the product code it
-// names.
+// `findings`, and its order key.
 void Precheck(const CheckedLine& line, std::vector<Finding>& findings,
-              ProductFinder& products, PrecheckPlaces& places);
+              PrecheckTools& tools, PrecheckPlaces& places);
 // The line's prechecks, pointing into `places` and the findings' storage.
 PrecheckedLine Resolve(const PrecheckPlaces& places,
                        std::vector<Finding>& findings);

@@ -26,7 +26,8 @@ class CollectingSink final : public check::FindingSink {
 using Said = std::tuple<check::Rule, std::string_view, std::uint16_t,
                         std::uint16_t, std::string, std::string, std::string>;
 
-std::vector<Said> Findings(std::string_view text, bool oneByOne) {
+std::vector<Said> Findings(std::string_view text, bool oneByOne,
+                           check::PassedCnpj* passed = nullptr) {
   const layout::RecordLayout* record = layout::LayoutOf(text);
   CollectingSink sink;
   check::Reporter reporter(sink);
@@ -34,7 +35,7 @@ std::vector<Said> Findings(std::string_view text, bool oneByOne) {
   if (oneByOne) {
     check::CheckFieldsOneByOne(line, *record, reporter);
   } else {
-    check::CheckFields(line, *record, reporter);
+    check::CheckFields(line, *record, reporter, passed);
   }
   std::vector<Said> said;
   for (const Finding& finding : sink.findings) {
@@ -43,6 +44,29 @@ std::vector<Said> Findings(std::string_view text, bool oneByOne) {
                       finding.message);
   }
   return said;
+}
+
+// Lines checked one after another keep the last CNPJ that passed: each
+// still finds what it finds alone, whether its CNPJ or CPF is the one
+// kept, another valid one, or one that fails after or before it passed.
+TEST(FieldShapes, ACnpjKeptFromTheLineBeforeChangesNoFinding) {
+  const std::vector<std::string> body = ValidBody();
+  const std::string company = body[IndexOf(body, "10")];
+  const std::string document = body[IndexOf(body, "50")];
+  const std::string item = body[IndexOf(body, "54")];
+  check::PassedCnpj passed;
+  for (const std::string_view digits :
+       {kPartnerCnpj, kPartnerCnpj, std::string_view("11222333000182"),
+        kPartnerCnpj, std::string_view("11222333000182"),
+        std::string_view("00000000000000"), kCompanyCnpj,
+        std::string_view("00011144477735"), std::string_view("00011144477734"),
+        std::string_view("00011144477735"), kCompanyCnpj}) {
+    for (const std::string& valid : {company, document, item}) {
+      const std::string line = With(valid, 3, digits);
+      EXPECT_EQ(Findings(line, false, &passed), Findings(line, false))
+          << line.substr(0, 2) << " " << digits;
+    }
+  }
 }
 
 TEST(ColumnClasses, MarkEachColumnByWhatItHolds) {
