@@ -45,8 +45,7 @@ bool Passes(const Field& field, std::string_view value) {
     case FieldKind::UfOrExOrBlank:
       return IsStateCode(value) || value == "EX" || AllBlank(value);
     case FieldKind::Cfop:
-      return AllDigits(value) && std::string_view("123567").find(value[0]) !=
-                                     std::string_view::npos;
+      return AllDigits(value) && IsCfopGroup(value[0]);
     case FieldKind::Codes:
       return IsOneOf(value, field.codes);
     default:
@@ -88,8 +87,7 @@ bool PassesWithItsDigits(const Field& field, std::string_view value,
         return !AllZeros(value) && IsCnpjOrCpfOfDigits(value);
       });
     case FieldKind::Cfop:
-      return std::string_view("123567").find(value[0]) !=
-             std::string_view::npos;
+      return IsCfopGroup(value[0]);
     default:
       return Passes(field, value);
   }

@@ -59,6 +59,14 @@ class PassedCnpj {
   bool held_ = false;
 };
 
+// Whether a CFOP's first digit names one of its groups: 1, 2 and 3 for
+// entries, 5, 6 and 7 for exits. A bit per digit: every document line has
+// a CFOP.
+inline bool IsCfopGroup(char first) {
+  const unsigned digit = static_cast<unsigned char>(first) - unsigned{'0'};
+  return digit < 8 && ((0b11101110u >> digit) & 1u) != 0;
+}
+
 // One of the 27 state codes, in capitals.
 bool IsStateCode(std::string_view text);
 

@@ -175,7 +175,7 @@ Verdict Judge(const Field& field, std::string_view value,
       return StateCode(value, true, true);
     case FieldKind::Cfop:
       if (!AllDigits(value)) return Broken(Rule::NotDigits, kDigitsOnly);
-      if (std::string_view("123567").find(value[0]) == std::string_view::npos) {
+      if (!IsCfopGroup(value[0])) {
         return Broken(Rule::BadCfop, "primeiro dígito 1, 2, 3, 5, 6 ou 7");
       }
       return {};

@@ -99,6 +99,15 @@ TEST(CnpjCheckDigits, AgreeWithTheSumsWrittenOut) {
 }
 
 // Every pair of bytes, and other lengths: only the 27 states pass.
+TEST(CfopGroups, AreOneTwoThreeFiveSixSeven) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const char first = static_cast<char>(byte);
+    EXPECT_EQ(check::IsCfopGroup(first),
+              std::string_view("123567").find(first) != std::string_view::npos)
+        << byte;
+  }
+}
+
 TEST(StateCodes, AreTheTwentySevenStates) {
   const std::vector<std::string> states = {
       "AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",

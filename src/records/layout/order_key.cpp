@@ -54,6 +54,23 @@ static_assert(kFitsWithTwoMarks<kByDate50> && kFitsWithTwoMarks<kByDate51> &&
               kFitsWithTwoMarks<kByMonth60R> &&
               kFitsWithTwoMarks<kByProduct75>);
 
+// A printer's day lists its subtypes M, A, D and I in that order; '\0' for
+// any other.
+char RankOfPrinterSubtype(char subtype) {
+  switch (subtype) {
+    case 'M':
+      return '0';
+    case 'A':
+      return '1';
+    case 'D':
+      return '2';
+    case 'I':
+      return '3';
+    default:
+      return '\0';
+  }
+}
+
 constexpr std::string_view kByDate = "data";
 constexpr std::string_view kByItem = "CNPJ, série, número e item";
 
@@ -94,11 +111,11 @@ std::string_view FillOrderKey(std::string_view line, OrderKeyText& key) {
     return "data (61), depois código do produto (61R)";
   }
   if (first == '6' && second == '0') {
-    const std::size_t rank = std::string_view("MADI").find(subtype);
-    if (rank != std::string_view::npos) {
+    const char rank = RankOfPrinterSubtype(subtype);
+    if (rank != '\0') {
       out[0] = '0';
       std::size_t size = 1 + WriteFields<kByPrinterDay60>(line, out + 1);
-      out[size++] = static_cast<char>('0' + rank);
+      out[size++] = rank;
       key.size_ = size;
     } else {
       // 60R: after every 60M, A, D and I line, by year, month and product.
