@@ -53,8 +53,7 @@ struct FileChecker::Rules {
   std::string companyBytes;  // the same as the file holds them
   std::string_view bytes;    // the line in hand as the file holds it
   std::string decoded;       // the line in Windows-1252 when it was in UTF-8
-  layout::OrderKeyText orderKey;  // of the line, for the order and repeat
-                                  // rules
+  layout::OrderKeyText orderKey;  // for the order and repeat rules
   std::uint64_t lines = 0;
   bool unreadable = false;  // UTF-16: nothing more to say about its lines
   bool afterSaid = false;

@@ -27,8 +27,8 @@ class KeptLines {
     ++count_;
   }
 
-  // Forgets every line, keeping the blocks.
   std::size_t size() const { return count_; }
+  // Forgets every line, keeping the blocks.
   void clear() {
     jumps_.clear();
     count_ = 0;

@@ -15,9 +15,9 @@ namespace calvetor::check {
 // not known.
 class OrderRules {
  public:
-  // `key` and `words` as OrderKey gives them for the line, words empty
-  // for a line without an order.
-  // `key` stays as it is until the next line or `keepKeys`.
+  // `key` and `words` as FillOrderKey gives them for the line, words
+  // empty for a line without an order; `key` stays as it is until the
+  // next line or `keepKeys`.
   void checkLine(const CheckedLine& line, std::string_view key,
                  std::string_view words, Reporter& reporter);
   // Copies the key it still reads before its bytes change.

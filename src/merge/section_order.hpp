@@ -13,7 +13,7 @@ namespace calvetor {
 // their type, as far as the index pass has read them.
 struct SectionOrder {
   // Every line so far is of a type the layout orders, of full width, and
-  // none comes before the line ahead of it (`layout::OrderKey`).
+  // none comes before the line ahead of it (`layout::FillOrderKey`).
   bool inOrder = true;
   layout::OrderKeyText firstKey;
   layout::OrderKeyText lastKey;
