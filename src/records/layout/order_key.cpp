@@ -4,6 +4,7 @@
 #include "records/layout/key_columns.hpp"
 #include "records/layout/printer_records.hpp"
 #include "records/layout/product_records.hpp"
+#include "records/layout/record_key.hpp"
 
 namespace calvetor::layout {
 namespace {
@@ -23,22 +24,14 @@ constexpr std::array kByMonth60R = {&k60R::year, &k60R::month,
                                     &k60R::productCode};
 constexpr std::array kByProduct75 = {&k75::productCode};
 
-// Writes the fields' columns of the line at `out`, as AppendKey appends
-// them: with the widths known when the line has them all. Returns the
-// number of bytes written.
+// WriteKey, with the widths known when the line has them all.
 template <const auto& kFields>
 std::size_t WriteFields(std::string_view line, char* out) {
   if (line.size() >= kRecordWidth) {
     KeyColumns<kFields>::copy(line.data(), out);
     return KeyColumns<kFields>::kWidth;
   }
-  std::size_t at = 0;
-  for (const Field* field : kFields) {
-    const std::string_view part = field->of(line);
-    part.copy(out + at, part.size());
-    at += part.size();
-  }
-  return at;
+  return WriteKey(line, kFields, out);
 }
 
 // A line cut short holds no more than its fields' whole widths.
