@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "records/zeroed_memory.hpp"
 
 namespace calvetor::check {
 
@@ -12,17 +14,19 @@ namespace calvetor::check {
 // hash and its own. Their numbers mostly follow one another, so a number
 // is kept only where it jumps. Blocks of a fixed size: a run of a million
 // lines grows without copying the lines already kept, and the blocks
-// serve the next run once cleared, without new pages from the system.
+// serve the next run once cleared, without new pages from the system. The
+// first block is small, for the many short runs; the others fill a large
+// page each.
 class KeptLines {
  public:
   // Lines come with increasing numbers.
   void add(std::uint64_t key, std::uint32_t line, std::uint32_t lineHash) {
     // Small enough to be inlined in the line's rules, the rest apart.
-    const std::size_t inBlock = count_ % kBlockLines;
-    if (inBlock == 0 || line != lastLine_ + 1) [[unlikely]]
+    if (inBlock_ == room_ || line != lastLine_ + 1) [[unlikely]]
       makeRoom(line);
-    filling_->keys[inBlock] = key;
-    filling_->lineHashes[inBlock] = lineHash;
+    keys_[inBlock_] = key;
+    lineHashes_[inBlock_] = lineHash;
+    ++inBlock_;
     lastLine_ = line;
     ++count_;
   }
@@ -32,6 +36,9 @@ class KeptLines {
   void clear() {
     jumps_.clear();
     count_ = 0;
+    inBlock_ = 0;
+    room_ = 0;
+    nextBlock_ = 0;
   }
 
   // Calls `visit(key, line, lineHash)` for every line, in order.
@@ -39,21 +46,40 @@ class KeptLines {
   void forEach(Visit visit) const {
     std::size_t jump = 0;
     std::uint32_t line = 0;
-    for (std::uint32_t index = 0; index < count_; ++index, ++line) {
-      if (jump < jumps_.size() && jumps_[jump].index == index) {
-        line = jumps_[jump++].line;
+    std::uint32_t index = 0;
+    for (const Block& block : blocks_) {
+      const std::uint32_t lines = std::min(count_ - index, block.capacity);
+      const std::uint64_t* keys = block.keys();
+      const std::uint32_t* lineHashes = block.lineHashes();
+      for (std::uint32_t at = 0; at < lines; ++at, ++index, ++line) {
+        if (jump < jumps_.size() && jumps_[jump].index == index) {
+          line = jumps_[jump++].line;
+        }
+        visit(keys[at], line, lineHashes[at]);
       }
-      const Block& block = *blocks_[index / kBlockLines];
-      visit(block.keys[index % kBlockLines], line,
-            block.lineHashes[index % kBlockLines]);
+      if (index == count_) return;
     }
   }
 
  private:
-  static constexpr std::size_t kBlockLines = std::size_t{1} << 16;
+  static constexpr std::uint32_t kFirstBlockLines = 512;
+  static constexpr std::uint32_t kBlockLines =
+      ZeroedMemory::kLargePage /
+      (sizeof(std::uint64_t) + sizeof(std::uint32_t));
+  // The keys of its lines, then their hashes.
   struct Block {
-    std::uint64_t keys[kBlockLines];
-    std::uint32_t lineHashes[kBlockLines];
+    explicit Block(std::uint32_t lines)
+        : memory(std::size_t{lines} *
+                 (sizeof(std::uint64_t) + sizeof(std::uint32_t))),
+          capacity(lines) {}
+    std::uint64_t* keys() const {
+      return static_cast<std::uint64_t*>(memory.data());
+    }
+    std::uint32_t* lineHashes() const {
+      return reinterpret_cast<std::uint32_t*>(keys() + capacity);
+    }
+    ZeroedMemory memory;
+    std::uint32_t capacity;
   };
   // From the line at `index` on, the numbers follow `line` one by one.
   struct Jump {
@@ -61,23 +87,31 @@ class KeptLines {
     std::uint32_t line;
   };
 
-  // For line `line`, which does not follow the last one or begins a
-  // block: notes a jump, takes the block.
+  // For line `line`, which does not follow the last one or finds the
+  // block full: notes a jump, takes the next block.
   void makeRoom(std::uint32_t line) {
     if (count_ == 0 || line != lastLine_ + 1) jumps_.push_back({count_, line});
-    if (count_ % kBlockLines != 0) return;
-    const std::size_t block = count_ / kBlockLines;
-    if (block == blocks_.size()) {
-      blocks_.push_back(std::make_unique_for_overwrite<Block>());
+    if (inBlock_ < room_) return;
+    if (nextBlock_ == blocks_.size()) {
+      blocks_.emplace_back(blocks_.empty() ? kFirstBlockLines : kBlockLines);
     }
-    filling_ = blocks_[block].get();
+    const Block& block = blocks_[nextBlock_++];
+    keys_ = block.keys();
+    lineHashes_ = block.lineHashes();
+    room_ = block.capacity;
+    inBlock_ = 0;
   }
 
-  std::vector<std::unique_ptr<Block>> blocks_;
+  std::vector<Block> blocks_;
   std::vector<Jump> jumps_;
   std::uint32_t count_ = 0;
   std::uint32_t lastLine_ = 0;
-  Block* filling_ = nullptr;  // the block the next line goes into
+  // The block being filled: its arrays, its room and its lines so far.
+  std::uint64_t* keys_ = nullptr;
+  std::uint32_t* lineHashes_ = nullptr;
+  std::uint32_t room_ = 0;
+  std::uint32_t inBlock_ = 0;
+  std::size_t nextBlock_ = 0;
 };
 
 }  // namespace calvetor::check

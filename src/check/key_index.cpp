@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace calvetor::check {
 namespace {
@@ -64,8 +65,8 @@ bool KeyIndex::contains(std::uint64_t key) const {
 }
 
 void KeyIndex::grow() {
-  std::vector<std::uint64_t> old(std::max(kFirstKeySlots, slots_.size() * 2));
-  old.swap(slots_);
+  ZeroedArray<std::uint64_t> old(std::max(kFirstKeySlots, slots_.size() * 2));
+  std::swap(old, slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const std::uint64_t key : old) {
     if (key == 0) continue;
@@ -106,8 +107,8 @@ void KeyLineTable::reserve(std::size_t lines) {
 void KeyLineTable::grow() { rehash(std::max(kFirstSlots, slots_.size() * 2)); }
 
 void KeyLineTable::rehash(std::size_t slots) {
-  std::vector<Slot> old(slots);
-  old.swap(slots_);
+  ZeroedArray<Slot> old(slots);
+  std::swap(old, slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {
     if (slot.line == 0) continue;

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <string_view>
-#include <vector>
-
 #include "records/text_hash.hpp"
+#include "records/zeroed_memory.hpp"
 
 namespace calvetor::check {
 
@@ -42,7 +41,7 @@ class KeyIndex {
  private:
   void grow();
 
-  std::vector<std::uint64_t> slots_;  // 0: free; key 0 is kept in hasZero_
+  ZeroedArray<std::uint64_t> slots_;  // 0: free; key 0 is kept in hasZero_
   std::size_t used_ = 0;
   bool hasZero_ = false;
   mutable std::uint64_t lastFound_ = 0;
@@ -70,15 +69,15 @@ class KeyLineTable {
 
  private:
   struct Slot {
-    std::uint64_t key = 0;
-    std::uint32_t line = 0;  // 0: the slot is free
-    std::uint32_t lineHash = 0;
+    std::uint64_t key;
+    std::uint32_t line;  // 0: the slot is free
+    std::uint32_t lineHash;
   };
 
   void grow();
   void rehash(std::size_t slots);
 
-  std::vector<Slot> slots_;  // open addressing, a power of two of them
+  ZeroedArray<Slot> slots_;  // open addressing, a power of two of them
   std::size_t used_ = 0;
 };
 

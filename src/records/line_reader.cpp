@@ -12,13 +12,12 @@ namespace calvetor {
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{1} << 20;
+constexpr std::size_t kBufferSize = kChunkSize + kMaxLineLength + 2;
 
 }  // namespace
 
 LineReader::LineReader(FileRole role, std::filesystem::path path)
-    : role_(role),
-      path_(std::move(path)),
-      buffer_(kChunkSize + kMaxLineLength + 2) {}
+    : role_(role), path_(std::move(path)) {}
 
 void LineReader::open() {
   // Only a regular file can be read twice, as the merge does: a pipe would
@@ -65,20 +64,21 @@ void LineReader::fail(FailureKind kind, int systemError) const {
 
 bool LineReader::refill() {
   if (atEnd_) return false;
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   if (begin_ > 0) {
-    std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
     bufferOffset_ += begin_;
     end_ -= begin_;
     begin_ = 0;
   }
-  std::size_t space = buffer_.size() - end_;
+  std::size_t space = kBufferSize - end_;
   if (rangeEnd_ != kToEnd) {
     // One byte past the range settles a CR that ends its last line.
     const std::uint64_t wanted = rangeEnd_ + 1 - (bufferOffset_ + end_);
     space = static_cast<std::size_t>(std::min<std::uint64_t>(space, wanted));
   }
   std::size_t got = 0;
-  if (const int error = file_.read(buffer_.data() + end_, space, got)) {
+  if (const int error = file_.read(buffer_.get() + end_, space, got)) {
     fail(FailureKind::ReadFailed, error);
   }
   if (meter_ != nullptr) meter_->advance(got);
@@ -108,7 +108,7 @@ std::size_t LineReader::readBlock(char* into, std::size_t room) {
 void LineReader::passUtf8Mark() {
   while (end_ - begin_ < kUtf8Mark.size() && refill()) {
   }
-  const std::string_view start(buffer_.data() + begin_, end_ - begin_);
+  const std::string_view start(buffer_.get() + begin_, end_ - begin_);
   if (start.starts_with(kUtf8Mark)) begin_ += kUtf8Mark.size();
 }
 
@@ -116,8 +116,8 @@ bool LineReader::next(std::string_view& line) {
   if (consumedOffset() >= rangeEnd_) return false;
   if (skipUtf8Mark_ && consumedOffset() == 0) passUtf8Mark();
   for (;;) {
-    const char* first = buffer_.data() + begin_;
-    const char* last = buffer_.data() + end_;
+    const char* first = buffer_.get() + begin_;
+    const char* last = buffer_.get() + end_;
     const char* found = FindLineBreak(first, last);
     const char* cr = found != last && *found == '\r' ? found : nullptr;
     const char* lf = found != last && *found == '\n' ? found : nullptr;
@@ -131,8 +131,8 @@ bool LineReader::next(std::string_view& line) {
       } else if (!refill()) {
         // A CR that ends the file; the refill may have moved the bytes.
         breakLength = 1;
-        first = buffer_.data() + begin_;
-        stop = buffer_.data() + (end_ - 1);
+        first = buffer_.get() + begin_;
+        stop = buffer_.get() + (end_ - 1);
       } else {
         continue;
       }
@@ -144,8 +144,8 @@ bool LineReader::next(std::string_view& line) {
         fail(FailureKind::LineTooLong);
       }
       if (refill()) continue;
-      first = buffer_.data() + begin_;
-      last = buffer_.data() + end_;
+      first = buffer_.get() + begin_;
+      last = buffer_.get() + end_;
       if (first == last) {
         if (rangeEnd_ != kToEnd) fail(FailureKind::InputChanged);
         return false;

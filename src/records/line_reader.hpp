@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "records/byte_meter.hpp"
 #include "records/failure.hpp"
@@ -87,7 +87,9 @@ class LineReader {
   FileRole role_;
   std::filesystem::path path_;
   NativeFile file_;
-  std::vector<char> buffer_;
+  // Taken at the first refill, as a reader that reads only blocks needs
+  // none; not cleared, as every byte is read into before it is used.
+  std::unique_ptr<char[]> buffer_;
   std::size_t begin_ = 0;           // first unread byte in buffer_
   std::size_t end_ = 0;             // one past the last buffered byte
   std::uint64_t bufferOffset_ = 0;  // file offset of buffer_[0]
