@@ -14,6 +14,7 @@ set(engine_test_sources
   merge/verbatim_copy_test.cpp
   records/failure_text_test.cpp
   records/key_columns_test.cpp
+  records/large_memory_test.cpp
   records/layout_test.cpp
   records/line_break_search_test.cpp
   records/line_reader_test.cpp

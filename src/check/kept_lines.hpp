@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "records/zeroed_memory.hpp"
+#include "records/large_memory.hpp"
 
 namespace calvetor::check {
 
@@ -103,7 +103,7 @@ class KeptLines {
   }
 
   std::vector<Block> blocks_;
-  std::vector<Jump> jumps_;
+  LargeVector<Jump> jumps_;
   std::uint32_t count_ = 0;
   std::uint32_t lastLine_ = 0;
   // The block being filled: its arrays, its room and its lines so far.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 #include "records/text_hash.hpp"
-#include "records/zeroed_memory.hpp"
+#include "records/large_memory.hpp"
 
 namespace calvetor::check {
 

@@ -77,7 +77,7 @@ void ProductRules::checkLine(const CheckedLine& line,
   }
 }
 
-void ProductRules::remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
+void ProductRules::remember(LargeVector<CodeEntry>& entries, KeyIndex& seen,
                             const CheckedLine& line,
                             const NamedProduct& named) {
   if (seen.contains(named.hash)) return;
@@ -86,7 +86,7 @@ void ProductRules::remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
                      BlankFilled(CodeIn(line.text, named)), named.place});
 }
 
-void ProductRules::sortByHash(std::vector<CodeEntry>& entries) {
+void ProductRules::sortByHash(LargeVector<CodeEntry>& entries) {
   std::sort(
       entries.begin(), entries.end(),
       [](const CodeEntry& a, const CodeEntry& b) { return a.hash < b.hash; });

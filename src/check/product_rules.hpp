@@ -3,13 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "check/key_index.hpp"
 #include "check/reporter.hpp"
 #include "records/layout/product_code_places.hpp"
 #include "records/layout/product_records.hpp"
 #include "records/layout/record_layout.hpp"
+#include "records/large_memory.hpp"
 
 namespace calvetor::check {
 
@@ -52,14 +52,14 @@ class ProductRules {
     std::uint8_t kind;  // index of the record label of the line
   };
   // Keeps the first line of each code; the later ones add nothing.
-  static void remember(std::vector<CodeEntry>& entries, KeyIndex& seen,
+  static void remember(LargeVector<CodeEntry>& entries, KeyIndex& seen,
                        const CheckedLine& line, const NamedProduct& named);
-  static void sortByHash(std::vector<CodeEntry>& entries);
+  static void sortByHash(LargeVector<CodeEntry>& entries);
   static Finding codeFinding(const CodeEntry& entry, Rule rule,
                              std::string expected, std::string message);
 
-  std::vector<CodeEntry> uses_;
-  std::vector<CodeEntry> products_;
+  LargeVector<CodeEntry> uses_;
+  LargeVector<CodeEntry> products_;
   KeyIndex usesSeen_;
   KeyIndex productsSeen_;
 };

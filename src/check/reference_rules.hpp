@@ -2,11 +2,11 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "check/key_index.hpp"
 #include "check/last_key.hpp"
 #include "check/reporter.hpp"
+#include "records/large_memory.hpp"
 
 namespace calvetor::check {
 
@@ -41,7 +41,7 @@ class ReferenceRules {
   KeyIndex stKeys_;         // 50 as 53 sees it
   KeyIndex transportKeys_;  // 70 as 71 sees it
   KeyIndex printerDays_;    // date and serial of each 60M
-  std::vector<WaitingPrinterLine> waiting_;
+  LargeVector<WaitingPrinterLine> waiting_;
   std::string foundItemKey_;  // of the last 54 whose 50 was found
   LastKey knownPrinterDay_;   // of the last 60 whose 60M was seen
   Reporter* reporter_ = nullptr;

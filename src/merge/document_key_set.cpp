@@ -5,6 +5,7 @@
 #include <deque>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 #include "merge/hash_sort.hpp"
 #include "records/layout/document_key.hpp"
@@ -38,12 +39,12 @@ struct DocumentKeySet::Keys {
   }
 
   struct Chunk {
-    std::vector<std::uint64_t> hashes;  // sorted and unique once settled
+    LargeVector<std::uint64_t> hashes;  // sorted and unique once settled
     std::future<void> sorting;
   };
   // Starts sorting the last list.
   void sortLast() {
-    std::vector<std::uint64_t>* hashes = &chunks.back().hashes;
+    LargeVector<std::uint64_t>* hashes = &chunks.back().hashes;
     chunks.back().sorting = WorkBeside([hashes] {
       SortHashes(*hashes);
       hashes->erase(std::unique(hashes->begin(), hashes->end()), hashes->end());
@@ -101,14 +102,14 @@ void DocumentKeySet::abandon() {
       std::runtime_error("the origin's documents were not read")));
 }
 
-std::uint64_t DocumentKeySet::countIn(std::vector<std::uint64_t>& asked) const {
+std::uint64_t DocumentKeySet::countIn(LargeVector<std::uint64_t>& asked) const {
   SortHashes(asked);
   keys_->ready.get();
   // One walk down every list at once: a key is counted once, whichever
   // lists hold it.
   struct Walk {
-    std::vector<std::uint64_t>::const_iterator held;
-    std::vector<std::uint64_t>::const_iterator end;
+    LargeVector<std::uint64_t>::const_iterator held;
+    LargeVector<std::uint64_t>::const_iterator end;
   };
   std::vector<Walk> walks;
   for (const Keys::Chunk& chunk : keys_->chunks) {

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string_view>
 #include <utility>
-#include <vector>
+
+#include "records/large_memory.hpp"
 
 namespace calvetor {
 
@@ -41,7 +42,7 @@ class DocumentKeySet {
  private:
   struct Keys;
   // How many of `asked`, sorted here, the set holds, once it is settled.
-  std::uint64_t countIn(std::vector<std::uint64_t>& asked) const;
+  std::uint64_t countIn(LargeVector<std::uint64_t>& asked) const;
 
   std::shared_ptr<Keys> keys_;
 };
@@ -76,7 +77,7 @@ class DocumentKeySet::Matches {
 
   DocumentKeySet set_;
   const std::size_t chunkKeys_;
-  std::vector<std::uint64_t> asked_;
+  LargeVector<std::uint64_t> asked_;
   std::deque<std::future<std::uint64_t>> counting_;
   std::uint64_t total_ = 0;
 };

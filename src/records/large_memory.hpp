@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace calvetor {
 
@@ -36,8 +39,14 @@ class ZeroedMemory {
 
   void* data_ = nullptr;
   std::size_t size_ = 0;
-  std::size_t mapped_ = 0;  // 0: taken from the heap
 };
+
+// A block of `bytes`, at least kLargeFrom, from the system, zero-filled
+// and on a large page's boundary, in large pages where the system has
+// them. Throws std::bad_alloc.
+void* MapLargeBlock(std::size_t bytes);
+// Gives back a block MapLargeBlock gave, with the size it was asked.
+void UnmapLargeBlock(void* block, std::size_t bytes) noexcept;
 
 // A fixed number of values of a type for which all bytes zero is a value,
 // as a free slot of a table.
@@ -69,5 +78,42 @@ class ZeroedArray {
   ZeroedMemory memory_;
   std::size_t count_ = 0;
 };
+
+// Gives a vector that grows past kLargeFrom bytes the memory of
+// MapLargeBlock, so that a list of millions of keys fills large pages.
+template <typename T>
+class LargeAllocator {
+ public:
+  using value_type = T;
+
+  LargeAllocator() = default;
+  template <typename U>
+  explicit LargeAllocator(const LargeAllocator<U>& /*other*/) noexcept {}
+
+  T* allocate(std::size_t count) {
+    if (count > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+    if (IsLarge(count))
+      return static_cast<T*>(MapLargeBlock(count * sizeof(T)));
+    return std::allocator<T>().allocate(count);
+  }
+  void deallocate(T* values, std::size_t count) noexcept {
+    if (IsLarge(count)) {
+      UnmapLargeBlock(values, count * sizeof(T));
+    } else {
+      std::allocator<T>().deallocate(values, count);
+    }
+  }
+  friend bool operator==(const LargeAllocator&, const LargeAllocator&) {
+    return true;
+  }
+
+ private:
+  static bool IsLarge(std::size_t count) {
+    return count * sizeof(T) >= ZeroedMemory::kLargeFrom;
+  }
+};
+
+template <typename T>
+using LargeVector = std::vector<T, LargeAllocator<T>>;
 
 }  // namespace calvetor
