@@ -38,7 +38,7 @@ void KeyIndex::add(std::uint64_t key) {
     hasZero_ = true;
     return;
   }
-  if ((used_ + 1) * 2 > slots_.size()) grow();
+  if ((used_ + 1) * 4 > slots_.size() * 3) grow();
   const std::size_t mask = slots_.size() - 1;
   std::size_t at = Spread(key) & mask;
   for (; slots_[at] != 0; at = (at + 1) & mask) {

@@ -30,9 +30,11 @@ class KeyText {
 };
 
 // The keys of the records others refer to: a flat table of open
-// addressing, at most half full, so that a key is found or known missing
-// in one or two neighbouring slots. Items come grouped by their document,
-// so the key found last is kept aside and most lookups end there.
+// addressing, at most three quarters full, so that a key is found or
+// known missing in a few neighbouring slots, most often of one cache
+// line, while the table stays small enough for the caches. Items come grouped
+// by their document, so the key found last is kept aside and most lookups end
+// there.
 class KeyIndex {
  public:
   void add(std::uint64_t key);

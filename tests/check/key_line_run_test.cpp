@@ -1,11 +1,13 @@
 // The lines of a run compared inside their sort group give the answers of
-// the table that holds every line of the run, in order or not.
+// the table that holds every line of the run, in order or not; the tables
+// of keys answer as plain containers do.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <ostream>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -147,6 +149,25 @@ TEST(KeyLineTable, AnswersAsTheListOfItsLinesDoes) {
       ASSERT_EQ(got.identical, want.identical) << "line " << number;
     }
   }
+}
+
+// The index of referenced keys answers as a set does, key 0 and keys
+// that share their low bits included, through every growth of its table.
+TEST(KeyIndex, AnswersAsASetDoes) {
+  std::mt19937_64 random(5);
+  check::KeyIndex index;
+  std::set<std::uint64_t> held;
+  for (int i = 0; i < 30000; ++i) {
+    const std::uint64_t key = i % 7 == 0 ? (random() % 64) << 40 : random();
+    if (i % 3 != 0) {
+      index.add(key);
+      held.insert(key);
+    }
+    ASSERT_EQ(index.contains(key), held.contains(key)) << i;
+    const std::uint64_t other = random() % 4 == 0 ? 0 : random();
+    ASSERT_EQ(index.contains(other), held.contains(other)) << i;
+  }
+  for (const std::uint64_t key : held) ASSERT_TRUE(index.contains(key));
 }
 
 INSTANTIATE_TEST_SUITE_P(

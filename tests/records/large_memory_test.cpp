@@ -32,10 +32,11 @@ TEST_P(ZeroedSizes, AreZeroAndWholeAndServeAgain) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, ZeroedSizes,
-    ::testing::Values(std::size_t{64}, kLargeFrom - 8, kLargeFrom, kLargePage,
-                      kLargePage + 8, 3 * kLargePage + 4096));
+INSTANTIATE_TEST_SUITE_P(Bytes, ZeroedSizes,
+                         ::testing::Values(std::size_t{64}, kLargeFrom - 8,
+                                           kLargeFrom, kLargePage,
+                                           kLargePage + 8,
+                                           3 * kLargePage + 4096));
 
 TEST(ZeroedArray, MovedFromIsEmpty) {
   ZeroedArray<std::uint32_t> first(kLargePage / 4);
