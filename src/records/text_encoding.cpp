@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "records/layout/field.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -89,22 +91,42 @@ bool LooksBinary(std::string_view firstLine) {
          !LooksUtf16(firstLine);
 }
 
+#if defined(__SSE2__)
+namespace {
+
+__m128i LoadSixteen(const char* bytes) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+}
+
+// The high bits of `size` bytes, at least sixteen, gathered into one
+// register; the last sixteen bytes overlap those before, so that no byte is
+// left over. Inlined, so that for a size known where it is called the
+// loads are laid out without a loop.
+[[gnu::always_inline]] inline __m128i GatheredHighBits(const char* bytes,
+                                                       std::size_t size) {
+  __m128i gathered = LoadSixteen(bytes + size - 16);
+#pragma GCC unroll 8
+  for (std::size_t at = 0; at + 16 <= size; at += 16) {
+    gathered = _mm_or_si128(gathered, LoadSixteen(bytes + at));
+  }
+  return gathered;
+}
+
+}  // namespace
+#endif
+
 // Sixteen bytes at a time, the high bits of a whole line gathered before
-// they are tested: the checker passes every line here.
+// they are tested: the checker passes every line here, nearly all of the
+// layout's width, whose loads are laid out without a loop.
 bool HasHighBytes(std::string_view line) {
   std::size_t at = 0;
 #if defined(__SSE2__)
+  if (line.size() == layout::kRecordWidth) {
+    return _mm_movemask_epi8(
+               GatheredHighBits(line.data(), layout::kRecordWidth)) != 0;
+  }
   if (line.size() >= 16) {
-    const auto load = [&](std::size_t from) {
-      return _mm_loadu_si128(
-          reinterpret_cast<const __m128i*>(line.data() + from));
-    };
-    // The last sixteen bytes overlap those before: no byte is left over.
-    __m128i gathered = load(line.size() - 16);
-    for (; at + 16 <= line.size(); at += 16) {
-      gathered = _mm_or_si128(gathered, load(at));
-    }
-    return _mm_movemask_epi8(gathered) != 0;
+    return _mm_movemask_epi8(GatheredHighBits(line.data(), line.size())) != 0;
   }
 #endif
   constexpr std::uint64_t kHighBits = 0x8080808080808080;

@@ -1,7 +1,10 @@
-// How the first line of a file tells the encoding it was saved in.
+// How the first line of a file tells the encoding it was saved in, and
+// which lines hold a byte that may be UTF-8.
 #include "records/text_encoding.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/encoded_text.hpp"
 
@@ -57,6 +60,23 @@ INSTANTIATE_TEST_SUITE_P(
         FirstLineCase{"OnlyNuls", std::string(8, '\0'),
                       TextEncoding::Windows1252, std::string(8, '\0')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every length around the sixteen-byte loads and the layout's width, a
+// byte of 0x80 or more at each place in turn: found wherever it stands,
+// and never in a line without one.
+TEST(HighBytes, AreFoundAtEveryPlaceOfEveryLength) {
+  for (std::size_t size = 0; size <= 140; ++size) {
+    std::string line(size, '7');
+    ASSERT_FALSE(HasHighBytes(line)) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      line[at] = static_cast<char>(at % 2 == 0 ? 0x80 : 0xFF);
+      ASSERT_TRUE(HasHighBytes(line)) << size << " at " << at;
+      line[at] = '\x7F';
+      ASSERT_FALSE(HasHighBytes(line)) << size << " at " << at;
+      line[at] = '7';
+    }
+  }
+}
 
 }  // namespace
 }  // namespace calvetor
