@@ -2,8 +2,9 @@
 
 #include <cstdint>
 #include <string_view>
-#include "records/text_hash.hpp"
+
 #include "records/large_memory.hpp"
+#include "records/text_hash.hpp"
 
 namespace calvetor::check {
 
@@ -32,9 +33,9 @@ class KeyText {
 // The keys of the records others refer to: a flat table of open
 // addressing, at most three quarters full, so that a key is found or
 // known missing in a few neighbouring slots, most often of one cache
-// line, while the table stays small enough for the caches. Items come grouped
-// by their document, so the key found last is kept aside and most lookups end
-// there.
+// line, while the table stays small enough for the caches. Items come
+// grouped by their document, so the key found last is kept aside and most
+// lookups end there.
 class KeyIndex {
  public:
   void add(std::uint64_t key);

@@ -10,8 +10,8 @@
 namespace calvetor {
 
 // Zero-filled memory for the tables and lists that grow with a file, given
-// by the system page by page as it is first touched. A block of about
-// 2 MiB or more is asked in large pages where the system has them: on a
+// by the system page by page as it is first touched. A block of 1.5 MiB
+// or more is asked in large pages where the system has them: on a
 // virtual machine each small page touched for the first time can cost
 // microseconds, and the tables of a million-line file touch thousands.
 class ZeroedMemory {
@@ -58,13 +58,15 @@ class ZeroedArray {
  public:
   ZeroedArray() = default;
   explicit ZeroedArray(std::size_t count)
-      : memory_(count * sizeof(T)), count_(count) {}
+      : memory_(BytesOf(count)), count_(count) {}
   ZeroedArray(ZeroedArray&& other) noexcept
       : memory_(std::move(other.memory_)),
         count_(std::exchange(other.count_, 0)) {}
   ZeroedArray& operator=(ZeroedArray&& other) noexcept {
-    memory_ = std::move(other.memory_);
-    count_ = std::exchange(other.count_, 0);
+    if (this != &other) {
+      memory_ = std::move(other.memory_);
+      count_ = std::exchange(other.count_, 0);
+    }
     return *this;
   }
 
@@ -75,6 +77,11 @@ class ZeroedArray {
   T& operator[](std::size_t index) const { return begin()[index]; }
 
  private:
+  static std::size_t BytesOf(std::size_t count) {
+    if (count > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+    return count * sizeof(T);
+  }
+
   ZeroedMemory memory_;
   std::size_t count_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 
 #include "records/large_memory.hpp"
@@ -49,6 +50,11 @@ TEST(ZeroedArray, MovedFromIsEmpty) {
   EXPECT_TRUE(second.empty());
   EXPECT_EQ(first.size(), kLargePage / 4);
   EXPECT_EQ(first[7], 7u);
+}
+
+// A count whose bytes overflow a size is refused, not taken modulo.
+TEST(ZeroedArray, TooManyValuesAreRefused) {
+  EXPECT_THROW(ZeroedArray<std::uint64_t>(~std::size_t{0} / 4), std::bad_alloc);
 }
 
 // A list grown from the heap into large blocks, across several of them,
