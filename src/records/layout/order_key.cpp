@@ -34,6 +34,14 @@ std::size_t WriteFields(std::string_view line, char* out) {
   return WriteKey(line, kFields, out);
 }
 
+// `mark`, which puts a part of a type before or after the other, then
+// the fields.
+template <const auto& kFields>
+std::size_t WriteMarked(char mark, std::string_view line, char* out) {
+  out[0] = mark;
+  return 1 + WriteFields<kFields>(line, out + 1);
+}
+
 // A line cut short holds no more than its fields' whole widths.
 template <const auto& kFields>
 constexpr bool kFitsWithTwoMarks =
@@ -94,26 +102,19 @@ std::string_view FillOrderKey(std::string_view line, OrderKeyText& key) {
   const char subtype = line.size() > 2 ? line[2] : '\0';
   if (first == '6' && second == '1') {
     // 61R lines come after every 61 line.
-    if (subtype == 'R') {
-      out[0] = '1';
-      key.size_ = 1 + WriteFields<kByProduct61R>(line, out + 1);
-    } else {
-      out[0] = '0';
-      key.size_ = 1 + WriteFields<kByDate61>(line, out + 1);
-    }
+    key.size_ = subtype == 'R' ? WriteMarked<kByProduct61R>('1', line, out)
+                               : WriteMarked<kByDate61>('0', line, out);
     return "data (61), depois código do produto (61R)";
   }
   if (first == '6' && second == '0') {
     const char rank = RankOfPrinterSubtype(subtype);
     if (rank != '\0') {
-      out[0] = '0';
-      std::size_t size = 1 + WriteFields<kByPrinterDay60>(line, out + 1);
+      std::size_t size = WriteMarked<kByPrinterDay60>('0', line, out);
       out[size++] = rank;
       key.size_ = size;
     } else {
       // 60R: after every 60M, A, D and I line, by year, month and product.
-      out[0] = '1';
-      key.size_ = 1 + WriteFields<kByMonth60R>(line, out + 1);
+      key.size_ = WriteMarked<kByMonth60R>('1', line, out);
     }
     return "data, equipamento e subtipo M, A, D, I; 60R por último";
   }
