@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Times the merge and the record-51 removal against copying the same bytes
 # with cat, the check of the merged file, of a valid file and of a file of
-# the same records in a random order beside wc -l of each, and the repair
-# of those two files against a durable copy, on generated files in a
+# the same records in a random order beside wc -l of each, the merge of
+# two such files and the check of its output alone, and the repair of
+# those two files against a durable copy, on generated files in a
 # temporary folder that is removed at the end.
 # Usage: bench/run_bench.sh BUILD_DIR
 # BENCH_ROUNDS (default 5) sets the rounds; BENCH_DIR the folder in which
@@ -107,6 +108,8 @@ run_round() {
     rm -f "$work/copy.txt"
     run_timed shuffled_merge /dev/null "$cli" merge "$work/shuffled-origem.txt" \
       "$work/shuffled-secundario.txt" "$merged" || true
+    # Its check alone: the part of the merge that no writing can hide.
+    run_timed shuffled_merged_check /dev/null "$cli" check "$merged" || true
     rm -f "$merged"
     # The repair of one file against a durable copy of it; its check of
     # the copy is part of it.
@@ -254,9 +257,13 @@ shuffled_cat_sync=$(median shuffled_cat_sync 1)
 shuffled_merge=$(median shuffled_merge 1)
 echo "Pair of records in a random order (1,000,000 lines each):"
 printf '  (a+) cat ... > OUT && sync OUT       %s s\n' "$(seconds "$shuffled_cat_sync")"
+shuffled_merged_check=$(median shuffled_merged_check 1)
 printf '  (b)  calvetor-cli merge              %s s  b/a+ %4s  peak RSS %s MiB\n' \
   "$(seconds "$shuffled_merge")" "$(ratio "$shuffled_merge" "$shuffled_cat_sync")" \
   "$(mib "$(largest shuffled_merge 2)")"
+printf '       its check alone                 %s s  /a+ %5s\n' \
+  "$(seconds "$shuffled_merged_check")" \
+  "$(ratio "$shuffled_merged_check" "$shuffled_cat_sync")"
 # The merge and the removal end with the check of what they wrote: against
 # a copy that is on the disk when it ends, as their output is.
 verdict "$(at_most "$large_merge" "$(calc "1.25 * $large_cat_sync")")" \
@@ -272,3 +279,8 @@ printf '  %s\n' "${verdicts[@]}"
 echo "Against a copy synced to the disk like the merge's output (a+):" \
   "merge $(ratio "$large_merge" "$large_cat_sync") x," \
   "removal $(ratio "$large_removal" "$large_cat_sync") x."
+# The check that ends a merge starts only once lines are written, and
+# takes both cores: what it costs alone is a floor for the whole run.
+echo "The check of the merged file alone (d/a+):" \
+  "$(ratio "$(median large_check 1)" "$large_cat_sync") x a durable copy;" \
+  "of the merged random pair: $(ratio "$shuffled_merged_check" "$shuffled_cat_sync") x."
