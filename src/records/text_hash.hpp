@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace calvetor {
 
@@ -45,6 +46,38 @@ inline std::uint64_t TextHash(std::string_view text) {
   const std::uint64_t second = left > 8 ? Word(bytes + 8, left - 8) : 0;
   hash = Mix(first ^ kOdd, second ^ hash ^ kEven);
   return Mix(hash ^ kEven, text.size() ^ kOdd);
+}
+
+// TextHash of `kSize` bytes that are not side by side in memory, each step
+// unrolled for a size known when compiling. `text.template word<kOffset,
+// kCount>()` gives the `kCount` (at most eight) bytes from `kOffset` as
+// Word reads them from the bytes side by side: a key made of columns
+// apart is hashed from where they stand, without a copy whose pieces
+// the next loads would wait for.
+template <std::size_t kSize, typename Text>
+inline std::uint64_t TextHashOf(const Text& text) {
+  using text_hash_detail::Mix;
+  constexpr std::uint64_t kSeed = 0xa0761d6478bd642f;
+  constexpr std::uint64_t kOdd = 0xe7037ed1a0b428db;
+  constexpr std::uint64_t kEven = 0x8ebc6af09c88c6e3;
+  // TextHash's loop: one step of sixteen bytes while more than sixteen
+  // are left.
+  constexpr std::size_t kSteps = kSize > 16 ? (kSize - 1) / 16 : 0;
+  constexpr std::size_t kTail = kSteps * 16;
+  constexpr std::size_t kLeft = kSize - kTail;
+  std::uint64_t hash = kSeed ^ kSize;
+  [&]<std::size_t... kStep>(std::index_sequence<kStep...>) {
+    ((hash = Mix(text.template word<kStep * 16, 8>() ^ kOdd,
+                 text.template word<kStep * 16 + 8, 8>() ^ hash)),
+     ...);
+  }
+  (std::make_index_sequence<kSteps>());
+  const std::uint64_t first =
+      text.template word<kTail, (kLeft < 8 ? kLeft : 8)>();
+  std::uint64_t second = 0;
+  if constexpr (kLeft > 8) second = text.template word<kTail + 8, kLeft - 8>();
+  hash = Mix(first ^ kOdd, second ^ hash ^ kEven);
+  return Mix(hash ^ kEven, kSize ^ kOdd);
 }
 
 }  // namespace calvetor

@@ -42,10 +42,7 @@ constexpr std::array kFields70 = {&kType,       &k70::cnpj,      &k70::model,
 // DocumentKeyHash gives it for any line.
 template <const auto& kFields>
 std::uint64_t HashOfWholeLine(const char* line) {
-  using Columns = KeyColumns<kFields>;
-  char text[Columns::kWidth];
-  Columns::copy(line, text);
-  return TextHash({text, Columns::kWidth});
+  return KeyColumns<kFields>::hash(line);
 }
 
 // The key of `kFields`, with the hash of its columns compiled for them.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "records/layout/field.hpp"
+#include "records/text_hash.hpp"
 
 namespace calvetor::layout {
 
@@ -74,6 +76,18 @@ struct KeyColumns {
     copyRuns(line, out, std::make_index_sequence<kRuns.size()>());
   }
 
+  // TextHash of the key's columns side by side, read where they stand in
+  // a line of full width.
+  static std::uint64_t hash(const char* line) {
+    if constexpr (std::endian::native == std::endian::little) {
+      return TextHashOf<kWidth>(Gathered{line});
+    } else {
+      char text[kWidth];
+      copy(line, text);
+      return TextHash({text, kWidth});
+    }
+  }
+
   // Appends the key's columns of a line of full width to `key`.
   static void append(std::string& key, const char* line) {
     const std::size_t at = key.size();
@@ -82,6 +96,58 @@ struct KeyColumns {
   }
 
  private:
+  // Where each run starts in the key.
+  static constexpr auto kRunOffsets = [] {
+    std::array<std::size_t, kRuns.size()> offsets{};
+    std::size_t at = 0;
+    for (std::size_t run = 0; run < kRuns.size(); ++run) {
+      offsets[run] = at;
+      at += kRuns[run].width;
+    }
+    return offsets;
+  }();
+
+  // The key's bytes as TextHashOf asks for them, each word made of loads
+  // from the line: a line of full width can be read eight bytes at a
+  // time anywhere in its columns.
+  struct Gathered {
+    const char* line;
+
+    template <std::size_t kOffset, std::size_t kCount>
+    std::uint64_t word() const {
+      return [this]<std::size_t... kRun>(std::index_sequence<kRun...>) {
+        return (std::uint64_t{0} | ... | part<kRun, kOffset, kCount>());
+      }
+      (std::make_index_sequence<kRuns.size()>());
+    }
+
+    // The bytes of run `kRun` inside the word, in their places.
+    template <std::size_t kRun, std::size_t kOffset, std::size_t kCount>
+    std::uint64_t part() const {
+      constexpr std::size_t kAt = kRunOffsets[kRun];
+      constexpr std::size_t kFrom = kOffset > kAt ? kOffset : kAt;
+      constexpr std::size_t kEnd = kAt + kRuns[kRun].width;
+      constexpr std::size_t kTo =
+          kOffset + kCount < kEnd ? kOffset + kCount : kEnd;
+      if constexpr (kFrom >= kTo) {
+        return 0;
+      } else {
+        constexpr std::size_t kColumn = kRuns[kRun].start + (kFrom - kAt);
+        // Never past the line's last column.
+        constexpr std::size_t kLoad =
+            kColumn < kRecordWidth - 8 ? kColumn : kRecordWidth - 8;
+        constexpr std::size_t kWidthHere = kTo - kFrom;
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, line + kLoad, 8);
+        bytes >>= 8 * (kColumn - kLoad);
+        if constexpr (kWidthHere < 8) {
+          bytes &= (std::uint64_t{1} << (8 * kWidthHere)) - 1;
+        }
+        return bytes << (8 * (kFrom - kOffset));
+      }
+    }
+  };
+
   template <std::size_t... I>
   static void copyRuns(const char* line, char* out, std::index_sequence<I...>) {
     // Each copy is of a width known here, so it compiles to plain moves.
