@@ -1,6 +1,8 @@
 #include "repair/product_usage.hpp"
 
 #include "records/layout/product_code_places.hpp"
+#include "records/layout/product_records.hpp"
+#include "records/layout/record_layout.hpp"
 
 namespace calvetor::repair {
 namespace {
@@ -21,24 +23,10 @@ Repair Dropped(RepairKind kind, std::uint64_t number, std::string_view line) {
 bool ProductUsage::see(std::string_view line, std::uint64_t number,
                        RepairReport& report) {
   if (line.size() < layout::kRecordWidth) return true;
-  const layout::RecordLayout* record = layout::LayoutOf(line);
-  // Lines of a type come together: their place is looked up once.
-  if (record != lastRecord_) {
-    lastRecord_ = record;
-    lastPlace_ = layout::ProductCodePlaceOf(record);
-  }
-  const std::size_t place = lastPlace_;
-  if (place == kProductCodePlaces.size()) return true;
-  if (layout::NamesNoProduct(kProductCodePlaces[place], line)) return true;
-  const std::string_view value = kProductCodePlaces[place].code->of(line);
-  if (value.find_first_not_of(' ') == std::string_view::npos) return true;
-  // A code shorter than a 75's (record 77's) is compared blank-filled.
-  // Most lines use a code already met: looked up in a buffer kept from
-  // line to line, it costs no allocation.
-  code_.assign(value);
-  code_.resize(layout::k75::productCode.width, ' ');
-  if (place != layout::kProductRecordPlace) {
-    if (!used_.contains(code_)) used_.insert(code_);
+  const check::NamedProduct named = finder_.find(line, layout::LayoutOf(line));
+  if (named.place == kProductCodePlaces.size()) return true;
+  if (named.place != layout::kProductRecordPlace) {
+    used_.add(named.hash);
     return true;
   }
   if (!productLines_.emplace(line).second) {
@@ -46,14 +34,16 @@ bool ProductUsage::see(std::string_view line, std::uint64_t number,
     report.add(Dropped(RepairKind::Repeated75, number, line));
     return false;
   }
-  products_.push_back({number, code_});
+  std::string code(layout::k75::productCode.of(line));
+  code.resize(layout::k75::productCode.width, ' ');
+  products_.push_back({number, named.hash, std::move(code)});
   return true;
 }
 
 void ProductUsage::finish(std::vector<std::uint64_t>& dropped,
                           RepairReport& report) {
   for (const Product& product : products_) {
-    if (used_.contains(product.code)) continue;
+    if (used_.contains(product.hash)) continue;
     dropped.push_back(product.number);
     Repair repair = Dropped(RepairKind::Unused75, product.number, {});
     repair.field = layout::k75::productCode.name;

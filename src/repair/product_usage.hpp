@@ -5,14 +5,18 @@
 #include <unordered_set>
 #include <vector>
 
-#include "records/layout/product_code_places.hpp"
+#include "check/key_index.hpp"
+#include "check/product_rules.hpp"
 #include "repair/repair_report.hpp"
 
 namespace calvetor::repair {
 
 // The product lines (75) the copy does without: one identical to an
-// earlier one, and one whose code no line uses. Memory: the 75 lines and
-// the distinct codes used.
+// earlier one, and one whose code no line uses. The codes are found and
+// compared as the check finds and compares them (by the hash of the code
+// blank-filled), so the copy does without exactly the 75s the check
+// reports unused. Memory: the 75 lines, and eight bytes a distinct code
+// used.
 class ProductUsage {
  public:
   // Every repaired line, in the order of the file. False for a 75
@@ -26,15 +30,14 @@ class ProductUsage {
  private:
   struct Product {
     std::uint64_t number;
-    std::string code;
+    std::uint64_t hash;
+    std::string code;  // blank-filled
   };
   std::unordered_set<std::string> productLines_;
-  std::unordered_set<std::string> used_;
+  check::KeyIndex used_;  // the hashes of the codes used
   std::vector<Product> products_;
   std::vector<std::uint64_t> repeated_;
-  std::string code_;  // the code of the line seen, blank-filled
-  const layout::RecordLayout* lastRecord_ = nullptr;
-  std::size_t lastPlace_ = layout::ProductCodePlaceOf(nullptr);
+  check::ProductFinder finder_;
 };
 
 }  // namespace calvetor::repair
