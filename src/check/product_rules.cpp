@@ -61,8 +61,13 @@ NamedProduct ProductFinder::find(std::string_view text,
   if (layout::NamesNoProduct(kProductCodePlaces[place], text)) return named;
   const std::string_view code = kProductCodePlaces[place].code->of(text);
   if (AllBlank(code)) return named;
-  const std::array<char, kCodeWidth> filled = BlankFilled(code);
-  named.hash = KeyHash({filled.data(), filled.size()});
+  if (code.size() >= kCodeWidth) {
+    // Most codes: hashed where they stand, as a copy's bytes would hash.
+    named.hash = KeyHash(code.substr(0, kCodeWidth));
+  } else {
+    const std::array<char, kCodeWidth> filled = BlankFilled(code);
+    named.hash = KeyHash({filled.data(), filled.size()});
+  }
   named.place = static_cast<std::uint8_t>(place);
   return named;
 }
