@@ -139,6 +139,20 @@ std::string_view LineRepair::zeroFill(std::string_view text,
   if (text.size() != kRecordWidth) return text;
   const layout::RecordLayout* record = layout::LayoutOf(text);
   if (record == nullptr) return text;
+  if (record != numbersLayout_) {
+    numbersLayout_ = record;
+    numberStarts_ = {};
+    for (const Field* field : record->fields) {
+      if (IsNumber(field->kind)) numberStarts_.addRange(field->first, 1);
+    }
+  }
+  // Most lines: no number starts with a blank, told by one look at the
+  // line's blanks.
+  const check::ColumnSet blanks = check::ClassesOf(text).blanks;
+  if ((blanks.low & numberStarts_.low) == 0 &&
+      (blanks.high & numberStarts_.high) == 0) {
+    return text;
+  }
   for (const Field* field : record->fields) {
     // A blank in its first column is what a blank-led number starts with.
     if (!IsNumber(field->kind) || text[field->first - 1] != ' ' ||

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "check/field_shapes.hpp"
+#include "records/layout/record_layout.hpp"
 #include "repair/repair_report.hpp"
 #include "repair/source_lines.hpp"
 #include "repair/windows1252_text.hpp"
@@ -38,6 +40,10 @@ class LineRepair {
   std::string buffer_;
   std::string other_;
   std::vector<CharacterSwap> swaps_;
+  // The first columns of the number fields of the layout met last: lines
+  // of a type come together.
+  const layout::RecordLayout* numbersLayout_ = nullptr;
+  check::ColumnSet numberStarts_;
 };
 
 }  // namespace calvetor::repair

@@ -9,6 +9,7 @@
 
 #include "check/valid_records.hpp"
 #include "records/layout/company_records.hpp"
+#include "records/layout/document_records.hpp"
 #include "records/layout/product_records.hpp"
 #include "repair/repair_file_support.hpp"
 #include "support/encoded_text.hpp"
@@ -118,6 +119,21 @@ const std::vector<MendedCase>& MendedCases() {
          value.replace(0, value.find_first_not_of('0'),
                        value.find_first_not_of('0'), ' ');
          v[1] = With(v[1], number.first, value);
+         return FileBytes(v);
+       },
+       {RepairKind::LeadingBlanks}},
+      // One blank, in a number's first column only: in the first half of
+      // the line and in the second.
+      {"NumberWithOneLeadingBlank",
+       [](Lines v) {
+         v[1] = With(v[1], layout::k11::number.first, " ");
+         return FileBytes(v);
+       },
+       {RepairKind::LeadingBlanks}},
+      {"NumberPastColumn64WithOneLeadingBlank",
+       [](Lines v) {
+         std::string& line = v[IndexOf(v, "54")];
+         line = With(line, layout::k54::ipiValue.first, " ");
          return FileBytes(v);
        },
        {RepairKind::LeadingBlanks}},
