@@ -1,5 +1,7 @@
 #include "repair/line_order.hpp"
 
+#include <cstring>
+
 #include "records/layout/order_key.hpp"
 #include "records/record_types.hpp"
 
@@ -19,12 +21,14 @@ std::string_view LineOrder::keyOf(std::string_view line) {
       rank = static_cast<char>('C' + route.section);
       break;
     default:
-      return key_;
+      return {key_.data(), keySize_};
   }
-  layout::OrderKey(line, typeKey_);
-  key_.assign(1, rank);
-  key_ += typeKey_;
-  return key_;
+  layout::FillOrderKey(line, typeKey_);
+  const std::string_view typeKey = typeKey_.view();
+  key_[0] = rank;
+  std::memcpy(key_.data() + 1, typeKey.data(), typeKey.size());
+  keySize_ = 1 + typeKey.size();
+  return {key_.data(), keySize_};
 }
 
 }  // namespace calvetor::repair

@@ -1,7 +1,10 @@
 #pragma once
 
-#include <string>
+#include <array>
+#include <cstddef>
 #include <string_view>
+
+#include "records/layout/order_key.hpp"
 
 namespace calvetor::repair {
 
@@ -17,8 +20,10 @@ class LineOrder {
   std::string_view keyOf(std::string_view line);
 
  private:
-  std::string key_;
-  std::string typeKey_;
+  // Built in place for every line: the rank, then the key inside its type.
+  std::array<char, 1 + layout::OrderKeyText::kCapacity> key_{};
+  std::size_t keySize_ = 0;
+  layout::OrderKeyText typeKey_;
 };
 
 }  // namespace calvetor::repair
