@@ -9,6 +9,7 @@
 #include "records/layout/company_records.hpp"
 #include "records/layout/document_records.hpp"
 #include "records/layout/printer_records.hpp"
+#include "records/layout/product_code_places.hpp"
 #include "records/layout/product_records.hpp"
 #include "records/layout/record_key.hpp"
 #include "records/layout/record_layout.hpp"
@@ -194,6 +195,28 @@ TEST(AppendKey, JoinsTheFieldsInTheListsOrder) {
   key.clear();
   AppendKey(key, "54", std::array{&k54::itemNumber, &k54::cfop});
   EXPECT_EQ(key, "");  // a line too short gives nothing of its fields
+}
+
+// Items 991 to 999 name no product; any other item does, whatever bytes
+// stand in its columns, as the columns compare as text.
+TEST(ProductCodePlaces, ItemsAbove990OfA54NameNoProduct) {
+  const ProductCodePlace& place54 = kProductCodePlaces[ProductCodePlaceOf(
+      LayoutOf(std::string(kRecordWidth, ' ').replace(0, 2, "54")))];
+  const std::string bytes = "0189:A \xC3";
+  for (const char first : bytes) {
+    for (const char second : bytes) {
+      for (const char third : bytes) {
+        std::string line(kRecordWidth, '0');
+        line.replace(0, 2, "54");
+        const std::string item{first, second, third};
+        line.replace(k54::itemNumber.first - 1, 3, item);
+        EXPECT_EQ(NamesNoProduct(place54, line), item > "990") << item;
+      }
+    }
+  }
+  // A line too short for the whole item is compared as far as it goes.
+  EXPECT_TRUE(NamesNoProduct(
+      place54, std::string(35, '0').replace(0, 2, "54").replace(34, 1, "A")));
 }
 
 }  // namespace
