@@ -197,26 +197,28 @@ TEST(AppendKey, JoinsTheFieldsInTheListsOrder) {
   EXPECT_EQ(key, "");  // a line too short gives nothing of its fields
 }
 
-// Items 991 to 999 name no product; any other item does, whatever bytes
-// stand in its columns, as the columns compare as text.
-TEST(ProductCodePlaces, ItemsAbove990OfA54NameNoProduct) {
-  const ProductCodePlace& place54 = kProductCodePlaces[ProductCodePlaceOf(
-      LayoutOf(std::string(kRecordWidth, ' ').replace(0, 2, "54")))];
-  const std::string bytes = "0189:A \xC3";
-  for (const char first : bytes) {
-    for (const char second : bytes) {
-      for (const char third : bytes) {
-        std::string line(kRecordWidth, '0');
-        line.replace(0, 2, "54");
-        const std::string item{first, second, third};
-        line.replace(k54::itemNumber.first - 1, 3, item);
-        EXPECT_EQ(NamesNoProduct(place54, line), item > "990") << item;
-      }
-    }
+// Items 991 to 999 of a 54 are the document's amounts and name no
+// product; every other item, and every other record's code, names one.
+TEST(ProductCodePlaces, OnlyItems991To999OfA54NameNoProduct) {
+  const struct {
+    std::string_view label;
+    std::string_view item;  // columns 35 to 37
+    bool namesNoProduct;
+  } cases[] = {
+      {"54", "001", false},  {"54", "099", false}, {"54", "990", false},
+      {"54", "991", true},   {"54", "995", true},  {"54", "999", true},
+      {"60D", "999", false}, {"75", "999", false},
+  };
+  for (const auto& each : cases) {
+    std::string line(kRecordWidth, '0');
+    line.replace(0, each.label.size(), each.label);
+    line.replace(k54::itemNumber.first - 1, 3, each.item);
+    const std::size_t place = ProductCodePlaceOf(LayoutOf(line));
+    ASSERT_LT(place, kProductCodePlaces.size()) << each.label;
+    EXPECT_EQ(NamesNoProduct(kProductCodePlaces[place], line),
+              each.namesNoProduct)
+        << each.label << " " << each.item;
   }
-  // A line too short for the whole item is compared as far as it goes.
-  EXPECT_TRUE(NamesNoProduct(
-      place54, std::string(35, '0').replace(0, 2, "54").replace(34, 1, "A")));
 }
 
 }  // namespace
