@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "check/field_rules.hpp"
+#include "records/record_types.hpp"
 #include "check/line_format_rules.hpp"
 #include "check/movement_rules.hpp"
 #include "check/order_rules.hpp"
@@ -97,7 +98,7 @@ void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
 void FileChecker::Rules::reportAfterTotals(const CheckedLine& line) {
   constexpr std::string_view kExpected =
       "fim do arquivo logo após o CR LF da última linha 90";
-  if (line.text.starts_with("EAD")) {
+  if (IsSignatureLine(line.text)) {
     reporter.line(line, Rule::AfterTotals,
                   "assinatura digital EAD do programa do ECF", Text(kExpected),
                   "linha de assinatura digital (EAD) do PAF-ECF depois do "

@@ -49,15 +49,22 @@ void RepeatRules::checkLine(const CheckedLine& line, std::string_view orderKey,
   const std::string earlierLine = std::to_string(earlier.line);
   std::string expected = "uma só linha " + std::string(key->label) + " por " +
                          std::string(key->words);
-  if (earlier.identical) {
+  // Two systems may each hold a month's total or an inventory line that
+  // happens to be equal: alike, they are reported as a key written twice.
+  if (earlier.identical && key->identicalIsOneFact) {
     reporter.line(line, Rule::RepeatedLine, Described(line.text, *key),
                   std::move(expected),
                   noun + " repetido: linha idêntica à linha " + earlierLine);
   } else {
     reporter.line(line, Rule::RepeatedDocument, Described(line.text, *key),
                   std::move(expected),
-                  noun + " repetido: " + std::string(key->words) +
-                      " iguais aos da linha " + earlierLine);
+                  earlier.identical
+                      ? noun + " repetido: linha idêntica à linha " +
+                            earlierLine +
+                            " (pode ser um total igual de outro "
+                            "sistema)"
+                      : noun + " repetido: " + std::string(key->words) +
+                            " iguais aos da linha " + earlierLine);
   }
 }
 

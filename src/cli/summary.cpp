@@ -32,11 +32,44 @@ std::string LeftOutRows(const std::string& fileName,
     if (count > 0) text += Row(fileName + ", " + reason, count);
   };
   add("tipo de registro desconhecido", tally.unknownType);
-  add("registro 10, 11, 90 ou linha vazia", tally.notMerged);
+  add("linha de assinatura EAD", tally.signature);
+  add("registro 10 ou 11 (valem os do ORIGEM)", tally.companyRecords);
+  add("registro 90 (refeito com os totais do agrupado)", tally.totals);
+  add("linha vazia", tally.empty);
+  add("linha antes do registro 10", tally.beforeHeader);
   add("tipo excluído", tally.excludedType);
   add("registro 75 já presente na origem", tally.duplicateProductCode);
   add("registro 88 \"Sem\"", tally.type88Sem);
   return text;
+}
+
+// A heading and a row per type, for the types that have lines.
+std::string PerTypeRows(
+    const std::string& heading,
+    const std::array<std::uint64_t, kSectionCount>& counts) {
+  std::string rows;
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < kSectionCount; ++i) {
+    if (counts[i] == 0) continue;
+    rows += Row("registro " + std::string(kSectionTypes[i]), counts[i]);
+    total += counts[i];
+  }
+  if (total == 0) return {};
+  return heading + ": " + std::to_string(total) + "\n" + rows;
+}
+
+std::string SharedRows(const SharedDocuments& shared) {
+  return PerTypeRows(
+             "Linhas do SECUNDÁRIO iguais a linhas do ORIGEM, gravadas uma vez",
+             shared.sameLineLeftOut) +
+         PerTypeRows(
+             "Linhas do SECUNDÁRIO com o mesmo documento de uma linha "
+             "do ORIGEM e outros valores, gravadas as duas (R08)",
+             shared.otherValues) +
+         PerTypeRows(
+             "Totais por produto (60R, 61R) e inventário (74) do "
+             "SECUNDÁRIO iguais aos do ORIGEM, gravados os dois (R08)",
+             shared.sameLineKept);
 }
 
 }  // namespace
@@ -51,11 +84,7 @@ std::string MergeSummary(const MergeRequest& request,
       LeftOutRows("SECUNDÁRIO", outcome.secondaryLeftOut);
   text += leftOut.empty() ? "Nenhuma linha deixada de fora.\n"
                           : "Linhas deixadas de fora:\n" + leftOut;
-  if (outcome.secondaryDocumentsInOrigin > 0) {
-    text += "Linhas de documentos do SECUNDÁRIO já presentes no ORIGEM: " +
-            std::to_string(outcome.secondaryDocumentsInOrigin) +
-            " (gravadas duas vezes no agrupado)\n";
-  }
+  text += SharedRows(outcome.secondaryShared);
   return text;
 }
 

@@ -16,15 +16,57 @@ std::string UnknownTypeLine(std::uint64_t count, FileRole role) {
          RoleName(role) + " foram deixadas de fora.";
 }
 
-// A pair that holds the same documents twice doubles their taxes.
-std::string RepeatedDocumentsLine(std::uint64_t count) {
-  if (count == 1) {
-    return "1 linha de documento do arquivo SECUNDÁRIO já estava no arquivo "
-           "ORIGEM e ficou duas vezes no arquivo agrupado.";
+// "registro 50: 3, registro 54: 10", and the total of the counts.
+std::string PerType(const std::array<std::uint64_t, kSectionCount>& counts,
+                    std::uint64_t& total) {
+  std::string text;
+  total = 0;
+  for (std::size_t i = 0; i < kSectionCount; ++i) {
+    if (counts[i] == 0) continue;
+    if (!text.empty()) text += ", ";
+    text += "registro " + std::string(kSectionTypes[i]) + ": " +
+            std::to_string(counts[i]);
+    total += counts[i];
   }
-  return std::to_string(count) +
-         " linhas de documentos do arquivo SECUNDÁRIO já estavam no arquivo "
-         "ORIGEM e ficaram duas vezes no arquivo agrupado.";
+  return text;
+}
+
+// A pair that holds the same documents twice would double their taxes:
+// each shared line, and what became of it.
+std::string SharedDocumentsLines(const SharedDocuments& shared) {
+  struct Told {
+    const std::array<std::uint64_t, kSectionCount>& counts;
+    const char* one;
+    const char* many;
+  };
+  const Told told[] = {
+      {shared.sameLineLeftOut,
+       "1 linha do arquivo SECUNDÁRIO era igual a uma linha do ORIGEM e foi "
+       "gravada uma vez",
+       " linhas do arquivo SECUNDÁRIO eram iguais a linhas do ORIGEM e foram "
+       "gravadas uma vez"},
+      {shared.otherValues,
+       "1 linha do arquivo SECUNDÁRIO tem o mesmo documento de uma linha do "
+       "ORIGEM com outros valores; as duas foram gravadas",
+       " linhas do arquivo SECUNDÁRIO têm o mesmo documento de linhas do "
+       "ORIGEM com outros valores; todas foram gravadas"},
+      {shared.sameLineKept,
+       "1 total por produto ou inventário do arquivo SECUNDÁRIO é igual a um "
+       "do ORIGEM; os dois foram gravados",
+       " totais por produto ou inventário do arquivo SECUNDÁRIO são iguais a "
+       "totais do ORIGEM; todos foram gravados"},
+  };
+  std::string text;
+  for (const Told& line : told) {
+    std::uint64_t total = 0;
+    const std::string types = PerType(line.counts, total);
+    if (total == 0) continue;
+    if (!text.empty()) text += "\n";
+    text +=
+        total == 1 ? std::string(line.one) : std::to_string(total) + line.many;
+    text += " (" + types + ").";
+  }
+  return text;
 }
 
 // The paragraph that follows the first sentence of a merge's message.
@@ -40,10 +82,8 @@ std::string MergeDetails(const MergeOutcome& outcome) {
     text += separator + UnknownTypeLine(count, role);
     separator = "\n";
   }
-  if (outcome.secondaryDocumentsInOrigin > 0) {
-    text +=
-        separator + RepeatedDocumentsLine(outcome.secondaryDocumentsInOrigin);
-  }
+  const std::string shared = SharedDocumentsLines(outcome.secondaryShared);
+  if (!shared.empty()) text += separator + shared;
   return text;
 }
 

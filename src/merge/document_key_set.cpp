@@ -14,24 +14,53 @@
 namespace calvetor {
 namespace {
 
-// The key the set stores for the line, or none for a line of no document
-// it counts. The secondary's products already in the origin are left out
-// of the merge and counted apart.
-bool KeyOf(std::string_view line, std::uint64_t& hash) {
-  const layout::DocumentKey* key = layout::DocumentKeyOf(line);
-  if (key == nullptr || key->label == "75") return false;
-  hash = layout::DocumentKeyHash(line, *key);
+// The section stands in a hash's low bits, so that a count of matches
+// tells each section's apart and hashes of two sections never meet; the
+// top bits stay spread, as the sort of the lists wants them.
+constexpr int kSectionBits = 5;
+constexpr std::uint64_t kSectionMask = (std::uint64_t{1} << kSectionBits) - 1;
+static_assert(kSectionCount <= kSectionMask + 1);
+
+std::uint64_t WithSection(std::uint64_t hash, std::size_t section) {
+  return (hash & ~kSectionMask) | std::uint64_t{section};
+}
+
+std::size_t SectionOf(std::uint64_t hash) { return hash & kSectionMask; }
+
+// The hashes the set stores for the line, or none for a line of no
+// document it counts. The secondary's products already in the origin are
+// left out of the merge and counted apart.
+bool HashesOf(std::string_view line, std::uint64_t& key, std::uint64_t& whole) {
+  const layout::DocumentKey* documentKey = layout::DocumentKeyOf(line);
+  if (documentKey == nullptr || documentKey->label == "75") return false;
+  const std::size_t section = RouteOf(line).section;
+  key = WithSection(layout::DocumentKeyHash(line, *documentKey), section);
+  whole = WithSection(layout::LineHash(line), section);
   return true;
 }
 
 }  // namespace
 
-struct DocumentKeySet::Keys {
-  explicit Keys(std::size_t chunkKeys)
+std::uint64_t DocumentMatches::documents() const {
+  std::uint64_t count = 0;
+  for (const std::uint64_t lines : sameDocument) count += lines;
+  return count;
+}
+
+DocumentMatches& DocumentMatches::operator+=(const DocumentMatches& other) {
+  for (std::size_t section = 0; section < kSectionCount; ++section) {
+    sameDocument[section] += other.sameDocument[section];
+    sameLine[section] += other.sameLine[section];
+  }
+  return *this;
+}
+
+struct DocumentKeySet::Hashes {
+  explicit Hashes(std::size_t chunkKeys)
       : chunkKeys(chunkKeys), ready(settled.get_future().share()) {}
   // Waits for the sorts still under way, which hold no reference of their
-  // own to the keys.
-  ~Keys() {
+  // own to the hashes.
+  ~Hashes() {
     if (settling.valid()) settling.wait();
     for (Chunk& chunk : chunks) {
       if (chunk.sorting.valid()) chunk.sorting.wait();
@@ -42,6 +71,15 @@ struct DocumentKeySet::Keys {
     LargeVector<std::uint64_t> hashes;  // sorted and unique once settled
     std::future<void> sorting;
   };
+
+  void add(std::uint64_t hash) {
+    if (chunks.empty() || chunks.back().hashes.size() == chunkKeys) {
+      if (!chunks.empty()) sortLast();
+      chunks.emplace_back().hashes.reserve(chunkKeys);
+    }
+    chunks.back().hashes.push_back(hash);
+  }
+
   // Starts sorting the last list.
   void sortLast() {
     LargeVector<std::uint64_t>* hashes = &chunks.back().hashes;
@@ -49,6 +87,59 @@ struct DocumentKeySet::Keys {
       SortHashes(*hashes);
       hashes->erase(std::unique(hashes->begin(), hashes->end()), hashes->end());
     });
+  }
+
+  void settle() {
+    if (ended) return;
+    ended = true;
+    if (!chunks.empty()) sortLast();
+    settling = WorkBeside([this] {
+      try {
+        // A sort that got no thread of its own is done here.
+        for (Chunk& chunk : chunks) chunk.sorting.get();
+        settled.set_value();
+      } catch (...) {
+        settled.set_exception(std::current_exception());
+      }
+    });
+    // Without a thread of its own, the sorts are done here and now.
+    if (settling.wait_for(std::chrono::seconds(0)) ==
+        std::future_status::deferred) {
+      settling.get();
+    }
+  }
+
+  void abandon() {
+    if (ended) return;
+    ended = true;
+    settled.set_exception(std::make_exception_ptr(
+        std::runtime_error("the origin's documents were not read")));
+  }
+
+  // Adds to `counts`, per section, the hashes of `asked`, sorted here,
+  // that the set holds, once it is settled.
+  void countIn(LargeVector<std::uint64_t>& asked,
+               std::array<std::uint64_t, kSectionCount>& counts) const {
+    SortHashes(asked);
+    ready.get();
+    // One walk down every list at once: a hash is counted once, whichever
+    // lists hold it.
+    struct Walk {
+      LargeVector<std::uint64_t>::const_iterator held;
+      LargeVector<std::uint64_t>::const_iterator end;
+    };
+    std::vector<Walk> walks;
+    for (const Chunk& chunk : chunks) {
+      walks.push_back({chunk.hashes.begin(), chunk.hashes.end()});
+    }
+    for (const std::uint64_t hash : asked) {
+      bool held = false;
+      for (Walk& walk : walks) {
+        while (walk.held != walk.end && *walk.held < hash) ++walk.held;
+        held = held || (walk.held != walk.end && *walk.held == hash);
+      }
+      if (held) ++counts[SectionOf(hash)];
+    }
   }
 
   const std::size_t chunkKeys;
@@ -61,105 +152,71 @@ struct DocumentKeySet::Keys {
 };
 
 DocumentKeySet::DocumentKeySet(std::size_t chunkKeys)
-    : keys_(std::make_shared<Keys>(chunkKeys)) {}
+    : keys_(std::make_shared<Hashes>(chunkKeys)),
+      lines_(std::make_shared<Hashes>(chunkKeys)) {}
 
 void DocumentKeySet::add(std::string_view line) {
   std::uint64_t key = 0;
-  if (!KeyOf(line, key)) return;
-  Keys& keys = *keys_;
-  if (keys.chunks.empty() ||
-      keys.chunks.back().hashes.size() == keys.chunkKeys) {
-    if (!keys.chunks.empty()) keys.sortLast();
-    keys.chunks.emplace_back().hashes.reserve(keys.chunkKeys);
-  }
-  keys.chunks.back().hashes.push_back(key);
+  std::uint64_t whole = 0;
+  if (!HashesOf(line, key, whole)) return;
+  keys_->add(key);
+  lines_->add(whole);
 }
 
 void DocumentKeySet::settle() {
-  if (keys_->ended) return;
-  keys_->ended = true;
-  if (!keys_->chunks.empty()) keys_->sortLast();
-  keys_->settling = WorkBeside([keys = keys_.get()] {
-    try {
-      // A sort that got no thread of its own is done here.
-      for (Keys::Chunk& chunk : keys->chunks) chunk.sorting.get();
-      keys->settled.set_value();
-    } catch (...) {
-      keys->settled.set_exception(std::current_exception());
-    }
-  });
-  // Without a thread of its own, the sorts are done here and now.
-  if (keys_->settling.wait_for(std::chrono::seconds(0)) ==
-      std::future_status::deferred) {
-    keys_->settling.get();
-  }
+  keys_->settle();
+  lines_->settle();
 }
 
 void DocumentKeySet::abandon() {
-  if (keys_->ended) return;
-  keys_->ended = true;
-  keys_->settled.set_exception(std::make_exception_ptr(
-      std::runtime_error("the origin's documents were not read")));
-}
-
-std::uint64_t DocumentKeySet::countIn(LargeVector<std::uint64_t>& asked) const {
-  SortHashes(asked);
-  keys_->ready.get();
-  // One walk down every list at once: a key is counted once, whichever
-  // lists hold it.
-  struct Walk {
-    LargeVector<std::uint64_t>::const_iterator held;
-    LargeVector<std::uint64_t>::const_iterator end;
-  };
-  std::vector<Walk> walks;
-  for (const Keys::Chunk& chunk : keys_->chunks) {
-    walks.push_back({chunk.hashes.begin(), chunk.hashes.end()});
-  }
-  std::uint64_t count = 0;
-  for (const std::uint64_t key : asked) {
-    bool held = false;
-    for (Walk& walk : walks) {
-      while (walk.held != walk.end && *walk.held < key) ++walk.held;
-      held = held || (walk.held != walk.end && *walk.held == key);
-    }
-    if (held) ++count;
-  }
-  return count;
+  keys_->abandon();
+  lines_->abandon();
 }
 
 DocumentKeySet::Matches::~Matches() {
-  for (std::future<std::uint64_t>& count : counting_) {
+  for (std::future<DocumentMatches>& count : counting_) {
     if (count.valid()) count.wait();
   }
 }
 
-std::uint64_t DocumentKeySet::Matches::takeFirstCount() {
-  std::future<std::uint64_t> first = std::move(counting_.front());
+DocumentMatches DocumentKeySet::Matches::takeFirstCount() {
+  std::future<DocumentMatches> first = std::move(counting_.front());
   counting_.pop_front();
   return first.get();
 }
 
 void DocumentKeySet::Matches::ask(std::string_view line) {
   std::uint64_t key = 0;
-  if (!KeyOf(line, key)) return;
-  if (asked_.empty()) asked_.reserve(chunkKeys_);
-  asked_.push_back(key);
-  if (asked_.size() >= chunkKeys_) countAsked();
+  std::uint64_t whole = 0;
+  if (!HashesOf(line, key, whole)) return;
+  if (askedKeys_.empty()) {
+    askedKeys_.reserve(chunkKeys_);
+    askedLines_.reserve(chunkKeys_);
+  }
+  askedKeys_.push_back(key);
+  askedLines_.push_back(whole);
+  if (askedKeys_.size() >= chunkKeys_) countAsked();
 }
 
 void DocumentKeySet::Matches::countAsked() {
   // The lists being counted and the one being filled are all the memory
-  // the secondary's keys take.
+  // the secondary's hashes take.
   while (counting_.size() >= kListsCounted) total_ += takeFirstCount();
-  if (asked_.empty()) return;
+  if (askedKeys_.empty()) return;
   counting_.push_back(
-      WorkBeside([&set = set_, asked = std::move(asked_)]() mutable {
-        return set.countIn(asked);
+      WorkBeside([keys = set_.keys_, lines = set_.lines_,
+                  askedKeys = std::move(askedKeys_),
+                  askedLines = std::move(askedLines_)]() mutable {
+        DocumentMatches counts;
+        keys->countIn(askedKeys, counts.sameDocument);
+        lines->countIn(askedLines, counts.sameLine);
+        return counts;
       }));
-  asked_ = {};
+  askedKeys_ = {};
+  askedLines_ = {};
 }
 
-std::uint64_t DocumentKeySet::Matches::total() {
+DocumentMatches DocumentKeySet::Matches::total() {
   countAsked();
   while (!counting_.empty()) total_ += takeFirstCount();
   return total_;

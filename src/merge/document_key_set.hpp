@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -9,18 +10,30 @@
 #include <utility>
 
 #include "records/large_memory.hpp"
+#include "records/record_types.hpp"
 
 namespace calvetor {
 
+// How many of the secondary's lines the origin holds, per section: lines
+// of a document the origin has, and among them lines the same byte for
+// byte as one of the origin's (as far as a 64-bit hash tells them).
+struct DocumentMatches {
+  std::array<std::uint64_t, kSectionCount> sameDocument{};
+  std::array<std::uint64_t, kSectionCount> sameLine{};
+
+  std::uint64_t documents() const;
+  DocumentMatches& operator+=(const DocumentMatches& other);
+};
+
 // The documents of the origin the merge writes as they are (the hashes of
-// their keys, as the checker keys them), to count the secondary's lines
-// that repeat one. Eight bytes a key, kept in lists that are sorted once
-// full: a table looked up line by line would wait on memory for nearly
-// every line of a file of a million documents, while sorts and one walk
-// down the lists read memory in order.
+// their keys, as the checker keys them, and of their whole lines), to
+// count the secondary's lines that repeat one. Eight bytes a hash, kept
+// in lists that are sorted once full: a table looked up line by line
+// would wait on memory for nearly every line of a file of a million
+// documents, while sorts and one walk down the lists read memory in order.
 //
 // The secondary is read while the origin is: copies of a set share its
-// keys, and a count waits until the set is settled. Each list is sorted
+// hashes, and a count waits until the set is settled. Each list is sorted
 // beside the reading as soon as it is full, so that the set is settled
 // soon after the origin's last line.
 class DocumentKeySet {
@@ -30,34 +43,35 @@ class DocumentKeySet {
   explicit DocumentKeySet(std::size_t chunkKeys = kChunkKeys);
 
   void add(std::string_view line);
-  // Sorts the last keys added; call once after the last add. Counts wait
-  // for every list to be sorted.
+  // Sorts the last hashes added; call once after the last add. Counts
+  // wait for every list to be sorted.
   void settle();
   // Ends every count waiting for a set that will never be settled (its
   // origin could not be read): they throw.
   void abandon();
 
   class Matches;
+  struct Hashes;
 
  private:
-  struct Keys;
-  // How many of `asked`, sorted here, the set holds, once it is settled.
-  std::uint64_t countIn(LargeVector<std::uint64_t>& asked) const;
-
-  std::shared_ptr<Keys> keys_;
+  std::shared_ptr<Hashes> keys_;
+  std::shared_ptr<Hashes> lines_;
 };
 
-// Counts the lines whose document the set holds. The keys asked are
+// Counts the lines whose document the set holds. The hashes asked are
 // counted a list of `chunkKeys` at a time, beside the reading of the
 // next: a few lists wait for the origin's set while it is read, so that
 // the secondary's reading goes on meanwhile, and a secondary far larger
 // than the origin costs no more memory than those few lists.
 class DocumentKeySet::Matches {
  public:
-  explicit Matches(DocumentKeySet set, std::size_t chunkKeys = kChunkKeys)
+  // Two hashes a line: half a list's lines, for the memory of one list.
+  static constexpr std::size_t kAskedLines = kChunkKeys / 2;
+
+  explicit Matches(DocumentKeySet set, std::size_t chunkKeys = kAskedLines)
       : set_(std::move(set)), chunkKeys_(chunkKeys) {}
-  // The lists counted or waiting to be, besides the one being filled: a
-  // quarter of a million-line secondary each.
+  // The lists counted or waiting to be, besides the one being filled: an
+  // eighth of a million-line secondary each.
   static constexpr std::size_t kListsCounted = 3;
 
   // Waits for the counts still under way.
@@ -67,19 +81,20 @@ class DocumentKeySet::Matches {
 
   void ask(std::string_view line);
   // The count of every line asked.
-  std::uint64_t total();
+  DocumentMatches total();
 
  private:
-  // Hands the keys asked so far to a count of their own.
+  // Hands the hashes asked so far to a count of their own.
   void countAsked();
   // Waits for the count begun first, and drops it.
-  std::uint64_t takeFirstCount();
+  DocumentMatches takeFirstCount();
 
   DocumentKeySet set_;
   const std::size_t chunkKeys_;
-  LargeVector<std::uint64_t> asked_;
-  std::deque<std::future<std::uint64_t>> counting_;
-  std::uint64_t total_ = 0;
+  LargeVector<std::uint64_t> askedKeys_;
+  LargeVector<std::uint64_t> askedLines_;
+  std::deque<std::future<DocumentMatches>> counting_;
+  DocumentMatches total_;
 };
 
 }  // namespace calvetor

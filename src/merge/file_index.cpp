@@ -22,10 +22,21 @@ void NoteLine(FileIndex& index, const LineReader& reader, std::string_view line,
       break;
     }
     case LineClass::Unknown:
-      ++index.leftOut.unknownType;
+      if (IsSignatureLine(line)) {
+        ++index.leftOut.signature;
+      } else {
+        ++index.leftOut.unknownType;
+      }
       break;
-    default:
-      ++index.leftOut.notMerged;
+    case LineClass::Header10:
+    case LineClass::Header11:
+      ++index.leftOut.companyRecords;
+      break;
+    case LineClass::Totals90:
+      ++index.leftOut.totals;
+      break;
+    case LineClass::Empty:
+      ++index.leftOut.empty;
       break;
   }
 }
@@ -51,7 +62,7 @@ OriginIndex IndexOrigin(LineReader& origin, DocumentKeySet documents) {
     if (RouteOf(line).section == kSection75) {
       index.droppedProductKey = std::string(ProductKey(line));
     }
-    ++index.body.leftOut.notMerged;
+    ++index.body.leftOut.beforeHeader;
     if (!origin.next(line) || RouteOf(line).lineClass != LineClass::Header10) {
       Fail(FailureKind::MissingHeader, origin.role(), origin.path());
     }
@@ -86,7 +97,7 @@ FileIndex IndexSecondary(LineReader& secondary, DocumentKeySet documents,
       inOrigin.ask(line);
     }
   }
-  index.documentsInOrigin = inOrigin.total();
+  index.inOrigin = inOrigin.total();
   return index;
 }
 

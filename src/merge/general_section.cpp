@@ -20,8 +20,13 @@ void WriteSectionLines(MergeContext& context, LineReader& reader,
 }
 
 void MergeGeneralSection(MergeContext& context, std::size_t section) {
+  if (!context.excludes(section) &&
+      context.secondaryIndex.inOrigin.sameLine[section] > 0) {
+    MergeSectionWritingSharedLinesOnce(context, section);
+    return;
+  }
   if (!context.excludes(section) && InterleavesInOrder(context, section)) {
-    const auto write = [&](std::string_view line) {
+    const auto write = [&](std::string_view line, std::string_view) {
       context.write(section, line);
     };
     InterleaveSection(context, section, write, write);

@@ -33,10 +33,10 @@ class SectionCursor {
   layout::OrderKeyText key_;
 };
 
-// Reads the section's lines of both files side by side and hands each to
-// `takeOrigin` or `takeSecondary` by the order of their keys: the origin's
-// line first where keys are equal, each file's lines in their own order.
-// Only one line of each file is held at a time.
+// Reads the section's lines of both files side by side and hands each,
+// with its order key, to `takeOrigin` or `takeSecondary` by the order of
+// their keys: the origin's line first where keys are equal, each file's
+// lines in their own order. Only one line of each file is held at a time.
 template <typename TakeOrigin, typename TakeSecondary>
 void InterleaveSection(MergeContext& context, std::size_t section,
                        TakeOrigin&& takeOrigin, TakeSecondary&& takeSecondary) {
@@ -50,10 +50,10 @@ void InterleaveSection(MergeContext& context, std::size_t section,
     if (originLeft &&
         (!secondaryLeft ||
          layout::CompareKeys(origin.key(), secondary.key()) <= 0)) {
-      takeOrigin(origin.line());
+      takeOrigin(origin.line(), origin.key());
       originLeft = origin.advance();
     } else {
-      takeSecondary(secondary.line());
+      takeSecondary(secondary.line(), secondary.key());
       secondaryLeft = secondary.advance();
     }
   }

@@ -53,6 +53,14 @@ void WriteSectionLines(MergeContext& context, LineReader& reader,
 
 void CopyHeaderRecords(MergeContext& context);
 void MergeGeneralSection(MergeContext& context, std::size_t section);
+// The section of a pair in which some of the secondary's lines seem the
+// same byte for byte as the origin's: each such line of a document is
+// written once, and every shared line is counted in the outcome.
+void MergeSectionWritingSharedLinesOnce(MergeContext& context,
+                                        std::size_t section);
+// The secondary's lines of an origin's document with other values: those
+// of its documents less those the same byte for byte.
+void CountDocumentsWithOtherValues(MergeContext& context);
 void MergeProductCodeSection(MergeContext& context);
 void MergeType88Section(MergeContext& context);
 void WriteTotalsRecord(MergeContext& context);

@@ -31,16 +31,34 @@ struct MergeRequest {
 // Lines of one input file that did not reach the destination, by reason.
 struct LeftOutTally {
   std::uint64_t unknownType = 0;  // not a record type of the layout
-  std::uint64_t notMerged =
-      0;  // 10, 11 and 90 lines no section takes, empty lines
+  std::uint64_t signature = 0;    // a PAF-ECF signature line ("EAD…")
+  // 10 and 11 lines no section takes: the secondary's, or a second one.
+  std::uint64_t companyRecords = 0;
+  std::uint64_t totals = 0;  // 90 lines: the merge writes its own
+  std::uint64_t empty = 0;   // lines without any character
+  // The origin's first line when its record 10 stands second.
+  std::uint64_t beforeHeader = 0;
   std::uint64_t excludedType = 0;          // left out by the excluded type
   std::uint64_t duplicateProductCode = 0;  // type 75 already in the origin
   std::uint64_t type88Sem = 0;             // type 88 marked "Sem"
 
   std::uint64_t total() const {
-    return unknownType + notMerged + excludedType + duplicateProductCode +
-           type88Sem;
+    return unknownType + signature + companyRecords + totals + empty +
+           beforeHeader + excludedType + duplicateProductCode + type88Sem;
   }
+};
+
+// The secondary's lines of a document the origin has too (keyed as the
+// checker keys them), per section.
+struct SharedDocuments {
+  // The same byte for byte as a line of the origin: written once.
+  std::array<std::uint64_t, kSectionCount> sameLineLeftOut{};
+  // A month's total per product (60R, 61R) or an inventory line (74) the
+  // same byte for byte as the origin's: two systems may each hold it, so
+  // both are written.
+  std::array<std::uint64_t, kSectionCount> sameLineKept{};
+  // The same document with other values: both written.
+  std::array<std::uint64_t, kSectionCount> otherValues{};
 };
 
 // Lines written per record type of a file the engine produced.
@@ -59,10 +77,7 @@ struct MergeOutcome {
   WrittenCounts written;
   LeftOutTally originLeftOut;
   LeftOutTally secondaryLeftOut;
-  // Lines of the secondary's documents (of 50, 51, 53, 54, 60M, 60A, 61
-  // and 70, keyed as the checker keys them) that the origin has too: the
-  // destination holds them twice.
-  std::uint64_t secondaryDocumentsInOrigin = 0;
+  SharedDocuments secondaryShared;
 
   bool succeeded() const { return !failure.has_value(); }
 };

@@ -109,7 +109,6 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   hooks::Reach(hooks::RunPoint::InputsIndexed);
   outcome.originLeftOut = originIndex.body.leftOut;
   outcome.secondaryLeftOut = secondaryIndex.leftOut;
-  outcome.secondaryDocumentsInOrigin = secondaryIndex.documentsInOrigin;
 
   OutputFile destination(FileRole::Destination, request.destinationPath,
                          OutputFile::Placement::NeverReplace);
@@ -128,6 +127,7 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
       MergeGeneralSection(context, section);
     }
   }
+  CountDocumentsWithOtherValues(context);
   WriteTotalsRecord(context);
   // The totals count the lines as read; bytes rewritten in place since
   // the files were opened could make them disagree with what was copied.

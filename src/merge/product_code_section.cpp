@@ -48,11 +48,11 @@ void InterleaveProductCodes(MergeContext& context) {
   SameCodeKeys originKeys;
   InterleaveSection(
       context, section,
-      [&](std::string_view line) {
+      [&](std::string_view line, std::string_view) {
         originKeys.add(line);
         context.write(section, line);
       },
-      [&](std::string_view line) {
+      [&](std::string_view line, std::string_view) {
         const std::string_view key = ProductKey(line);
         if (dropped == key || originKeys.contains(key)) {
           ++context.outcome.secondaryLeftOut.duplicateProductCode;

@@ -45,6 +45,12 @@ inline LineRoute RouteOf(std::string_view line) {
                                [static_cast<unsigned char>(line[1])];
 }
 
+// A PAF-ECF program's digital signature, which such programs write after
+// the last type-90 line: of no record type, named for what it is.
+inline bool IsSignatureLine(std::string_view line) {
+  return line.starts_with("EAD");
+}
+
 // Index into kSectionTypes, or kSectionCount when the code is no section's.
 std::size_t SectionIndexOf(std::string_view typeCode);
 

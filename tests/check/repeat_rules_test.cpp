@@ -70,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Again("60A", 36, "000000000100"),
                    {"R08"}},
         DefectCase{"60A of another rate", Again("60A", 32, "2500"), {}},
-        DefectCase{
-            "60D twice, a product sold on two receipts", Twice("60D"), {}},
+        DefectCase{"60D twice", Twice("60D"), {"R07"}},
         DefectCase{"61 twice", Twice("61"), {"R07"}},
         DefectCase{
             "61 of the next numbers", Again("61", 46, "000006000010"), {}},
@@ -81,6 +80,55 @@ INSTANTIATE_TEST_SUITE_P(
                    {"R08"}},
         DefectCase{"75 of its key with another description",
                    Again("75", 41, "PRODUTO UM AZUL"),
+                   {"R08"}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// Each keyed type: twice, its key with another value, another key. A
+// month's total per product (60R, 61R) and an inventory line (74) alike
+// may be two systems' equal totals: a warning, not an error.
+INSTANTIATE_TEST_SUITE_P(
+    EveryKeyedType, RepeatRules,
+    ::testing::Values(
+        DefectCase{"55 twice", Twice("55"), {"R07"}},
+        DefectCase{
+            "55 with another value", Again("55", 70, "0000000009999"), {"R08"}},
+        DefectCase{"55 of another GNRE", Again("55", 50, "GNRE2"), {}},
+        DefectCase{"56 twice", Twice("56"), {"R07"}},
+        DefectCase{"56 with another chassis",
+                   Again("56", 71, "9BWZZZ377VT004252"),
+                   {"R08"}},
+        DefectCase{"57 twice", Twice("57"), {"R07"}},
+        DefectCase{"57 of another lot", Again("57", 66, "L2"), {}},
+        DefectCase{"60D with another quantity",
+                   Again("60D", 46, "0000000002000"),
+                   {"R08"}},
+        DefectCase{"60I twice", Twice("60I"), {"R07"}},
+        DefectCase{"60I with another quantity",
+                   Again("60I", 57, "0000000002000"),
+                   {"R08"}},
+        DefectCase{"60I of the next item", Again("60I", 40, "002"), {}},
+        DefectCase{"60R twice", Twice("60R"), {"R08"}},
+        DefectCase{"60R with another quantity",
+                   Again("60R", 24, "0000000002000"),
+                   {"R08"}},
+        DefectCase{"61R twice", Twice("61R"), {"R08"}},
+        DefectCase{"71 twice", Twice("71"), {"R07"}},
+        DefectCase{"71 with another invoice value",
+                   Again("71", 101, "00000000009999"),
+                   {"R08"}},
+        DefectCase{"74 twice", Twice("74"), {"R08"}},
+        DefectCase{"74 with another quantity",
+                   Again("74", 25, "0000000002000"),
+                   {"R08"}},
+        DefectCase{"76 twice", Twice("76"), {"R07"}},
+        DefectCase{"76 of another rate", Again("76", 124, "12"), {}},
+        DefectCase{"77 twice", Twice("77"), {"R07"}},
+        DefectCase{"77 of the next item", Again("77", 38, "002"), {}},
+        DefectCase{"85 twice", Twice("85"), {"R07"}},
+        DefectCase{"85 with another country", Again("85", 69, "0250"), {"R08"}},
+        DefectCase{"86 twice", Twice("86"), {"R07"}},
+        DefectCase{"86 with another quantity",
+                   Again("86", 86, "00000000002"),
                    {"R08"}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 

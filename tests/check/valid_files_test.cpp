@@ -40,6 +40,9 @@ TEST(ValidFiles, MergeOfTwoValidFilesPasses) {
       changed = With(changed, 22, "000124");
     } else if (line.starts_with("70") || line.starts_with("71")) {
       changed = With(changed, 46, "000051");
+    } else if (line.starts_with("74")) {
+      // An inventory alike in both would be written twice: another date.
+      changed = With(changed, 3, "20231130");
     }
     secondary.push_back(changed);
   }

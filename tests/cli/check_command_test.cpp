@@ -166,21 +166,26 @@ TEST_F(CheckCommand, MergeAndRemovalEndWithTheCheckOfTheirFile) {
   const ProgramResult merged =
       Cli({"merge", valid.string(), copy.string(), destination.string()});
   ASSERT_EQ(merged.exitCode, 0) << merged.err;
-  // Every document twice: a line of each of 50, 51, 53, 54, 60M, 60A, 61
-  // and 70 repeated (the copy's 75 is left out), each copy's line beside
-  // the origin's inside its type, so nothing is out of order.
+  // Every line of a document once (the copy's 75 is left out too); the
+  // month's totals per product (60R, 61R) and the inventory (74) written
+  // twice, each copy's line beside the origin's, and reported.
   EXPECT_TRUE(Holds(merged.out,
-                    "Linhas de documentos do SECUNDÁRIO já presentes no "
-                    "ORIGEM: 8 (gravadas duas vezes no agrupado)\n"
-                    "Verificação: 8 erros e 0 avisos; os primeiros:\n"))
+                    "Linhas do SECUNDÁRIO iguais a linhas do ORIGEM, gravadas "
+                    "uma vez: 18\n"))
       << merged.out;
-  EXPECT_TRUE(Holds(merged.out, "erro R07")) << merged.out;
+  EXPECT_TRUE(Holds(merged.out,
+                    "Totais por produto (60R, 61R) e inventário (74) do "
+                    "SECUNDÁRIO iguais aos do ORIGEM, gravados os dois (R08): "
+                    "3\n  registro 60: 1\n  registro 61: 1\n  registro 74: 1\n"
+                    "Verificação: 0 erros e 3 avisos:\n"))
+      << merged.out;
+  EXPECT_FALSE(Holds(merged.out, "R07")) << merged.out;
   EXPECT_FALSE(Holds(merged.out, "O01")) << merged.out;
 
-  // The copy without the 51s keeps the other seven repeated lines.
+  // The copy without the 51s keeps the three totals twice.
   const ProgramResult removal = Cli({"remove-51", destination.string()});
   ASSERT_EQ(removal.exitCode, 0) << removal.err;
-  EXPECT_TRUE(Holds(removal.out, "Verificação: 7 erros e 0 avisos"))
+  EXPECT_TRUE(Holds(removal.out, "Verificação: 0 erros e 3 avisos"))
       << removal.out;
 }
 

@@ -70,18 +70,23 @@ TEST_F(CliOnSamples, RemovalCountsLinesOfNoRecordTypeApart) {
 }
 
 // The sample origin has 15 lines of documents: 3 of type 50, 2 of 51, 4
-// of 54, 2 of 60M, 3 of 60A and 1 of 70.
-TEST_F(CliOnSamples, MergeWithACopyTellsOfTheDocumentsTwice) {
+// of 54, 2 of 60M, 3 of 60A and 1 of 70. Merged with a copy, each is
+// written once, and the file passes.
+TEST_F(CliOnSamples, MergeWithACopyWritesEachDocumentOnce) {
   const auto copy = dir / "cópia.txt";
   std::filesystem::copy_file(origin, copy);
   const ProgramResult merge =
       Cli({"merge", origin.string(), copy.string(), (dir / "d.txt").string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
-  EXPECT_NE(merge.out.find("\nLinhas de documentos do SECUNDÁRIO já presentes "
-                           "no ORIGEM: 15 (gravadas duas vezes no agrupado)\n"),
+  EXPECT_NE(merge.out.find("\nLinhas do SECUNDÁRIO iguais a linhas do ORIGEM, "
+                           "gravadas uma vez: 15\n  registro 50: 3\n"
+                           "  registro 51: 2\n  registro 54: 4\n"
+                           "  registro 60: 5\n  registro 70: 1\n"),
             std::string::npos)
       << merge.out;
-  EXPECT_NE(merge.out.find("R07"), std::string::npos) << merge.out;
+  EXPECT_NE(merge.out.find("Verificação: nenhum erro"), std::string::npos)
+      << merge.out;
+  EXPECT_EQ(ReadBytes(dir / "d.txt").size(), 23u * 128);
 }
 
 TEST_F(CliOnSamples, ExcludeOptionLeavesOutTheSecondarysType) {

@@ -110,10 +110,16 @@ TEST_P(BadInput, IsRefusedOrMergedWithEveryLineAccountedFor) {
     EXPECT_EQ(outcome.secondaryLeftOut.unknownType, *c.secondaryUnknown);
   }
   if (c.secondaryNotMerged) {
-    EXPECT_EQ(outcome.secondaryLeftOut.notMerged, *c.secondaryNotMerged);
+    const LeftOutTally& tally = outcome.secondaryLeftOut;
+    EXPECT_EQ(tally.companyRecords + tally.totals + tally.empty,
+              *c.secondaryNotMerged);
+  }
+  std::uint64_t writtenOnce = 0;
+  for (const std::uint64_t lines : outcome.secondaryShared.sameLineLeftOut) {
+    writtenOnce += lines;
   }
   EXPECT_EQ(body.size() + outcome.originLeftOut.total() +
-                outcome.secondaryLeftOut.total(),
+                outcome.secondaryLeftOut.total() + writtenOnce,
             CountLines(c.origin) + CountLines(c.secondary))
       << "a line was neither written nor reported as left out";
   for (const std::string& totals : TotalsOf(result.lines))
@@ -180,10 +186,10 @@ TEST(SameBytesTwice, MergesWithItsCopy) {
                                          dir / "destino.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "destino.txt"))),
-            (Lines{Header10(), Header11(), Rec("50a"), Rec("50a"), Rec("54a"),
-                   Rec("54a"), Rec("75k"), Rec("88b"),
-                   Rec("88" + std::string(14, 'x') + "Sem"), Rec("88b")}));
-  EXPECT_EQ(outcome.secondaryLeftOut.notMerged, 2u);
+            (Lines{Header10(), Header11(), Rec("50a"), Rec("54a"), Rec("75k"),
+                   Rec("88b"), Rec("88" + std::string(14, 'x') + "Sem"),
+                   Rec("88b")}));
+  EXPECT_EQ(outcome.secondaryLeftOut.companyRecords, 2u);
   EXPECT_EQ(outcome.secondaryLeftOut.duplicateProductCode, 1u);
   EXPECT_EQ(outcome.secondaryLeftOut.type88Sem, 1u);
   EXPECT_EQ(ReadBytes(dir / "mesmo.txt"), file);

@@ -58,8 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, PairCheck, ::testing::Bool(),
                            return std::string(info.param ? "Sim" : "Nao");
                          });
 
-// A secondary that is a copy of the origin merges, and the message says
-// that its documents (two 50 lines and a 51) are now in the file twice.
+// A secondary that is a copy of the origin merges, its documents (two 50
+// lines and a 51) written once, and the message says so.
 TEST(PairCheckCopy, IsMergedAndItsDocumentsTold) {
   FlowHarness harness;
   WriteLines(harness.secondary, OriginLines());
@@ -69,9 +69,9 @@ TEST(PairCheckCopy, IsMergedAndItsDocumentsTold) {
   ASSERT_FALSE(harness.view.messages.empty());
   EXPECT_EQ(harness.view.messages.back().text,
             std::string(kMergeSucceededMessage) +
-                "\n\n3 linhas de documentos do arquivo SECUNDÁRIO já "
-                "estavam no arquivo ORIGEM e ficaram duas vezes no arquivo "
-                "agrupado.");
+                "\n\n3 linhas do arquivo SECUNDÁRIO eram iguais a linhas do "
+                "ORIGEM e foram gravadas uma vez (registro 50: 2, registro "
+                "51: 1).");
 }
 
 TEST(PairCheckNoQuestion, RecordsOfOneCompanyAndPeriodAskNothing) {

@@ -14,8 +14,9 @@ struct SuccessCase {
   std::uint64_t originUnknown;
   std::uint64_t secondaryUnknown;
   std::uint64_t secondaryExcluded;
-  std::uint64_t secondaryInOrigin;
-  std::string extra;  // after the fixed message
+  std::uint64_t writtenOnce;  // of type 50, and 2 more of 54 when above 1
+  std::uint64_t otherValues;  // of type 50
+  std::string extra;          // after the fixed message
 };
 
 class SuccessTextTest : public ::testing::TestWithParam<SuccessCase> {};
@@ -26,7 +27,10 @@ TEST_P(SuccessTextTest, TellsOfUnknownLinesLeftOut) {
   outcome.originLeftOut.unknownType = c.originUnknown;
   outcome.secondaryLeftOut.unknownType = c.secondaryUnknown;
   outcome.secondaryLeftOut.excludedType = c.secondaryExcluded;
-  outcome.secondaryDocumentsInOrigin = c.secondaryInOrigin;
+  SharedDocuments& shared = outcome.secondaryShared;
+  shared.sameLineLeftOut[0] = c.writtenOnce;
+  if (c.writtenOnce > 1) shared.sameLineLeftOut[3] = 2;
+  shared.otherValues[0] = c.otherValues;
   EXPECT_EQ(MergeSucceededText(outcome),
             "Arquivo texto agrupado com sucesso !! " + c.extra);
 }
@@ -34,25 +38,28 @@ TEST_P(SuccessTextTest, TellsOfUnknownLinesLeftOut) {
 INSTANTIATE_TEST_SUITE_P(
     EachTally, SuccessTextTest,
     ::testing::Values(
-        SuccessCase{"NothingUnknown", 0, 0, 0, 0, ""},
-        SuccessCase{"OtherReasonsAreNotTold", 0, 0, 7, 0, ""},
-        SuccessCase{"OneOriginLine", 1, 0, 0, 0,
+        SuccessCase{"NothingUnknown", 0, 0, 0, 0, 0, ""},
+        SuccessCase{"OtherReasonsAreNotTold", 0, 0, 7, 0, 0, ""},
+        SuccessCase{"OneOriginLine", 1, 0, 0, 0, 0,
                     "\n\n1 linha de tipo de registro desconhecido do arquivo "
                     "ORIGEM foi deixada de fora."},
-        SuccessCase{"LinesOfBothFiles", 3, 2, 0, 0,
+        SuccessCase{"LinesOfBothFiles", 3, 2, 0, 0, 0,
                     "\n\n3 linhas de tipo de registro desconhecido do arquivo "
                     "ORIGEM foram deixadas de fora.\n2 linhas de tipo de "
                     "registro desconhecido do arquivo SECUNDÁRIO foram "
                     "deixadas de fora."},
-        SuccessCase{"OneDocumentTwice", 0, 0, 0, 1,
-                    "\n\n1 linha de documento do arquivo SECUNDÁRIO já estava "
-                    "no arquivo ORIGEM e ficou duas vezes no arquivo "
-                    "agrupado."},
-        SuccessCase{"DocumentsTwiceAfterUnknownLines", 0, 2, 0, 15,
+        SuccessCase{"OneLineWrittenOnce", 0, 0, 0, 1, 0,
+                    "\n\n1 linha do arquivo SECUNDÁRIO era igual a uma linha "
+                    "do ORIGEM e foi gravada uma vez (registro 50: 1)."},
+        SuccessCase{"LinesWrittenOnceAndOtherValuesAfterUnknownLines", 0, 2, 0,
+                    13, 1,
                     "\n\n2 linhas de tipo de registro desconhecido do arquivo "
-                    "SECUNDÁRIO foram deixadas de fora.\n15 linhas de "
-                    "documentos do arquivo SECUNDÁRIO já estavam no arquivo "
-                    "ORIGEM e ficaram duas vezes no arquivo agrupado."}),
+                    "SECUNDÁRIO foram deixadas de fora.\n15 linhas do arquivo "
+                    "SECUNDÁRIO eram iguais a linhas do ORIGEM e foram "
+                    "gravadas uma vez (registro 50: 13, registro 54: 2).\n1 "
+                    "linha do arquivo SECUNDÁRIO tem o mesmo documento de uma "
+                    "linha do ORIGEM com outros valores; as duas foram "
+                    "gravadas (registro 50: 1)."}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProgressText, SaysWhatAndHowFarAtEachStage) {

@@ -2,11 +2,14 @@
 // merge so that a pair holding the same data twice shows at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "check/rule_codes.hpp"
 #include "check/valid_records.hpp"
 #include "merge/document_key_set.hpp"
 #include "support/record_lines.hpp"
@@ -17,9 +20,9 @@ namespace {
 using namespace calvetor::testing;
 using Lines = std::vector<std::string>;
 
-// One valid line of every record type: 50, 51, 53, 54, 60M, 60A, 61 and 70
-// are keyed documents, eight lines; 75 is not counted, the merge leaves
-// out the secondary's products the origin has.
+// One valid line of every record type: every type but 75 and 88 is keyed;
+// 18 of them name a document, an item or a printer's day, and 60R, 61R
+// and 74 are totals two systems may each hold.
 Lines Body() {
   Lines body = ValidBody();
   return {body.begin() + 2, body.end()};
@@ -37,11 +40,34 @@ std::string LineOf(std::string_view label) {
   return body[IndexOf(body, label)];
 }
 
+Lines Plus(Lines lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+// Body() out of order inside type 50: two documents, the later first.
+Lines OutOfOrder() {
+  Lines body = Body();
+  const std::size_t at = IndexOf(body, "50");
+  body.insert(body.begin() + at,
+              With(With(LineOf("50"), 31, "20240320"), 46, "000124"));
+  return body;
+}
+
+std::uint64_t Sum(const std::array<std::uint64_t, kSectionCount>& counts) {
+  std::uint64_t sum = 0;
+  for (const std::uint64_t count : counts) sum += count;
+  return sum;
+}
+
 struct OverlapCase {
   std::string name;
+  Lines originBody;
   Lines secondaryBody;
   std::string excluded;
-  std::uint64_t inOrigin;
+  std::uint64_t writtenOnce;
+  std::uint64_t bothKept;  // 60R, 61R and 74 alike
+  std::uint64_t otherValues;
 };
 
 std::ostream& operator<<(std::ostream& out, const OverlapCase& row) {
@@ -50,33 +76,59 @@ std::ostream& operator<<(std::ostream& out, const OverlapCase& row) {
 
 class DocumentsInOrigin : public ::testing::TestWithParam<OverlapCase> {};
 
-TEST_P(DocumentsInOrigin, AreCountedInTheOutcome) {
+TEST_P(DocumentsInOrigin, AreWrittenOnceOrCountedInTheOutcome) {
   const OverlapCase& row = GetParam();
   TempDir dir;
-  const MergeResult result = MergeBytes(
-      dir, CrLf(File(Body())), CrLf(File(row.secondaryBody)), row.excluded);
+  const std::string origin = CrLf(File(row.originBody));
+  const std::string secondary = CrLf(File(row.secondaryBody));
+  const MergeResult result = MergeBytes(dir, origin, secondary, row.excluded);
   ASSERT_TRUE(result.outcome.succeeded())
       << DescribeFailure(*result.outcome.failure);
-  EXPECT_EQ(result.outcome.secondaryDocumentsInOrigin, row.inOrigin);
+  const SharedDocuments& shared = result.outcome.secondaryShared;
+  EXPECT_EQ(Sum(shared.sameLineLeftOut), row.writtenOnce);
+  EXPECT_EQ(Sum(shared.sameLineKept), row.bothKept);
+  EXPECT_EQ(Sum(shared.otherValues), row.otherValues);
+  // Every line is written or told as left out.
+  EXPECT_EQ(WithoutTotals(result.lines).size() +
+                result.outcome.originLeftOut.total() +
+                result.outcome.secondaryLeftOut.total() + row.writtenOnce,
+            row.originBody.size() + row.secondaryBody.size() + 6);
+  // What the merge wrote once is no repeat the check finds.
+  const std::vector<std::string> codes = RuleCodes(CrLf(result.lines));
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), "R07"), 0)
+      << Described(CrLf(result.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DocumentsInOrigin,
-    ::testing::Values(OverlapCase{"the same file", Body(), "NENHUM", 8},
-                      OverlapCase{"the same file but its items", Body(), "54",
-                                  7},
-                      OverlapCase{"one document again with other values",
-                                  {With(LineOf("50"), 57, "0000000000100"),
-                                   With(LineOf("54"), 22, "000999"),
-                                   With(LineOf("60M"), 12, "ECF002"),
-                                   With(LineOf("61"), 46, "000006000010")},
-                                  "NENHUM",
-                                  1},
-                      OverlapCase{"other documents",
-                                  {With(LineOf("50"), 46, "000124"),
-                                   With(LineOf("70"), 46, "000051")},
-                                  "NENHUM",
-                                  0}),
+    ::testing::Values(
+        OverlapCase{"the same file", Body(), Body(), "NENHUM", 18, 3, 0},
+        OverlapCase{"the same file but its items", Body(), Body(), "54", 17, 3,
+                    0},
+        OverlapCase{"a file holding the origin and one more document", Body(),
+                    Plus(Body(), {With(LineOf("50"), 46, "000124")}), "NENHUM",
+                    18, 3, 0},
+        OverlapCase{"the same file out of order", OutOfOrder(), OutOfOrder(),
+                    "NENHUM", 19, 3, 0},
+        OverlapCase{"one document again with other values",
+                    Body(),
+                    {With(LineOf("50"), 57, "0000000000100"),
+                     With(LineOf("54"), 22, "000999"),
+                     With(LineOf("60M"), 12, "ECF002"),
+                     With(LineOf("61"), 46, "000006000010"),
+                     With(LineOf("74"), 25, "0000000000009")},
+                    "NENHUM",
+                    0,
+                    0,
+                    2},
+        OverlapCase{"other documents",
+                    Body(),
+                    {With(LineOf("50"), 46, "000124"),
+                     With(LineOf("70"), 46, "000051")},
+                    "NENHUM",
+                    0,
+                    0,
+                    0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 std::string Document(int number) {
@@ -112,7 +164,7 @@ TEST(DocumentsInOriginMany, EveryLineIsCountedOnce) {
       dir, CrLf(File(ManyInOrigin())), CrLf(File(ManyInSecondary())), "NENHUM");
   ASSERT_TRUE(result.outcome.succeeded())
       << DescribeFailure(*result.outcome.failure);
-  EXPECT_EQ(result.outcome.secondaryDocumentsInOrigin, 301u);
+  EXPECT_EQ(Sum(result.outcome.secondaryShared.sameLineLeftOut), 301u);
 }
 
 // The secondary's keys counted a short list at a time give the same count.
@@ -123,7 +175,7 @@ TEST(DocumentsInOriginMany, AreCountedTheSameInListsOfAnyLength) {
   for (const std::size_t chunk : {1, 2, 3, 7, 64, 1000}) {
     DocumentKeySet::Matches matches(origin, chunk);
     for (const std::string& line : ManyInSecondary()) matches.ask(line);
-    EXPECT_EQ(matches.total(), 301u) << "lists of " << chunk;
+    EXPECT_EQ(matches.total().documents(), 301u) << "lists of " << chunk;
   }
 }
 
@@ -136,7 +188,7 @@ TEST(DocumentsInOriginMany, OriginListsOfAnyLengthCountAKeyOnce) {
     origin.settle();
     DocumentKeySet::Matches matches(origin, 3);
     for (const std::string& line : ManyInSecondary()) matches.ask(line);
-    EXPECT_EQ(matches.total(), 301u) << "origin lists of " << chunk;
+    EXPECT_EQ(matches.total().documents(), 301u) << "origin lists of " << chunk;
   }
 }
 
@@ -157,7 +209,8 @@ TEST(DocumentsInOriginMany, AreCountedInLongLists) {
       matches.ask(Document(number));
     }
     matches.ask(Document(25000));
-    EXPECT_EQ(matches.total(), 10001u) << "origin lists of " << chunk;
+    EXPECT_EQ(matches.total().documents(), 10001u)
+        << "origin lists of " << chunk;
   }
 }
 
@@ -169,7 +222,7 @@ TEST(DocumentsInOriginMany, AskedBeforeTheOriginIsReadAreCountedAfter) {
   for (const std::string& line : ManyInSecondary()) matches.ask(line);
   for (const std::string& line : ManyInOrigin()) origin.add(line);
   origin.settle();
-  EXPECT_EQ(matches.total(), 301u);
+  EXPECT_EQ(matches.total().documents(), 301u);
 }
 
 // In lists of 7, a list past those counted at once waits for the count of
@@ -184,7 +237,7 @@ TEST(DocumentsInOriginMany, AskingWaitsForTheOriginWhenItsListsAreFull) {
   for (const std::string& line : ManyInOrigin()) origin.add(line);
   origin.settle();
   asking.join();
-  EXPECT_EQ(matches.total(), 301u);
+  EXPECT_EQ(matches.total().documents(), 301u);
 }
 
 // An origin that could not be read never settles its set: a count waiting

@@ -140,9 +140,14 @@ TEST(RunMerge, LinesNoSectionTakesAreLeftOutAndUnknownOnesCounted) {
             (Lines{H10, H11, Rec("54a"), Rec("54s")}));
   EXPECT_EQ(result.outcome.originLeftOut.unknownType, 3u);
   EXPECT_EQ(result.outcome.secondaryLeftOut.unknownType, 1u);
-  EXPECT_EQ(result.outcome.originLeftOut.notMerged, 2u);  // empty, 90
-  EXPECT_EQ(result.outcome.secondaryLeftOut.notMerged,
-            4u);  // 10, 11, empty, 90
+  const LeftOutTally& originOut = result.outcome.originLeftOut;
+  const LeftOutTally& secondaryOut = result.outcome.secondaryLeftOut;
+  EXPECT_EQ(originOut.empty, 1u);
+  EXPECT_EQ(originOut.totals, 1u);
+  EXPECT_EQ(originOut.companyRecords, 0u);
+  EXPECT_EQ(secondaryOut.companyRecords, 2u);
+  EXPECT_EQ(secondaryOut.empty, 1u);
+  EXPECT_EQ(secondaryOut.totals, 1u);
 }
 
 TEST(RunMerge, SecondaryTypeFiftyIsMergedWhenTheOriginHasNone) {
@@ -235,7 +240,7 @@ TEST(RunMerge, OneFileAsBothInputsIsRefusedACopyIsMerged) {
       {dir / "o.txt", dir / "copia.txt", dir / "d.txt", ExcludedType{}});
   ASSERT_TRUE(outcome.succeeded()) << DescribeFailure(*outcome.failure);
   EXPECT_EQ(WithoutTotals(SplitCrLf(ReadBytes(dir / "d.txt"))),
-            (Lines{H10, H11, Rec("50a"), Rec("50a"), Rec("75a")}));
+            (Lines{H10, H11, Rec("50a"), Rec("75a")}));
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST(Utf8Mark, ASecondarysRecord10WithTheMarkIsNoUnknownType) {
   ASSERT_TRUE(result.outcome.succeeded())
       << DescribeFailure(*result.outcome.failure);
   EXPECT_EQ(WithoutTotals(result.lines),
-            (Lines{Header10(), Header11(), Rec("54a"), Rec("54a")}));
+            (Lines{Header10(), Header11(), Rec("54a")}));
   EXPECT_EQ(result.outcome.secondaryLeftOut.unknownType, 0u);
-  EXPECT_EQ(result.outcome.secondaryLeftOut.notMerged, 2u);
+  EXPECT_EQ(result.outcome.secondaryLeftOut.companyRecords, 2u);
 }
 
 // Where the mark is all the file holds, nothing is left to merge from.

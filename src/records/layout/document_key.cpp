@@ -37,6 +37,61 @@ constexpr std::array kFields61 = {
 constexpr std::array kFields70 = {&kType,       &k70::cnpj,      &k70::model,
                                   &k70::series, &k70::subseries, &k70::number,
                                   &k70::cfop};
+// A GNRE is named by its number, paid on one date for one state.
+constexpr std::array kFields55 = {&kType, &k55::cnpj, &k55::paymentDate,
+                                  &k55::favouredUf, &k55::gnreNumber};
+constexpr std::array kFields56 = {&kType,          &k56::cnpj,   &k56::model,
+                                  &k56::series,    &k56::number, &k56::cfop,
+                                  &k56::itemNumber};
+// An item may hold several lots.
+constexpr std::array kFields57 = {&kType,           &k57::cnpj,     &k57::model,
+                                  &k57::series,     &k57::number,   &k57::cfop,
+                                  &k57::itemNumber, &k57::lotNumber};
+// A printer's day per product, and each item of its coupons.
+constexpr std::array kFields60D = {&kType, &kSubtype, &k60::issueDate,
+                                   &k60::equipmentSerial, &k60D::productCode};
+constexpr std::array kFields60I = {&kType,
+                                   &kSubtype,
+                                   &k60::issueDate,
+                                   &k60::equipmentSerial,
+                                   &k60I::documentModel,
+                                   &k60I::coo,
+                                   &k60I::itemNumber};
+// A month's total per product and rate.
+constexpr std::array kFields60R = {&kType, &kSubtype, &k60R::monthYear,
+                                   &k60R::productCode, &k60R::taxCode};
+constexpr std::array kFields61R = {&kType, &kSubtype, &k61R::monthYear,
+                                   &k61R::productCode, &k61R::rate};
+// A 71 is one invoice carried by one transport document.
+constexpr std::array kFields71 = {&kType,
+                                  &k71::cnpj,
+                                  &k71::model,
+                                  &k71::series,
+                                  &k71::subseries,
+                                  &k71::number,
+                                  &k71::partyCnpj,
+                                  &k71::invoiceModel,
+                                  &k71::invoiceSeries,
+                                  &k71::invoiceNumber};
+// An inventory counts a product once a date for each holder.
+constexpr std::array kFields74 = {&kType, &k74::inventoryDate,
+                                  &k74::productCode, &k74::possessionCode,
+                                  &k74::holderCnpj};
+// A 76 is split per CFOP, revenue type and rate; a 77 per item.
+constexpr std::array kFields76 = {&kType,       &k76::cnpj,        &k76::model,
+                                  &k76::series, &k76::subseries,   &k76::number,
+                                  &k76::cfop,   &k76::revenueType, &k76::rate};
+constexpr std::array kFields77 = {
+    &kType,       &k77::cnpj,        &k77::model,
+    &k77::series, &k77::subseries,   &k77::number,
+    &k77::cfop,   &k77::revenueType, &k77::itemNumber};
+// An export: its declaration, registry and invoice; each product of it.
+constexpr std::array kFields85 = {
+    &kType,      &k85::declaration, &k85::exportRegistry, &k85::invoiceNumber,
+    &k85::model, &k85::series};
+constexpr std::array kFields86 = {
+    &kType,      &k86::exportRegistry, &k86::senderCnpj, &k86::invoiceNumber,
+    &k86::model, &k86::series,         &k86::productCode};
 
 // The hash of the key's columns gathered side by side, as
 // DocumentKeyHash gives it for any line.
@@ -48,8 +103,15 @@ std::uint64_t HashOfWholeLine(const char* line) {
 // The key of `kFields`, with the hash of its columns compiled for them.
 template <const auto& kFields>
 constexpr DocumentKey KeyWith(std::string_view label, std::string_view noun,
-                              std::string_view words, bool holdsOrder) {
-  return {label, kFields, noun, words, holdsOrder, HashOfWholeLine<kFields>};
+                              std::string_view words, bool holdsOrder,
+                              bool identicalIsOneFact = true) {
+  return {label,
+          kFields,
+          noun,
+          words,
+          holdsOrder,
+          identicalIsOneFact,
+          HashOfWholeLine<kFields>};
 }
 
 // A 50, 51 or 53 is sorted by its date, a 70 not at all: their keys
@@ -75,11 +137,61 @@ constexpr DocumentKey kKey70 = KeyWith<kFields70>(
     "70", "documento", "CNPJ, modelo, série, subsérie, número e CFOP", false);
 constexpr DocumentKey kKey75 = KeyWith<kProductKeyFields>(
     "75", "produto", "código do produto e validade", true);
+constexpr DocumentKey kKey55 = KeyWith<kFields55>(
+    "55", "documento",
+    "CNPJ, data do pagamento, UF favorecida e número da GNRE", true);
+constexpr DocumentKey kKey56 = KeyWith<kFields56>(
+    "56", "item", "CNPJ, modelo, série, número, CFOP e número do item", true);
+constexpr DocumentKey kKey57 = KeyWith<kFields57>(
+    "57", "item",
+    "CNPJ, modelo, série, número, CFOP, número do item e número do lote",
+    false);
+constexpr DocumentKey kKey60D = KeyWith<kFields60D>(
+    "60D", "registro", "data, equipamento e código do produto", true);
+constexpr DocumentKey kKey60I = KeyWith<kFields60I>(
+    "60I", "item", "data, equipamento, modelo, COO e número do item", true);
+constexpr DocumentKey kKey60R = KeyWith<kFields60R>(
+    "60R", "registro",
+    "mês e ano, código do produto e situação tributária ou alíquota", true,
+    false);
+constexpr DocumentKey kKey61R = KeyWith<kFields61R>(
+    "61R", "registro", "mês e ano, código do produto e alíquota", true, false);
+constexpr DocumentKey kKey71 = KeyWith<kFields71>(
+    "71", "documento",
+    "CNPJ do tomador, modelo, série, subsérie e número do conhecimento, "
+    "CNPJ do remetente ou destinatário, modelo, série e número da nota fiscal",
+    false);
+constexpr DocumentKey kKey74 = KeyWith<kFields74>(
+    "74", "produto",
+    "data do inventário, código do produto, código de posse e CNPJ do "
+    "possuidor",
+    false, false);
+constexpr DocumentKey kKey76 = KeyWith<kFields76>(
+    "76", "documento",
+    "CNPJ, modelo, série, subsérie, número, CFOP, tipo de receita e alíquota",
+    false);
+constexpr DocumentKey kKey77 = KeyWith<kFields77>(
+    "77", "item",
+    "CNPJ, modelo, série, subsérie, número, CFOP, tipo de receita e número do "
+    "item",
+    false);
+constexpr DocumentKey kKey85 = KeyWith<kFields85>(
+    "85", "documento",
+    "declaração, registro de exportação, número, modelo e série da nota fiscal",
+    false);
+constexpr DocumentKey kKey86 = KeyWith<kFields86>(
+    "86", "item",
+    "registro de exportação, CNPJ do remetente, número, modelo e série da nota "
+    "fiscal e código do produto",
+    false);
 
 constexpr std::size_t kLongestKey = [] {
   std::size_t longest = 0;
-  for (const DocumentKey* key : {&kKey50, &kKey51, &kKey53, &kKey54, &kKey60M,
-                                 &kKey60A, &kKey61, &kKey70, &kKey75}) {
+  for (const DocumentKey* key :
+       {&kKey50, &kKey51,  &kKey53,  &kKey54,  &kKey55,  &kKey56,
+        &kKey57, &kKey60M, &kKey60A, &kKey60D, &kKey60I, &kKey60R,
+        &kKey61, &kKey61R, &kKey70,  &kKey71,  &kKey74,  &kKey75,
+        &kKey76, &kKey77,  &kKey85,  &kKey86}) {
     std::size_t width = 0;
     for (const Field* field : key->fields) width += field->width;
     longest = width > longest ? width : longest;
@@ -103,20 +215,54 @@ const DocumentKey* DocumentKeyOf(std::string_view line) {
           return &kKey53;
         case '4':
           return &kKey54;
+        case '5':
+          return &kKey55;
+        case '6':
+          return &kKey56;
+        case '7':
+          return &kKey57;
         default:
           return nullptr;
       }
     case '6':
       if (line[1] == '0') {
-        if (line[2] == 'M') return &kKey60M;
-        if (line[2] == 'A') return &kKey60A;
-      } else if (line[1] == '1' && line[2] != 'R') {
-        return &kKey61;
+        switch (line[2]) {
+          case 'M':
+            return &kKey60M;
+          case 'A':
+            return &kKey60A;
+          case 'D':
+            return &kKey60D;
+          case 'I':
+            return &kKey60I;
+          case 'R':
+            return &kKey60R;
+          default:
+            return nullptr;
+        }
       }
+      if (line[1] == '1') return line[2] == 'R' ? &kKey61R : &kKey61;
       return nullptr;
     case '7':
-      if (line[1] == '0') return &kKey70;
-      if (line[1] == '5') return &kKey75;
+      switch (line[1]) {
+        case '0':
+          return &kKey70;
+        case '1':
+          return &kKey71;
+        case '4':
+          return &kKey74;
+        case '5':
+          return &kKey75;
+        case '6':
+          return &kKey76;
+        case '7':
+          return &kKey77;
+        default:
+          return nullptr;
+      }
+    case '8':
+      if (line[1] == '5') return &kKey85;
+      if (line[1] == '6') return &kKey86;
       return nullptr;
     default:
       return nullptr;

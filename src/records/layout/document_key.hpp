@@ -20,6 +20,11 @@ struct DocumentKey {
   // Every field the type is sorted by (OrderKey) is one of the key's: in
   // a run in order, the lines of one key then stand side by side.
   bool holdsOrder = false;
+  // Two lines alike byte for byte are one fact written twice: one names a
+  // document, an item of one or a printer's day. Not so for a month's
+  // total per product (60R, 61R) or an inventory line (74), which two
+  // systems may each hold with equal values.
+  bool identicalIsOneFact = true;
   // DocumentKeyHash of a line of full width, compiled for these fields.
   std::uint64_t (*hashOfWholeLine)(const char* line) = nullptr;
 };
