@@ -51,6 +51,19 @@ int ReportVerification(
   return verification->cancelled ? kCheckInterrupted : kSuccess;
 }
 
+constexpr const char* kAllowDifferentHeader = "--allow-different-header";
+
+// The window asks "Agrupar mesmo assim?"; here the refusal says how.
+int ReportMergeFailure(const calvetor::Failure& failure) {
+  if (failure.kind != calvetor::FailureKind::DifferentCompany) {
+    return ReportFailure(failure);
+  }
+  std::cerr << calvetor::DescribeFailure(failure)
+            << " Para agrupar mesmo assim, repita o comando com "
+            << kAllowDifferentHeader << ".\n";
+  return kFailure;
+}
+
 int Merge(const std::string& origin, const std::string& secondary,
           const std::string& destination, calvetor::ExcludedType excluded,
           bool quiet, bool allowDifferentHeader) {
@@ -62,7 +75,7 @@ int Merge(const std::string& origin, const std::string& secondary,
   const calvetor::jobs::MergeJobOutcome outcome =
       calvetor::jobs::RunMergeJob(request);
   follower.finish();
-  if (!outcome.succeeded()) return ReportFailure(*outcome.merge.failure);
+  if (!outcome.succeeded()) return ReportMergeFailure(*outcome.merge.failure);
   std::cout << calvetor::cli::MergeSummary(request.merge, outcome.merge);
   const int status = ReportVerification(outcome.verification);
   if (outcome.verification && !outcome.verification->cancelled) {
@@ -129,7 +142,7 @@ int main(int argc, char** argv) {
       ->check(calvetor::cli::ExcludableTypeCheck())
       ->capture_default_str();
   merge->add_flag("--quiet", quiet, kQuietHelp);
-  merge->add_flag("--allow-different-header", allowDifferentHeader,
+  merge->add_flag(kAllowDifferentHeader, allowDifferentHeader,
                   "Agrupa mesmo quando os registros 10 diferem em CNPJ, "
                   "inscrição estadual ou período");
 

@@ -27,15 +27,14 @@ std::uint64_t WithSection(std::uint64_t hash, std::size_t section) {
 
 std::size_t SectionOf(std::uint64_t hash) { return hash & kSectionMask; }
 
-// The hashes the set stores for the line, or none for a line of no
+// The hash the set stores for the line, or none for a line of no
 // document it counts. The secondary's products already in the origin are
 // left out of the merge and counted apart.
-bool HashesOf(std::string_view line, std::uint64_t& key, std::uint64_t& whole) {
-  const layout::DocumentKey* documentKey = layout::DocumentKeyOf(line);
-  if (documentKey == nullptr || documentKey->label == "75") return false;
-  const std::size_t section = RouteOf(line).section;
-  key = WithSection(layout::DocumentKeyHash(line, *documentKey), section);
-  whole = WithSection(layout::LineHash(line), section);
+bool KeyOf(std::string_view line, std::uint64_t& hash) {
+  const layout::DocumentKey* key = layout::DocumentKeyOf(line);
+  if (key == nullptr || key->label == "75") return false;
+  hash =
+      WithSection(layout::DocumentKeyHash(line, *key), RouteOf(line).section);
   return true;
 }
 
@@ -50,7 +49,6 @@ std::uint64_t DocumentMatches::documents() const {
 DocumentMatches& DocumentMatches::operator+=(const DocumentMatches& other) {
   for (std::size_t section = 0; section < kSectionCount; ++section) {
     sameDocument[section] += other.sameDocument[section];
-    sameLine[section] += other.sameLine[section];
   }
   return *this;
 }
@@ -152,26 +150,16 @@ struct DocumentKeySet::Hashes {
 };
 
 DocumentKeySet::DocumentKeySet(std::size_t chunkKeys)
-    : keys_(std::make_shared<Hashes>(chunkKeys)),
-      lines_(std::make_shared<Hashes>(chunkKeys)) {}
+    : keys_(std::make_shared<Hashes>(chunkKeys)) {}
 
 void DocumentKeySet::add(std::string_view line) {
   std::uint64_t key = 0;
-  std::uint64_t whole = 0;
-  if (!HashesOf(line, key, whole)) return;
-  keys_->add(key);
-  lines_->add(whole);
+  if (KeyOf(line, key)) keys_->add(key);
 }
 
-void DocumentKeySet::settle() {
-  keys_->settle();
-  lines_->settle();
-}
+void DocumentKeySet::settle() { keys_->settle(); }
 
-void DocumentKeySet::abandon() {
-  keys_->abandon();
-  lines_->abandon();
-}
+void DocumentKeySet::abandon() { keys_->abandon(); }
 
 DocumentKeySet::Matches::~Matches() {
   for (std::future<DocumentMatches>& count : counting_) {
@@ -187,33 +175,24 @@ DocumentMatches DocumentKeySet::Matches::takeFirstCount() {
 
 void DocumentKeySet::Matches::ask(std::string_view line) {
   std::uint64_t key = 0;
-  std::uint64_t whole = 0;
-  if (!HashesOf(line, key, whole)) return;
-  if (askedKeys_.empty()) {
-    askedKeys_.reserve(chunkKeys_);
-    askedLines_.reserve(chunkKeys_);
-  }
-  askedKeys_.push_back(key);
-  askedLines_.push_back(whole);
-  if (askedKeys_.size() >= chunkKeys_) countAsked();
+  if (!KeyOf(line, key)) return;
+  if (asked_.empty()) asked_.reserve(chunkKeys_);
+  asked_.push_back(key);
+  if (asked_.size() >= chunkKeys_) countAsked();
 }
 
 void DocumentKeySet::Matches::countAsked() {
   // The lists being counted and the one being filled are all the memory
-  // the secondary's hashes take.
+  // the secondary's keys take.
   while (counting_.size() >= kListsCounted) total_ += takeFirstCount();
-  if (askedKeys_.empty()) return;
+  if (asked_.empty()) return;
   counting_.push_back(
-      WorkBeside([keys = set_.keys_, lines = set_.lines_,
-                  askedKeys = std::move(askedKeys_),
-                  askedLines = std::move(askedLines_)]() mutable {
+      WorkBeside([keys = set_.keys_, asked = std::move(asked_)]() mutable {
         DocumentMatches counts;
-        keys->countIn(askedKeys, counts.sameDocument);
-        lines->countIn(askedLines, counts.sameLine);
+        keys->countIn(asked, counts.sameDocument);
         return counts;
       }));
-  askedKeys_ = {};
-  askedLines_ = {};
+  asked_ = {};
 }
 
 DocumentMatches DocumentKeySet::Matches::total() {

@@ -14,20 +14,18 @@
 
 namespace calvetor {
 
-// How many of the secondary's lines the origin holds, per section: lines
-// of a document the origin has, and among them lines the same byte for
-// byte as one of the origin's (as far as a 64-bit hash tells them).
+// How many of the secondary's lines are of a document the origin has, per
+// section: only those can be the same byte for byte as an origin's line.
 struct DocumentMatches {
   std::array<std::uint64_t, kSectionCount> sameDocument{};
-  std::array<std::uint64_t, kSectionCount> sameLine{};
 
   std::uint64_t documents() const;
   DocumentMatches& operator+=(const DocumentMatches& other);
 };
 
 // The documents of the origin the merge writes as they are (the hashes of
-// their keys, as the checker keys them, and of their whole lines), to
-// count the secondary's lines that repeat one. Eight bytes a hash, kept
+// their keys, as the checker keys them), to count the secondary's lines
+// that repeat one. Eight bytes a hash, kept
 // in lists that are sorted once full: a table looked up line by line
 // would wait on memory for nearly every line of a file of a million
 // documents, while sorts and one walk down the lists read memory in order.
@@ -55,7 +53,6 @@ class DocumentKeySet {
 
  private:
   std::shared_ptr<Hashes> keys_;
-  std::shared_ptr<Hashes> lines_;
 };
 
 // Counts the lines whose document the set holds. The hashes asked are
@@ -65,13 +62,10 @@ class DocumentKeySet {
 // than the origin costs no more memory than those few lists.
 class DocumentKeySet::Matches {
  public:
-  // Two hashes a line: half a list's lines, for the memory of one list.
-  static constexpr std::size_t kAskedLines = kChunkKeys / 2;
-
-  explicit Matches(DocumentKeySet set, std::size_t chunkKeys = kAskedLines)
+  explicit Matches(DocumentKeySet set, std::size_t chunkKeys = kChunkKeys)
       : set_(std::move(set)), chunkKeys_(chunkKeys) {}
-  // The lists counted or waiting to be, besides the one being filled: an
-  // eighth of a million-line secondary each.
+  // The lists counted or waiting to be, besides the one being filled: a
+  // quarter of a million-line secondary each.
   static constexpr std::size_t kListsCounted = 3;
 
   // Waits for the counts still under way.
@@ -91,8 +85,7 @@ class DocumentKeySet::Matches {
 
   DocumentKeySet set_;
   const std::size_t chunkKeys_;
-  LargeVector<std::uint64_t> askedKeys_;
-  LargeVector<std::uint64_t> askedLines_;
+  LargeVector<std::uint64_t> asked_;
   std::deque<std::future<DocumentMatches>> counting_;
   DocumentMatches total_;
 };

@@ -29,8 +29,8 @@ struct FileIndex {
   std::array<TypeSpan, kSectionCount> spans{};
   std::array<std::uint64_t, kSectionCount> lineCounts{};
   LeftOutTally leftOut;  // lines that no section takes
-  // The secondary's: lines the merge writes whose document, or whole
-  // line, the origin already has (DocumentKeySet).
+  // The secondary's: lines the merge writes whose document the origin
+  // already has (DocumentKeySet).
   DocumentMatches inOrigin;
 
   // True when the section's span holds its lines and nothing else, each

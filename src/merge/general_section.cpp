@@ -21,7 +21,7 @@ void WriteSectionLines(MergeContext& context, LineReader& reader,
 
 void MergeGeneralSection(MergeContext& context, std::size_t section) {
   if (!context.excludes(section) &&
-      context.secondaryIndex.inOrigin.sameLine[section] > 0) {
+      context.secondaryIndex.inOrigin.sameDocument[section] > 0) {
     MergeSectionWritingSharedLinesOnce(context, section);
     return;
   }

@@ -53,9 +53,10 @@ void WriteSectionLines(MergeContext& context, LineReader& reader,
 
 void CopyHeaderRecords(MergeContext& context);
 void MergeGeneralSection(MergeContext& context, std::size_t section);
-// The section of a pair in which some of the secondary's lines seem the
-// same byte for byte as the origin's: each such line of a document is
-// written once, and every shared line is counted in the outcome.
+// The section of a pair in which some of the secondary's lines are of the
+// origin's documents: each line of a document the same byte for byte as
+// an origin's is written once, and every shared line is counted in the
+// outcome.
 void MergeSectionWritingSharedLinesOnce(MergeContext& context,
                                         std::size_t section);
 // The secondary's lines of an origin's document with other values: those

@@ -135,7 +135,9 @@ TEST_F(CheckCommand, MergeRefusesAnotherCompanyUnlessAllowed) {
             "Erro nos arquivos ORIGEM \"" + valid.string() +
                 "\" e SECUNDÁRIO \"" + secondary.string() +
                 "\": os registros 10 não são da mesma empresa e período (CNPJ "
-                "12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO).\n");
+                "12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO). "
+                "Para agrupar mesmo assim, repita o comando com "
+                "--allow-different-header.\n");
   EXPECT_FALSE(std::filesystem::exists(destination));
 
   const ProgramResult allowed =

@@ -68,7 +68,12 @@ TEST_P(EncodedInputs, AreMergedOrRefusedWithTheirOwnSentence) {
       : c.role == FileRole::Origin
           ? "Erro no arquivo ORIGEM \"" + origin.string() + "\""
           : "Erro no arquivo SECUNDÁRIO \"" + secondary.string() + "\"";
-  EXPECT_EQ(result.err, named + ": " + c.reason + ".\n");
+  const std::string hint =
+      c.reason.find(kCnpjs) != std::string::npos
+          ? " Para agrupar mesmo assim, repita o comando com "
+            "--allow-different-header."
+          : "";
+  EXPECT_EQ(result.err, named + ": " + c.reason + "." + hint + "\n");
   EXPECT_FALSE(std::filesystem::exists(destination));
 }
 
