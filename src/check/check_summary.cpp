@@ -6,23 +6,33 @@
 #include "records/counted_text.hpp"
 
 namespace calvetor::check {
-VerificationSink::VerificationSink(Verification& verification)
-    : verification_(verification) {}
+VerificationSink::VerificationSink(Verification& verification,
+                                   FindingSink* also)
+    : verification_(verification), also_(also) {}
 
 void VerificationSink::add(Finding finding) {
   verification_.tally.count(finding);
   std::vector<Finding>& kept =
       finding.severity() == Severity::Error ? errors_ : warnings_;
-  if (kept.size() < kShownFindings) kept.push_back(std::move(finding));
+  if (kept.size() < kShownFindings) {
+    if (also_ != nullptr) also_->add(finding);
+    kept.push_back(std::move(finding));
+  } else if (also_ != nullptr) {
+    also_->add(std::move(finding));
+  }
 }
 
 bool VerificationSink::keepsTexts(Rule rule) const {
   const std::vector<Finding>& kept =
       RuleInfo(rule).severity == Severity::Error ? errors_ : warnings_;
-  return kept.size() < kShownFindings;
+  return kept.size() < kShownFindings ||
+         (also_ != nullptr && also_->keepsTexts(rule));
 }
 
-void VerificationSink::counted(Rule rule) { verification_.tally.count(rule); }
+void VerificationSink::counted(Rule rule) {
+  verification_.tally.count(rule);
+  if (also_ != nullptr) also_->counted(rule);
+}
 
 void VerificationSink::keepFirst() {
   std::vector<Finding>& first = verification_.first;
@@ -105,9 +115,9 @@ std::string CheckResultText(const FindingTally& tally) {
 }
 
 Verification VerifyFile(const std::filesystem::path& path, FileRole role,
-                        const RunControl& control) {
+                        const RunControl& control, FindingSink* also) {
   Verification verification;
-  VerificationSink sink(verification);
+  VerificationSink sink(verification, also);
   verification.failure = CheckFile(path, sink, role, &control);
   if (verification.failure &&
       verification.failure->kind == FailureKind::Cancelled) {

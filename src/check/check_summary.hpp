@@ -56,10 +56,12 @@ inline constexpr std::size_t kShownFindings = 5;
 
 // Keeps the findings of a check in a Verification as they pass: the
 // first of each severity, so that errors found late in a file are shown
-// before warnings found early.
+// before warnings found early. Every finding goes on to `also`, when
+// given: a front end's own sink, which keeps what it shows.
 class VerificationSink : public FindingSink {
  public:
-  explicit VerificationSink(Verification& verification);
+  explicit VerificationSink(Verification& verification,
+                            FindingSink* also = nullptr);
   void add(Finding finding) override;
   // Past the first findings of each severity, only counts.
   bool keepsTexts(Rule rule) const override;
@@ -70,20 +72,25 @@ class VerificationSink : public FindingSink {
 
  private:
   Verification& verification_;
+  FindingSink* also_;
   std::vector<Finding> errors_;
   std::vector<Finding> warnings_;
 };
 
 // Checks the file, telling `control` how far it got; a stop requested
-// through it ends the check as cancelled.
+// through it ends the check as cancelled. Every finding goes on to
+// `also`, when given.
 Verification VerifyFile(const std::filesystem::path& path, FileRole role,
-                        const RunControl& control = {});
+                        const RunControl& control = {},
+                        FindingSink* also = nullptr);
 
 // The same for a file just written: when the tap of `control` is a
 // WrittenCheck that heard the whole file, its check is taken instead of a
-// second reading of the file.
+// second reading of the file; `also` is then the one that check was
+// given.
 Verification VerifyWrittenFile(const std::filesystem::path& path, FileRole role,
-                               const RunControl& control);
+                               const RunControl& control,
+                               FindingSink* also = nullptr);
 
 // "Verificação: nenhum erro", or the counts of errors and warnings followed
 // by the first five findings, one a line, errors first.

@@ -42,6 +42,9 @@ class FindingSink {
   virtual bool keepsTexts(Rule /*rule*/) const { return true; }
   // A finding of `rule` that keepsTexts() said the sink only counts.
   virtual void counted(Rule /*rule*/) {}
+  // The check begins again from the file's first line: what was added
+  // before is to be forgotten.
+  virtual void restart() {}
 };
 
 }  // namespace calvetor::check

@@ -42,6 +42,7 @@ void WrittenCheck::opened(NativeFile reader) {
     usable_ = true;
     verification_ = {};
   }
+  if (also_ != nullptr) also_->restart();
   reader_ = std::move(reader);
   thread_ = std::thread([this] {
     KeepInterruptsOffThisThread();
@@ -108,7 +109,7 @@ void WrittenCheck::run() {
   Verification result;
   bool usable = true;
   try {
-    VerificationSink sink(result);
+    VerificationSink sink(result, also_);
     FileChecker checker(sink);
     read_ = 0;
     ReadAhead batches(
@@ -182,14 +183,16 @@ std::optional<Verification> WrittenCheck::verification(
 }
 
 Verification VerifyWrittenFile(const std::filesystem::path& path, FileRole role,
-                               const RunControl& control) {
+                               const RunControl& control, FindingSink* also) {
   if (auto* written = dynamic_cast<WrittenCheck*>(control.outputTap)) {
     if (std::optional<Verification> verification =
             written->verification(control)) {
       return std::move(*verification);
     }
   }
-  return VerifyFile(path, role, control);
+  // What the check of the bytes written found so far is dropped.
+  if (also != nullptr) also->restart();
+  return VerifyFile(path, role, control, also);
 }
 
 }  // namespace calvetor::check

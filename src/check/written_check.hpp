@@ -20,7 +20,9 @@ namespace calvetor::check {
 // of a second reading afterwards.
 class WrittenCheck final : public OutputTap {
  public:
-  WrittenCheck() = default;
+  // Every finding goes on to `also`, when given, from the check's thread;
+  // it is the caller's again once verification() has returned.
+  explicit WrittenCheck(FindingSink* also = nullptr) : also_(also) {}
   // Stops the check where it is; a file abandoned is never verified.
   ~WrittenCheck() override;
   WrittenCheck(const WrittenCheck&) = delete;
@@ -46,6 +48,7 @@ class WrittenCheck final : public OutputTap {
   // Waits for bytes past `checked`; false when the check is to end.
   bool waitForBytes(std::uint64_t checked, std::uint64_t& written);
 
+  FindingSink* also_;
   NativeFile reader_;
   std::mutex mutex_;
   std::condition_variable changed_;

@@ -8,8 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "check/check_summary.hpp"
-#include "check/finding.hpp"
+#include "jobs/jobs.hpp"
 #include "records/failure.hpp"
 #include "records/run_control.hpp"
 
@@ -47,9 +46,28 @@ struct FileReportOutcome {
   std::shared_ptr<FileReport> report;
 };
 
+// Keeps a report's findings as a check makes them: the first
+// kReportedFindings, and whether the repair may mend any.
+class ReportSink final : public check::FindingSink {
+ public:
+  explicit ReportSink(FileReport& report) : report_(report) {}
+  void add(check::Finding finding) override;
+  void restart() override { report_.findings.clear(); }
+
+ private:
+  FileReport& report_;
+};
+
+// The report's tallies from the job's check, and where the lines its
+// findings name begin; `failure` says why there is no report.
+FileReportOutcome CompleteFileReport(std::shared_ptr<FileReport> report,
+                                     const check::Verification& verification,
+                                     const jobs::Mendable& mendable);
+
 // Checks the file and gathers its report, telling `control` how far.
-FileReportOutcome BuildFileReport(const std::filesystem::path& path,
-                                  const RunControl& control = {});
+FileReportOutcome BuildFileReport(
+    const std::filesystem::path& path, const RunControl& control = {},
+    const jobs::JobSteps& steps = jobs::RealSteps());
 
 // The bytes of line `line` of the report's file, without its break, read
 // again from the file; nullopt when the report does not know where it

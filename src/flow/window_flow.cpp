@@ -43,7 +43,7 @@ std::string Text(std::string_view text) { return std::string(text); }
 
 WindowFlow::WindowFlow(WindowView& view, RunSetup setup)
     : view_(view),
-      engine_(std::move(setup.engine)),
+      steps_(std::move(setup.steps)),
       progressDelay_(setup.progressDelay),
       runner_(std::move(setup.runner)) {}
 
@@ -137,8 +137,7 @@ void WindowFlow::execute() {
                               runState_.destinationPath));
     return;
   }
-  if (const auto taken =
-          engine_.checkDestinationFree(runState_.destinationPath)) {
+  if (const auto taken = steps_.destinationRefusal(runState_.destinationPath)) {
     refuseDestination(*taken);
     return;
   }
@@ -156,20 +155,20 @@ void WindowFlow::execute() {
   // The user has been asked about different records 10 by now.
   request.mergeAnyway = true;
   enter(WindowState::Merging);
-  startRun(RunKind::Merge, [this, request,
-                            typedName](const RunControl& control) mutable {
-    request.merge.control = control;
-    jobs::MergeJobOutcome outcome = jobs::RunMergeJob(request, engine_.steps);
-    return std::function<void()>(
-        [this, outcome = std::move(outcome), typedName] {
-          finishMerge(outcome, typedName);
-        });
-  });
+  startRun(RunKind::Merge,
+           [this, request, typedName](const RunControl& control) mutable {
+             request.merge.control = control;
+             jobs::MergeJobOutcome outcome = jobs::RunMergeJob(request, steps_);
+             return std::function<void()>(
+                 [this, outcome = std::move(outcome), typedName] {
+                   finishMerge(outcome, typedName);
+                 });
+           });
 }
 
 bool WindowFlow::confirmDifferentHeaders() {
   const auto differences =
-      engine_.headerDifferences(picked_[kOrigin], picked_[kSecondary]);
+      steps_.headerDifferences(picked_[kOrigin], picked_[kSecondary]);
   if (differences.empty()) return true;
   if (view_.askYesNo(DifferentHeaderQuestion(DifferencesText(differences))))
     return true;
@@ -225,7 +224,7 @@ void WindowFlow::removeRecord51() {
   startRun(RunKind::Record51Removal, [this, merged = runState_.destinationPath](
                                          const RunControl& control) {
     jobs::RemovalJobOutcome outcome =
-        jobs::RunRemovalJob(merged, control, engine_.steps);
+        jobs::RunRemovalJob(merged, control, steps_);
     return std::function<void()>(
         [this, outcome = std::move(outcome)] { finishRemoval(outcome); });
   });

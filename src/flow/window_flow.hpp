@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "flow/engine_calls.hpp"
+#include "flow/file_report.hpp"
+#include "jobs/jobs.hpp"
 #include "flow/job_runner.hpp"
 #include "flow/window_state.hpp"
 #include "flow/window_texts.hpp"
@@ -33,7 +34,7 @@ struct MergeRunState {
 // for a job still working when it goes by letting go of the runner, so a
 // ThreadJobRunner must be the flow's alone.
 struct RunSetup {
-  EngineCalls engine = RealEngine();
+  jobs::JobSteps steps = jobs::RealSteps();
   std::shared_ptr<JobRunner> runner = std::make_shared<ThreadJobRunner>();
   std::chrono::milliseconds progressDelay = kProgressDelay;
 };
@@ -110,7 +111,7 @@ class WindowFlow {
   void onProgressDelayOver(unsigned run);
 
   WindowView& view_;
-  EngineCalls engine_;
+  jobs::JobSteps steps_;
   std::chrono::milliseconds progressDelay_;
 
   WindowState state_ = WindowState::Ready;

@@ -43,7 +43,7 @@ void WindowFlow::startCheck(const std::filesystem::path& file) {
   startRun(RunKind::Check, [this, file](const RunControl& control) {
     // The check is the run's only stage: its progress counts from the
     // start.
-    FileReportOutcome outcome = engine_.fileReport(file, control);
+    FileReportOutcome outcome = BuildFileReport(file, control, steps_);
     return std::function<void()>(
         [this, outcome = std::move(outcome)] { finishCheck(outcome); });
   });
@@ -79,13 +79,21 @@ void WindowFlow::repairFile(const std::filesystem::path& file) {
     repair::RepairRequest request;
     request.source = file;
     request.control = control;
-    repair::RepairOutcome repaired = engine_.repair(request);
+    // The copy is checked as it is written, its findings kept for its
+    // report.
+    auto report = std::make_shared<FileReport>();
+    ReportSink sink(*report);
+    jobs::RepairJobOutcome job = jobs::RunRepairJob(request, &sink, steps_);
     FileReportOutcome checked;
-    if (repaired.succeeded()) {
-      control.enter(RunStage::Verifying);
-      checked = engine_.fileReport(repaired.copyPath, control);
+    if (job.succeeded() && job.verification) {
+      report->path = job.repair.copyPath;
+      checked = CompleteFileReport(std::move(report), *job.verification,
+                                   job.mendable);
+    } else if (job.succeeded()) {
+      // Steps that check nothing as they write: the copy as it stands.
+      checked = BuildFileReport(job.repair.copyPath, control, steps_);
     }
-    return std::function<void()>([this, file, repaired = std::move(repaired),
+    return std::function<void()>([this, file, repaired = std::move(job.repair),
                                   checked = std::move(checked)] {
       finishRepair(file, repaired, checked);
     });

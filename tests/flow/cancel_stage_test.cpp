@@ -41,7 +41,7 @@ TEST_P(CancelAtStage, LeavesNothingUntilNamedThenStopsOnlyTheCheck) {
   std::optional<RunStage> clickAtStage;  // none while preparing
   std::vector<RunStage> stages;
   // The real engine, with the stage's start hooked to click "Cancelar".
-  EngineCalls engine = RealEngine();
+  jobs::JobSteps engine = jobs::RealSteps();
   const auto clickAt = [&](const RunControl& control) {
     RunControl hooked = control;
     hooked.onStage = [&, forward = control.onStage](RunStage stage) {
@@ -51,20 +51,21 @@ TEST_P(CancelAtStage, LeavesNothingUntilNamedThenStopsOnlyTheCheck) {
     };
     return hooked;
   };
-  engine.steps.merge = [&](const MergeRequest& request) {
+  engine.merge = [&](const MergeRequest& request) {
     MergeRequest hooked = request;
     hooked.control = clickAt(request.control);
     return RunMerge(hooked);
   };
-  engine.steps.removeRecord51 = [&](const std::filesystem::path& merged,
-                                    const RunControl& control) {
+  engine.removeRecord51 = [&](const std::filesystem::path& merged,
+                              const RunControl& control) {
     return Record51Removal(merged, clickAt(control));
   };
-  const auto realCheck = engine.steps.verification;
-  engine.steps.verification = [&](const std::filesystem::path& file,
-                                  FileRole role, const RunControl& control) {
+  const auto realCheck = engine.verification;
+  engine.verification = [&](const std::filesystem::path& file, FileRole role,
+                            const RunControl& control,
+                            check::FindingSink* also) {
     if (clickAtStage == RunStage::Verifying) window->flow.cancelRun();
-    return realCheck(file, role, control);
+    return realCheck(file, role, control, also);
   };
   FlowHarness harness(engine);
   window = &harness;

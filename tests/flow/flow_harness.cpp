@@ -57,7 +57,7 @@ void WriteLines(const std::filesystem::path& path,
   WriteBytes(path, CrLf(lines));
 }
 
-FlowHarness::FlowHarness(EngineCalls engine,
+FlowHarness::FlowHarness(jobs::JobSteps engine,
                          std::shared_ptr<JobRunner> otherRunner)
     : flow(view,
            {std::move(engine), otherRunner ? std::move(otherRunner) : runner,

@@ -45,7 +45,7 @@ void WriteLines(const std::filesystem::path& path,
 // the test unless another runner is given.
 class FlowHarness {
  public:
-  explicit FlowHarness(EngineCalls engine = EngineWithoutCheck(),
+  explicit FlowHarness(jobs::JobSteps engine = EngineWithoutCheck(),
                        std::shared_ptr<JobRunner> otherRunner = nullptr);
 
   // Clicks a "Procurar"; the dialog answers with `path`, or is cancelled

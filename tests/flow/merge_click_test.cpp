@@ -214,8 +214,8 @@ TEST(MergeClick, RefusedNameCanBeCorrected) {
 // The chosen entry reaches the engine as it reads, with the run's paths.
 TEST(MergeClick, RequestCarriesTheChosenTypeAndPaths) {
   std::vector<MergeRequest> requests;
-  EngineCalls engine = EngineWithoutCheck();
-  engine.steps.merge = [&](const MergeRequest& request) {
+  jobs::JobSteps engine = EngineWithoutCheck();
+  engine.merge = [&](const MergeRequest& request) {
     requests.push_back(request);
     return MergeOutcome{};
   };

@@ -97,9 +97,9 @@ TEST(PairCheckSecondary, ASecondaryWithoutRecordsIsRefusedAndNothingWritten) {
 
 TEST(PairCheckAfter, EachSuccessEndsWithTheCheckOfTheFileWritten) {
   std::vector<std::pair<std::filesystem::path, FileRole>> checked;
-  EngineCalls engine = RealEngine();
-  engine.steps.verification = [&](const std::filesystem::path& file,
-                                  FileRole role, const RunControl&) {
+  jobs::JobSteps engine = jobs::RealSteps();
+  engine.verification = [&](const std::filesystem::path& file, FileRole role,
+                            const RunControl&, check::FindingSink*) {
     checked.emplace_back(file, role);
     return std::optional(check::Verification{});
   };
@@ -121,7 +121,7 @@ TEST(PairCheckAfter, EachSuccessEndsWithTheCheckOfTheFileWritten) {
 }
 
 TEST(PairCheckAfter, TheRealCheckNamesWhatIsWrongInTheMergedFile) {
-  FlowHarness harness(RealEngine());
+  FlowHarness harness(jobs::RealSteps());
   harness.mergeIntoAgrupado();
   const std::string message = harness.view.messages.back().text;
   // Written, but with errors: the warning icon and no word of success.

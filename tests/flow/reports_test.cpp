@@ -14,10 +14,11 @@ namespace calvetor::testing {
 namespace {
 
 // A check of the written file with `errors` errors, or cancelled.
-EngineCalls EngineCheckingWith(std::uint64_t errors, bool cancelled = false) {
-  EngineCalls engine = RealEngine();
-  engine.steps.verification = [=](const std::filesystem::path&, FileRole,
-                                  const RunControl&) {
+jobs::JobSteps EngineCheckingWith(std::uint64_t errors,
+                                  bool cancelled = false) {
+  jobs::JobSteps engine = jobs::RealSteps();
+  engine.verification = [=](const std::filesystem::path&, FileRole,
+                            const RunControl&, check::FindingSink*) {
     check::Verification verification;
     verification.cancelled = cancelled;
     check::Finding finding;
@@ -147,10 +148,11 @@ TEST(Reports, ProgressSaysWhatTheRunDoes) {
             "Verificando… 7%");
 }
 
-// "Corrigir" in a report: the copy is written beside the file, and its own
-// report opens when problems remain; a copy without any says so in a box.
+// "Corrigir" in a report: the copy is written beside the file and checked
+// as it is written, and its own report opens when problems remain; a copy
+// without any says so in a box.
 TEST(Reports, CorrigirWritesTheCopyAndReportsWhatRemains) {
-  FlowHarness harness;
+  FlowHarness harness(jobs::RealSteps());
   std::vector<std::string> lines = ValidBody();
   lines[IndexOf(lines, "50")].replace(30, 8, "20240345");  // stays
   const std::filesystem::path file = harness.dir / "Loja3.txt";
@@ -178,7 +180,7 @@ TEST(Reports, CorrigirWritesTheCopyAndReportsWhatRemains) {
 }
 
 TEST(Reports, CorrigirOfAFileLeftCleanSaysSoInABox) {
-  FlowHarness harness;
+  FlowHarness harness(jobs::RealSteps());
   const std::filesystem::path file = harness.dir / "Loja3.txt";
   WriteLines(file, ValidBody());
   harness.flow.repairFile(file);

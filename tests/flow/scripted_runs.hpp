@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "flow/engine_calls.hpp"
+#include "jobs/jobs.hpp"
 #include "support/engine_without_check.hpp"
 
 namespace calvetor::testing {
@@ -17,16 +17,16 @@ struct ScriptedRuns {
   std::function<void(const RunControl&)> during = [](const RunControl&) {};
   std::optional<Failure> ending;
 
-  EngineCalls engine() {
-    EngineCalls engine = EngineWithoutCheck();
-    engine.steps.merge = [this](const MergeRequest& request) {
+  jobs::JobSteps engine() {
+    jobs::JobSteps engine = EngineWithoutCheck();
+    engine.merge = [this](const MergeRequest& request) {
       during(request.control);
       MergeOutcome outcome;
       outcome.failure = ending;
       return outcome;
     };
-    engine.steps.removeRecord51 = [this](const std::filesystem::path&,
-                                         const RunControl& control) {
+    engine.removeRecord51 = [this](const std::filesystem::path&,
+                                   const RunControl& control) {
       during(control);
       RemovalOutcome outcome;
       outcome.failure = ending;

@@ -17,13 +17,13 @@ namespace {
 // outcome is taken on the window's.
 TEST(WorkerThread, EngineWorksOffTheWindowsThread) {
   std::atomic<std::thread::id> engineThread;
-  EngineCalls engine = EngineWithoutCheck();
-  engine.steps.merge = [&](const MergeRequest& request) {
+  jobs::JobSteps engine = EngineWithoutCheck();
+  engine.merge = [&](const MergeRequest& request) {
     engineThread = std::this_thread::get_id();
     return RunMerge(request);
   };
-  engine.steps.removeRecord51 = [&](const std::filesystem::path& merged,
-                                    const RunControl& control) {
+  engine.removeRecord51 = [&](const std::filesystem::path& merged,
+                              const RunControl& control) {
     engineThread = std::this_thread::get_id();
     return Record51Removal(merged, control);
   };

@@ -19,40 +19,43 @@ struct RecordedSteps {
   std::vector<std::string> calls;
 
   JobSteps steps() {
-    return {
-        [this](const std::filesystem::path&, const std::filesystem::path&,
-               bool allowDifferentHeader) {
-          calls.push_back(allowDifferentHeader ? "guard, different allowed"
-                                               : "guard");
-          return refuse ? std::optional(Failure(FailureKind::NotRecordFile,
-                                                FileRole::Secondary, "s.txt"))
-                        : std::nullopt;
-        },
-        [this](const MergeRequest&) {
-          calls.push_back("merge");
-          MergeOutcome outcome;
-          if (mergeFails)
-            outcome.failure =
-                Failure(FailureKind::Cancelled, FileRole::Destination, "d.txt");
-          return outcome;
-        },
-        [this](const std::filesystem::path&, const RunControl&) {
-          calls.push_back("removal");
-          RemovalOutcome outcome;
-          outcome.copyPath = "d Sem Registro 51.txt";
-          if (removalFails)
-            outcome.failure =
-                Failure(FailureKind::Cancelled, FileRole::Record51Copy, "");
-          return outcome;
-        },
-        [this](const std::filesystem::path& file, FileRole,
-               const RunControl& control) {
-          calls.push_back("check " + file.string());
-          check::Verification verification;
-          verification.cancelled = control.stopRequested();
-          return std::optional(verification);
-        },
+    JobSteps steps = RealSteps();
+    steps.pairRefusal = [this](const std::filesystem::path&,
+                               const std::filesystem::path&,
+                               bool allowDifferentHeader) {
+      calls.push_back(allowDifferentHeader ? "guard, different allowed"
+                                           : "guard");
+      return refuse ? std::optional(Failure(FailureKind::NotRecordFile,
+                                            FileRole::Secondary, "s.txt"))
+                    : std::nullopt;
     };
+    steps.merge = [this](const MergeRequest&) {
+      calls.push_back("merge");
+      MergeOutcome outcome;
+      if (mergeFails)
+        outcome.failure =
+            Failure(FailureKind::Cancelled, FileRole::Destination, "d.txt");
+      return outcome;
+    };
+    steps.removeRecord51 = [this](const std::filesystem::path&,
+                                  const RunControl&) {
+      calls.push_back("removal");
+      RemovalOutcome outcome;
+      outcome.copyPath = "d Sem Registro 51.txt";
+      if (removalFails)
+        outcome.failure =
+            Failure(FailureKind::Cancelled, FileRole::Record51Copy, "");
+      return outcome;
+    };
+    steps.verification = [this](const std::filesystem::path& file, FileRole,
+                                const RunControl& control,
+                                check::FindingSink*) {
+      calls.push_back("check " + file.string());
+      check::Verification verification;
+      verification.cancelled = control.stopRequested();
+      return std::optional(verification);
+    };
+    return steps;
   }
 
   // The control a front end passes: it hears of the stages.

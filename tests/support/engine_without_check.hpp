@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "flow/engine_calls.hpp"
+#include "jobs/jobs.hpp"
 #include "flow/window_flow.hpp"
 
 namespace calvetor::testing {
@@ -10,16 +10,17 @@ namespace calvetor::testing {
 // The real engine without the check that ends each success message, for
 // tests of what a window does, which compare the fixed texts. The check's
 // paragraph has tests of its own.
-inline EngineCalls EngineWithoutCheck(EngineCalls engine = RealEngine()) {
-  engine.steps.verification = [](const std::filesystem::path&, FileRole,
-                                 const RunControl&) {
+inline jobs::JobSteps EngineWithoutCheck(
+    jobs::JobSteps engine = jobs::RealSteps()) {
+  engine.verification = [](const std::filesystem::path&, FileRole,
+                           const RunControl&, check::FindingSink*) {
     return std::optional<check::Verification>();
   };
   return engine;
 }
 
 inline RunSetup WithoutCheck(RunSetup setup) {
-  setup.engine = EngineWithoutCheck(std::move(setup.engine));
+  setup.steps = EngineWithoutCheck(std::move(setup.steps));
   return setup;
 }
 

@@ -12,11 +12,10 @@ namespace calvetor::testing {
 inline RunSetup MergeWaitingToBeCancelled() {
   RunSetup setup;
   // Whatever the files hold: the run is the test's.
-  setup.engine.steps.pairRefusal = [](const std::filesystem::path&,
-                                      const std::filesystem::path&, bool) {
-    return std::optional<Failure>();
-  };
-  setup.engine.steps.merge = [](const MergeRequest& request) {
+  setup.steps.pairRefusal = [](const std::filesystem::path&,
+                               const std::filesystem::path&,
+                               bool) { return std::optional<Failure>(); };
+  setup.steps.merge = [](const MergeRequest& request) {
     request.control.onProgress(42, 100);
     request.control.cancelRequested->wait(false);
     MergeOutcome outcome;

@@ -83,12 +83,12 @@ TEST(Win32WindowEndOfSession, AWorkingRunIsStoppedBeforeWindowsEndsTheProgram) {
   TempDir dir;
   std::atomic<bool> stopped = false;
   RunSetup setup = MergeWaitingToBeCancelled();
-  setup.engine.steps.merge =
-      [&, merge = setup.engine.steps.merge](const MergeRequest& request) {
-        MergeOutcome outcome = merge(request);
-        stopped = true;
-        return outcome;
-      };
+  setup.steps.merge = [&,
+                       merge = setup.steps.merge](const MergeRequest& request) {
+    MergeOutcome outcome = merge(request);
+    stopped = true;
+    return outcome;
+  };
   WindowHarness harness(std::move(setup), dir.path());
   WriteBytes(dir / "a.txt", "x");
   harness.pick(Control::CmdProcurar1, dir / "a.txt");
