@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 #include "check/field_values.hpp"
 #include "check/key_index.hpp"
 #include "records/layout/product_code_places.hpp"

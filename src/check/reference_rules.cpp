@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 #include "records/layout/document_records.hpp"
 #include "records/layout/printer_records.hpp"
 #include "records/totals_record.hpp"

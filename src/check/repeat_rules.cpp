@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 
 namespace calvetor::check {
 namespace {

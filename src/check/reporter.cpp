@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 #include "records/layout/record_layout.hpp"
 
 namespace calvetor::check {

@@ -1,6 +1,6 @@
 #include "check/totals_rules.hpp"
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 #include "check/field_values.hpp"
 #include "records/layout/totals_records.hpp"
 #include "records/text_primitives.hpp"

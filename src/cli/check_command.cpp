@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
-#include "check/check_summary.hpp"
-#include "check/file_checker.hpp"
 #include "cli/argument_path.hpp"
 #include "cli/check_targets.hpp"
 #include "cli/file_results.hpp"
 #include "cli/finding_output.hpp"
+#include "jobs/jobs.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -31,8 +30,9 @@ CLI::Validator FormatCheck() {
 // on standard error.
 bool CheckInto(const std::string& file, check::FindingSink& sink,
                BlockOutput& out) {
-  const std::optional<Failure> failure =
-      check::CheckFile(ArgumentPath(file), sink, FileRole::Checked);
+  const jobs::CheckJobOutcome checked =
+      jobs::RunCheckJob(ArgumentPath(file), sink, RunControl{});
+  const std::optional<Failure>& failure = checked.verification.failure;
   if (!failure) return true;
   out.flush();
   std::cerr << DescribeFailure(*failure) << "\n";

@@ -1,6 +1,6 @@
 #include "cli/excludable_types.hpp"
 
-#include "merge/excluded_type.hpp"
+#include "jobs/jobs.hpp"
 
 namespace calvetor::cli {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -72,7 +72,7 @@ std::string FileNameText(const std::string& name) {
   } catch (const nlohmann::json::type_error&) {
     // A name not written in UTF-8 was written, on a Brazilian office's
     // machines, in Windows-1252.
-    return check::DisplayText(name);
+    return DisplayText(name);
   }
 }
 

@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "check/check_summary.hpp"
-#include "check/finding.hpp"
+#include "jobs/jobs.hpp"
 
 namespace calvetor::cli {
 

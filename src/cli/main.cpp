@@ -24,7 +24,6 @@
 #include "cli/terminal.hpp"
 #include "cli/usage_errors.hpp"
 #include "jobs/jobs.hpp"
-#include "merge/excluded_type.hpp"
 #include "records/interrupt_cleanup.hpp"
 #include "records/native_file.hpp"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cli/text_columns.hpp"
-#include "merge/progress_percent.hpp"
+#include "records/progress_percent.hpp"
 #include "records/interrupt_cleanup.hpp"
 
 namespace calvetor::cli {

@@ -1,6 +1,6 @@
 #include "cli/repair_text.hpp"
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -60,21 +60,20 @@ std::string Shown(const Repair& repair, const std::string& bytes, bool before) {
                     : std::to_string(bytes.size()) + " colunas em Windows-1252";
     case RepairKind::AfterTotals:
       if (!before) return "";
-      return bytes.empty() ? "linha vazia"
-                           : "\"" + check::DisplayText(bytes) + "\"";
+      return bytes.empty() ? "linha vazia" : "\"" + DisplayText(bytes) + "\"";
     case RepairKind::LetterUnaccented:
     case RepairKind::NoSuchCharacter:
       // The text before is UTF-8 as read.
-      return "\"" + (before ? bytes : check::DisplayText(bytes)) + "\"";
+      return "\"" + (before ? bytes : DisplayText(bytes)) + "\"";
     default:
-      return bytes.empty() ? "" : "\"" + check::DisplayText(bytes) + "\"";
+      return bytes.empty() ? "" : "\"" + DisplayText(bytes) + "\"";
   }
 }
 
 void AppendPlace(std::string& text, const Repair& repair) {
   text += repair.line == 0 ? "arquivo" : "linha " + std::to_string(repair.line);
   if (!repair.recordType.empty()) {
-    text += ", registro " + check::DisplayText(repair.recordType);
+    text += ", registro " + DisplayText(repair.recordType);
   }
   if (!repair.field.empty()) (text += ", campo ") += repair.field;
   if (repair.firstColumn != 0) {

@@ -3,8 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "check/check_summary.hpp"
-#include "repair/file_repair.hpp"
+#include "jobs/jobs.hpp"
 
 namespace calvetor::cli {
 

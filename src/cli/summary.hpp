@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "merge/merge_request.hpp"
-#include "merge/record51_removal.hpp"
+#include "jobs/jobs.hpp"
 
 namespace calvetor::cli {
 

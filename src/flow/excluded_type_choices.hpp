@@ -5,24 +5,19 @@
 #include <cstddef>
 #include <string_view>
 
-#include "merge/excluded_type.hpp"
+#include "jobs/jobs.hpp"
 
 namespace calvetor {
 
 // The record types the user may leave out of the secondary file, as the
 // list beside "Agrupar todos registros, com exceção do Registro :" offers
-// them: the merge's choices marked for the windows, in their order.
-inline constexpr auto kWindowExcludedTypes = [] {
-  std::array<std::string_view,
-             std::ranges::count_if(kExcludedTypeChoices,
-                                   &ExcludedTypeChoice::inWindowList)>
-      entries{};
-  std::size_t at = 0;
-  for (const ExcludedTypeChoice& choice : kExcludedTypeChoices) {
-    if (choice.inWindowList) entries[at++] = choice.text;
-  }
-  return entries;
-}();
+// them: the types a merge is usually asked to leave out, in the order of
+// the merge's choices. The command line takes every choice.
+inline constexpr std::array<std::string_view, 10> kWindowExcludedTypes = {
+    "50", "51", "54", "60", "70", "75", "88", "88SME", "90", "NENHUM"};
+static_assert(std::ranges::all_of(kWindowExcludedTypes, [](auto text) {
+  return ParseExcludedType(text).has_value();
+}));
 
 constexpr std::size_t WindowChoiceOf(std::string_view text) {
   return static_cast<std::size_t>(

@@ -1,20 +1,14 @@
 #include "flow/report_export.hpp"
 
-#include "check/check_summary.hpp"
+#include "jobs/office_text.hpp"
 #include "records/output_file.hpp"
-#include "repair/windows1252_text.hpp"
 
 namespace calvetor {
 
 namespace {
 
-// UTF-8 text as the office's single-byte files hold it; a character that
-// Windows-1252 lacks becomes its letter without accent, or '?'.
 std::string Windows1252(const std::string& text) {
-  std::string bytes;
-  std::vector<repair::CharacterSwap> swaps;
-  if (!repair::Utf8ToWindows1252(text, bytes, swaps)) return text;
-  return bytes;
+  return jobs::OfficeText(text);
 }
 
 std::string CsvField(const std::string& text) {

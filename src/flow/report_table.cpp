@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 
 namespace calvetor {
 
@@ -93,7 +93,7 @@ std::string FindingCellText(const check::Finding& finding,
     case ReportColumn::Line:
       return finding.line == 0 ? std::string() : std::to_string(finding.line);
     case ReportColumn::Type:
-      return check::DisplayText(finding.recordType);
+      return DisplayText(finding.recordType);
     case ReportColumn::Field:
       return std::string(finding.field);
     case ReportColumn::Columns:

@@ -1,6 +1,6 @@
 #include "flow/report_texts.hpp"
 
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 #include "flow/report_table.hpp"
 #include "records/counted_text.hpp"
 
@@ -72,7 +72,7 @@ std::string FindingPlaceText(const check::Finding& finding) {
                          ? std::string("Arquivo")
                          : "Linha " + std::to_string(finding.line);
   if (!finding.recordType.empty()) {
-    text += ", registro " + check::DisplayText(finding.recordType);
+    text += ", registro " + DisplayText(finding.recordType);
   }
   if (!finding.field.empty()) (text += ", campo ") += finding.field;
   if (finding.firstColumn != 0) {
@@ -87,7 +87,7 @@ std::string LineCellsText(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size() * 2);
   for (const char byte : bytes) {
-    const std::string shown = check::DisplayText(std::string_view(&byte, 1));
+    const std::string shown = DisplayText(std::string_view(&byte, 1));
     // DisplayText writes a byte without a character as "<1A>".
     text += shown.size() > 1 && shown.front() == '<' ? "\u00B7" : shown;
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "check/finding.hpp"
+#include "jobs/jobs.hpp"
 #include "flow/file_report.hpp"
 
 namespace calvetor {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "flow/window_flow.hpp"
-#include "merge/progress_percent.hpp"
+#include "records/progress_percent.hpp"
 
 namespace calvetor {
 

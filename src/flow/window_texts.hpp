@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "check/check_summary.hpp"
+#include "jobs/jobs.hpp"
 #include "flow/message_style.hpp"
-#include "merge/merge_request.hpp"
 #include "records/run_control.hpp"
 
 namespace calvetor {

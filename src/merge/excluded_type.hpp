@@ -39,27 +39,18 @@ struct ExcludedType {
 struct ExcludedTypeChoice {
   std::string_view text;
   ExcludedType type;
-  // The windows' list offers the types a merge is usually asked to leave
-  // out; the command line takes every one.
-  bool inWindowList;
 };
 
-// The section types the windows' list offers.
-inline constexpr std::array<std::string_view, 7> kWindowListSections = {
-    "50", "51", "54", "60", "70", "75", "88"};
-
-// Every choice, in the order the command line's help and the windows'
-// list show them: each section's type, then "88SME", "90" and "NENHUM".
+// Every choice, in the order the command line's help shows them: each
+// section's type, then "88SME", "90" and "NENHUM".
 inline constexpr auto kExcludedTypeChoices = [] {
   std::array<ExcludedTypeChoice, kSectionCount + 3> table{};
   for (std::size_t i = 0; i < kSectionCount; ++i) {
-    table[i] = {kSectionTypes[i], ExcludedType::ofSection(i),
-                std::ranges::find(kWindowListSections, kSectionTypes[i]) !=
-                    kWindowListSections.end()};
+    table[i] = {kSectionTypes[i], ExcludedType::ofSection(i)};
   }
-  table[kSectionCount] = {"88SME", {ExcludedType::Kind::Type88Sme}, true};
-  table[kSectionCount + 1] = {"90", {ExcludedType::Kind::Type90}, true};
-  table[kSectionCount + 2] = {"NENHUM", {ExcludedType::Kind::None}, true};
+  table[kSectionCount] = {"88SME", {ExcludedType::Kind::Type88Sme}};
+  table[kSectionCount + 1] = {"90", {ExcludedType::Kind::Type90}};
+  table[kSectionCount + 2] = {"NENHUM", {ExcludedType::Kind::None}};
   return table;
 }();
 

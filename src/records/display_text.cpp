@@ -1,10 +1,10 @@
-#include "check/display_text.hpp"
+#include "records/display_text.hpp"
 
 #include <cstdint>
 
 #include "records/text_encoding.hpp"
 
-namespace calvetor::check {
+namespace calvetor {
 namespace {
 
 void AppendUtf8(std::string& out, std::uint32_t code) {
@@ -57,4 +57,4 @@ std::string DisplayText(std::string_view bytes) {
   return out;
 }
 
-}  // namespace calvetor::check
+}  // namespace calvetor
