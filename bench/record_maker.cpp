@@ -46,6 +46,7 @@ std::uint64_t WithCheckDigits(std::uint64_t base) {
 void RecordMaker::startBlock(std::uint64_t lines) {
   blockLines_ = lines > 0 ? lines : 1;
   blockLine_ = 0;
+  itemsWritten_ = 0;
 }
 
 std::uint64_t RecordMaker::dayOfMonth() {
@@ -53,7 +54,22 @@ std::uint64_t RecordMaker::dayOfMonth() {
 }
 
 std::uint64_t RecordMaker::partnerCnpj() {
-  return WithCheckDigits(100000000000 + below(899999999999));
+  if (parties_ == 0) return WithCheckDigits(100000000000 + below(899999999999));
+  while (partyCnpjs_.size() < parties_) {
+    partyCnpjs_.push_back(WithCheckDigits(100000000000 + below(899999999999)));
+  }
+  return partyCnpjs_[below(parties_)];
+}
+
+// Random, but never so many or so few that the items left could not give
+// each invoice left one or two: an invoice without items, or a second
+// pass over the invoices, would make findings a retailer's file has not.
+std::uint64_t RecordMaker::itemsOfNextInvoice() {
+  const std::uint64_t itemsLeft = blockLines_ - itemsWritten_;
+  const std::uint64_t invoicesLeft = itemOrder_.size() - itemInvoice_;
+  if (itemsLeft >= 2 * invoicesLeft) return 2;
+  if (itemsLeft <= invoicesLeft) return 1;
+  return 1 + below(2);
 }
 
 // Items go through the invoices by CNPJ and number, about as many each.
@@ -66,10 +82,21 @@ const RecordMaker::Invoice& RecordMaker::nextItemInvoice() {
                        std::tie(invoices_[b].cnpj, invoices_[b].number);
               });
   }
-  const std::uint64_t perInvoice = blockLines_ / itemOrder_.size() + 1;
-  if (itemNumber_ == perInvoice) {
-    itemNumber_ = 0;
-    ++itemInvoice_;
+  if (fewItemsAnInvoice_) {
+    if (itemsOfInvoice_ == 0) itemsOfInvoice_ = itemsOfNextInvoice();
+    if (itemNumber_ == itemsOfInvoice_) {
+      itemNumber_ = 0;
+      ++itemInvoice_;
+      itemsOfInvoice_ =
+          itemInvoice_ < itemOrder_.size() ? itemsOfNextInvoice() : 2;
+    }
+    ++itemsWritten_;
+  } else {
+    const std::uint64_t perInvoice = blockLines_ / itemOrder_.size() + 1;
+    if (itemNumber_ == perInvoice) {
+      itemNumber_ = 0;
+      ++itemInvoice_;
+    }
   }
   ++itemNumber_;
   return invoices_[itemOrder_[itemInvoice_ % itemOrder_.size()]];

@@ -22,6 +22,14 @@ class RecordMaker {
         firstProduct_(firstProduct),
         products_(products) {}
 
+  // A retailer's documents: the parties drawn from `parties` CNPJs
+  // instead of a new one each time, and one or two items an invoice.
+  // Called before the first line.
+  void makeRetailDocuments(std::uint64_t parties) {
+    parties_ = parties;
+    fewItemsAnInvoice_ = true;
+  }
+
   // The next `lines` lines are one type's: their dates ascend through the
   // month, as a file in order has them.
   void startBlock(std::uint64_t lines);
@@ -54,6 +62,7 @@ class RecordMaker {
     return below(largestCents);
   }
   const Invoice& nextItemInvoice();
+  std::uint64_t itemsOfNextInvoice();
 
   std::mt19937_64 random_;
   std::uint64_t seed_;
@@ -71,6 +80,11 @@ class RecordMaker {
   std::vector<std::size_t> itemOrder_;  // invoices by CNPJ and number
   std::size_t ipiInvoice_ = 0;
   std::size_t itemInvoice_ = 0;
+  std::uint64_t parties_ = 0;  // none: every document a new party
+  std::vector<std::uint64_t> partyCnpjs_;
+  bool fewItemsAnInvoice_ = false;
+  std::uint64_t itemsOfInvoice_ = 0;
+  std::uint64_t itemsWritten_ = 0;  // of the 54 block
 };
 
 }  // namespace calvetor::bench

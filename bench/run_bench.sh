@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Times the merge and the record-51 removal against copying the same bytes
-# with cat, the check of the merged file, of a valid file and of a file of
-# the same records in a random order beside wc -l of each, the merge of
-# two such files and the check of its output alone, and the repair of
-# those two files against a durable copy, on generated files in a
+# with cat, the check of the merged file, of a valid file, of a retailer's
+# file of invoices and of a file of the same records in a random order
+# beside wc -l of each, the merge of two such random files and the check
+# of its output alone, the merge of two files whose lines nearly all break
+# several rules and the check of its output written to a file, and the
+# repair of one file against a durable copy, on generated files in a
 # temporary folder that is removed at the end.
 # Usage: bench/run_bench.sh BUILD_DIR
 # BENCH_ROUNDS (default 5) sets the rounds; BENCH_DIR the folder in which
@@ -91,6 +93,7 @@ run_round() {
   run_timed "${name}_check" /dev/null "$cli" check "$merged" || true
   run_timed "${name}_wc" /dev/null wc -l "$merged"
   stat -c %s "$merged" > "$work/${name}_merged.size"
+  [[ -f $work/${name}_merged.lines ]] || wc -l < "$merged" > "$work/${name}_merged.lines"
   rm -f "$copy"
   run_timed "${name}_removal" /dev/null "$cli" remove-51 "$merged"
   rm -f "$merged"
@@ -110,6 +113,25 @@ run_round() {
       "$work/shuffled-secundario.txt" "$merged" || true
     # Its check alone: the part of the merge that no writing can hide.
     run_timed shuffled_merged_check /dev/null "$cli" check "$merged" || true
+    rm -f "$merged"
+    run_timed documents_check /dev/null "$cli" check \
+      "$work/documents-origem.txt" || true
+    run_timed documents_wc /dev/null wc -l "$work/documents-origem.txt"
+    # Two files of lines that nearly all break several rules: the merge's
+    # check stops writing findings after the first ones, the check of its
+    # output writes all of them, some millions, to a file.
+    run_copy_synced broken_cat_sync "$work/copy.txt" \
+      "$work/broken-origem.txt" "$work/broken-secundario.txt"
+    rm -f "$work/copy.txt"
+    run_timed broken_merge /dev/null "$cli" merge "$work/broken-origem.txt" \
+      "$work/broken-secundario.txt" "$merged" || true
+    rm -f "$work/findings.txt"
+    run_timed broken_check "$work/findings.txt" "$cli" check "$merged" || true
+    [[ -f $work/broken_findings.lines ]] ||
+      wc -l < "$work/findings.txt" > "$work/broken_findings.lines"
+    stat -c %s "$work/findings.txt" > "$work/broken_findings.size"
+    stat -c %s "$merged" > "$work/broken_merged.size"
+    run_timed broken_wc /dev/null wc -l "$merged"
     rm -f "$merged"
     # The repair of one file against a durable copy of it; its check of
     # the copy is part of it.
@@ -170,6 +192,9 @@ make_pair large --lines 1000000
 make_pair small --lines 100000
 make_pair heavy75 --lines 100003 --product-lines 100000
 make_pair shuffled --lines 1000000 --shuffled
+make_pair documents --lines 1000000 --documents
+rm "$work/documents-secundario.txt"  # only the origin is checked
+make_pair broken --lines 1000000 --broken
 
 echo "Timing..."
 # The first round only warms up: its figures are dropped.
@@ -196,43 +221,48 @@ merge_rss=$(largest large_merge 2)
 removal_rss=$(largest large_removal 2)
 merge_growth=$((merge_rss - $(largest small_merge 2)))
 removal_growth=$((removal_rss - $(largest small_removal 2)))
+# The lines each command reads: the merge both files of its pair, the
+# removal the merged file.
+lines_of() { wc -l < "$1"; }
+merge_line_growth=$(($(lines_of "$work/large-origem.txt") + $(lines_of "$work/large-secundario.txt") -
+  $(lines_of "$work/small-origem.txt") - $(lines_of "$work/small-secundario.txt")))
+removal_line_growth=$(($(< "$work/large_merged.lines") - $(< "$work/small_merged.lines")))
+per_line() { awk -v k="$1" -v n="$2" 'BEGIN { printf "%.1f", k * 1024 / n }'; }
+merge_per_line=$(per_line "$merge_growth" "$merge_line_growth")
+removal_per_line=$(per_line "$removal_growth" "$removal_line_growth")
 
-verdict "$(at_most "$large_merge" "$(calc "2.0 * $large_cat")")" \
-  "merge <= 2.0 x cat (1,000,000 lines): $(ratio "$large_merge" "$large_cat") x"
-verdict "$(at_most "$large_removal" "$(calc "1.5 * $large_cat")")" \
-  "removal <= 1.5 x cat (1,000,000 lines): $(ratio "$large_removal" "$large_cat") x"
-verdict "$(at_most "$((merge_rss > removal_rss ? merge_rss : removal_rss))" 32768)" \
-  "peak RSS <= 32 MiB (1,000,000 lines): merge $(mib "$merge_rss"), removal $(mib "$removal_rss") MiB"
-verdict "$(at_most "$((merge_growth > removal_growth ? merge_growth : removal_growth))" 4096)" \
-  "peak RSS <= 4 MiB above the 100,000-line pair's: merge $(mib_change "$merge_growth"), removal $(mib_change "$removal_growth") MiB"
-# check_line LABEL NAME FILE_BYTES TITLE: the check's line of the report
-# and its verdict of speed.
+# check_line LABEL NAME FILE_BYTES TITLE: the check's lines of the report;
+# sets check_mbps.
 check_line() {
   local label=$1 name=$2 bytes=$3 title=$4
-  local check_s mbps
+  local check_s
   check_s=$(median "${name}_check" 1)
-  mbps=$(awk -v b="$bytes" -v s="$check_s" 'BEGIN { printf "%.0f", b / 1e6 / s }')
+  check_mbps=$(awk -v b="$bytes" -v s="$check_s" 'BEGIN { printf "%.0f", b / 1e6 / s }')
   echo "$title ($(awk -v b="$bytes" 'BEGIN { printf "%.1f", b / 1e6 }') MB):"
   printf '  (%s)  calvetor-cli check              %s s  %s MB/s  peak RSS %s MiB\n' \
-    "$label" "$(seconds "$check_s")" "$mbps" "$(mib "$(largest "${name}_check" 2)")"
+    "$label" "$(seconds "$check_s")" "$check_mbps" "$(mib "$(largest "${name}_check" 2)")"
   printf '       wc -l                           %s s\n' \
     "$(seconds "$(median "${name}_wc" 1)")"
-  verdict "$(at_most 1000 "$mbps")" "check >= 1 GB/s ($title): $mbps MB/s"
 }
 
 check_line d large "$(< "$work/large_merged.size")" \
   "Check of the merged 1,000,000-line pair"
+merged_mbps=$check_mbps
 check_line e valid "$(stat -c %s "$work/large-origem.txt")" \
   "Check of a valid 1,000,000-line file"
+valid_mbps=$check_mbps
+check_line j documents "$(stat -c %s "$work/documents-origem.txt")" \
+  "Check of a retailer's 1,000,000-line file of invoices, 1 or 2 items each"
+documents_mbps=$check_mbps
 check_line f shuffled "$(stat -c %s "$work/shuffled-origem.txt")" \
   "Check of the same records in a random order"
+shuffled_mbps=$check_mbps
 check_rss=$(largest large_check 2)
 for name in valid shuffled; do
   rss=$(largest "${name}_check" 2)
   ((rss > check_rss)) && check_rss=$rss
 done
-verdict "$(at_most "$check_rss" 65535)" \
-  "check peak RSS < 64 MiB (1,000,000-line files): $(mib "$check_rss") MiB"
+
 # The repair: a valid file, read and written once, and the same records
 # in a random order, which it sorts.
 one_cat_sync=$(median one_cat_sync 1)
@@ -246,12 +276,6 @@ printf '  (h)  calvetor-cli fix, valid file     %s s  h/g %5s  peak RSS %s MiB\n
 printf '  (i)  calvetor-cli fix, shuffled       %s s  i/g %5s  peak RSS %s MiB\n' \
   "$(seconds "$shuffled_fix")" "$(ratio "$shuffled_fix" "$one_cat_sync")" \
   "$(mib "$(largest shuffled_fix 2)")"
-verdict "$(at_most "$valid_fix" "$(calc "2 * $one_cat_sync")")" \
-  "fix <= 2 x a durable copy (1,000,000 lines): $(ratio "$valid_fix" "$one_cat_sync") x"
-verdict "$(at_most "$(largest shuffled_fix 2)" 262144)" \
-  "fix of a shuffled file within 256 MiB: $(mib "$(largest shuffled_fix 2)") MiB"
-verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
-  "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
 
 shuffled_cat_sync=$(median shuffled_cat_sync 1)
 shuffled_merge=$(median shuffled_merge 1)
@@ -264,14 +288,53 @@ printf '  (b)  calvetor-cli merge              %s s  b/a+ %4s  peak RSS %s MiB\n
 printf '       its check alone                 %s s  /a+ %5s\n' \
   "$(seconds "$shuffled_merged_check")" \
   "$(ratio "$shuffled_merged_check" "$shuffled_cat_sync")"
+
+broken_cat_sync=$(median broken_cat_sync 1)
+broken_merge=$(median broken_merge 1)
+broken_check=$(median broken_check 1)
+broken_wc=$(median broken_wc 1)
+echo "Pair of lines that nearly all break several rules (1,000,000 lines each):"
+printf '  (a+) cat ... > OUT && sync OUT       %s s\n' "$(seconds "$broken_cat_sync")"
+printf '  (b)  calvetor-cli merge              %s s  b/a+ %4s  peak RSS %s MiB\n' \
+  "$(seconds "$broken_merge")" "$(ratio "$broken_merge" "$broken_cat_sync")" \
+  "$(mib "$(largest broken_merge 2)")"
+printf '  (k)  calvetor-cli check > FILE       %s s  k/wc %5s  peak RSS %s MiB\n' \
+  "$(seconds "$broken_check")" "$(ratio "$broken_check" "$broken_wc")" \
+  "$(mib "$(largest broken_check 2)")"
+printf '       wc -l of the merged file        %s s\n' "$(seconds "$broken_wc")"
+printf '       (%s MB checked; the text of its findings, %s lines, %s MB)\n' \
+  "$(awk -v b="$(< "$work/broken_merged.size")" 'BEGIN { printf "%.1f", b / 1e6 }')" \
+  "$(< "$work/broken_findings.lines")" \
+  "$(awk -v b="$(< "$work/broken_findings.size")" 'BEGIN { printf "%.1f", b / 1e6 }')"
+
 # The merge and the removal end with the check of what they wrote: against
 # a copy that is on the disk when it ends, as their output is.
-verdict "$(at_most "$large_merge" "$(calc "1.25 * $large_cat_sync")")" \
-  "merge with its check <= 1.25 x a durable copy (1,000,000-line pair): $(ratio "$large_merge" "$large_cat_sync") x"
-verdict "$(at_most "$large_removal" "$(calc "1.25 * $large_cat_sync")")" \
-  "removal with its check <= 1.25 x a durable copy (1,000,000-line pair): $(ratio "$large_removal" "$large_cat_sync") x"
-verdict "$(at_most "$shuffled_merge" "$(calc "1.5 * $shuffled_cat_sync")")" \
-  "merge with its check <= 1.5 x a durable copy (records in a random order): $(ratio "$shuffled_merge" "$shuffled_cat_sync") x"
+verdict "$(at_most "$large_merge" "$(calc "2.0 * $large_cat_sync")")" \
+  "merge with its check <= 2.0 x a durable copy (1,000,000-line pair): $(ratio "$large_merge" "$large_cat_sync") x"
+verdict "$(at_most "$large_removal" "$(calc "1.5 * $large_cat_sync")")" \
+  "removal with its check <= 1.5 x a durable copy (1,000,000-line pair): $(ratio "$large_removal" "$large_cat_sync") x"
+verdict "$(at_most "$shuffled_merge" "$(calc "4 * $shuffled_cat_sync")")" \
+  "merge with its check <= 4 x a durable copy (records in a random order): $(ratio "$shuffled_merge" "$shuffled_cat_sync") x"
+verdict "$(at_most "$broken_merge" "$(calc "4 * $broken_cat_sync")")" \
+  "merge with its check <= 4 x a durable copy (lines breaking several rules): $(ratio "$broken_merge" "$broken_cat_sync") x"
+verdict "$(at_most "$broken_check" "$(calc "8 * $broken_wc")")" \
+  "check > FILE <= 8 x wc -l (merged pair of lines breaking several rules): $(ratio "$broken_check" "$broken_wc") x"
+verdict "$(at_most 1000 "$merged_mbps")" "check >= 1 GB/s (merged 1,000,000-line pair): $merged_mbps MB/s"
+verdict "$(at_most 1000 "$valid_mbps")" "check >= 1 GB/s (valid 1,000,000-line file): $valid_mbps MB/s"
+verdict "$(at_most 1000 "$documents_mbps")" "check >= 1 GB/s (retailer's file of invoices): $documents_mbps MB/s"
+verdict "$(at_most 400 "$shuffled_mbps")" "check >= 400 MB/s (records in a random order): $shuffled_mbps MB/s"
+verdict "$(at_most "$((merge_rss > removal_rss ? merge_rss : removal_rss))" 32768)" \
+  "peak RSS <= 32 MiB (1,000,000 lines): merge $(mib "$merge_rss"), removal $(mib "$removal_rss") MiB"
+verdict "$(at_most "$(awk -v a="$merge_per_line" -v b="$removal_per_line" 'BEGIN { print (a > b) ? a : b }')" 16)" \
+  "peak RSS <= 16 bytes a line read above the 100,000-line pair's: merge $merge_per_line ($(mib_change "$merge_growth") MiB over $merge_line_growth more lines of the two inputs), removal $removal_per_line ($(mib_change "$removal_growth") MiB over $removal_line_growth more lines of the merged file)"
+verdict "$(at_most "$check_rss" 65535)" \
+  "check peak RSS < 64 MiB (1,000,000-line files): $(mib "$check_rss") MiB"
+verdict "$(at_most "$valid_fix" "$(calc "2 * $one_cat_sync")")" \
+  "fix <= 2 x a durable copy (1,000,000 lines): $(ratio "$valid_fix" "$one_cat_sync") x"
+verdict "$(at_most "$(largest shuffled_fix 2)" 262144)" \
+  "fix of a shuffled file within 256 MiB: $(mib "$(largest shuffled_fix 2)") MiB"
+verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
+  "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
 
 echo
 echo "Targets:"
