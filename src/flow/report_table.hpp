@@ -32,6 +32,18 @@ constexpr std::string_view ReportColumnTitle(ReportColumn column) {
   return kReportColumnTitles[static_cast<std::size_t>(column)];
 }
 
+// The widest cell each column is made for, beside its title and the sort
+// mark; each toolkit measures it in its own font. "Mensagem" (empty here)
+// takes the rest of the width.
+inline constexpr std::array<std::string_view, kReportColumnCount>
+    kReportColumnSamples = {
+        "0000000",   "88SME", "Inscrição Estadual", "100-126",
+        "Gravidade", "",      "00000000000000",     "00000000000000"};
+
+constexpr std::string_view ReportColumnSample(ReportColumn column) {
+  return kReportColumnSamples[static_cast<std::size_t>(column)];
+}
+
 // The findings of a report as rows of text, in the order the user chose:
 // errors first by default, each severity in the order of the lines. A
 // column clicked once sorts by it, ascending; clicked again, descending.

@@ -133,12 +133,7 @@ void MergeInto(const MergeRequest& request, MergeOutcome& outcome) {
   // the files were opened could make them disagree with what was copied.
   origin.checkUnchanged();
   secondary.checkUnchanged();
-  progress.checkCancelled();
-  request.control.enter(RunStage::Syncing);
-  destination.sync();
-  // The last point at which a stop still leaves nothing behind.
-  progress.checkCancelled();
-  destination.commit();
+  destination.finish(request.control);
   progress.finish();
 }
 

@@ -98,12 +98,7 @@ void CopyWithout51(const std::filesystem::path& merged,
   written.totalsLines = totals->size();
   written.totalLines = writer.linesWritten();
   input.checkUnchanged();
-  progress.checkCancelled();
-  control.enter(RunStage::Syncing);
-  copy.sync();
-  // The last point at which a stop still leaves nothing behind.
-  progress.checkCancelled();
-  copy.commit();
+  copy.finish(control);
   progress.finish();
 }
 

@@ -147,4 +147,17 @@ void OutputFile::discard() noexcept {
   interruptCleanup_.reset();
 }
 
+void OutputFile::finish(const RunControl& control) {
+  const auto failIfStopped = [&] {
+    if (control.stopRequested()) {
+      Fail(FailureKind::Cancelled, role_, finalPath_);
+    }
+  };
+  failIfStopped();
+  control.enter(RunStage::Syncing);
+  sync();
+  failIfStopped();
+  commit();
+}
+
 }  // namespace calvetor

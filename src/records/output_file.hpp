@@ -7,6 +7,7 @@
 #include "records/failure.hpp"
 #include "records/interrupt_cleanup.hpp"
 #include "records/line_writer.hpp"
+#include "records/run_control.hpp"
 #include "records/native_file.hpp"
 
 namespace calvetor {
@@ -38,6 +39,11 @@ class OutputFile {
   void sync();
   // Syncs, unless done, and gives the file its name.
   void commit();
+  // How every run ends its output: a stop requested through `control`
+  // fails as Cancelled; the data is forced to disk, the run in its stage
+  // Syncing; a stop is looked for once more, the last point at which it
+  // still leaves nothing behind; then the file is named.
+  void finish(const RunControl& control);
 
   // The hidden name written under; empty while the file has no name.
   const std::filesystem::path& temporaryName() const { return tempName_; }

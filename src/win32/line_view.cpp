@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "flow/line_ruler.hpp"
 #include "records/wide_text.hpp"
 #include "win32/window_class.hpp"
 #include "win32/window_fonts.hpp"
@@ -12,8 +13,6 @@ namespace calvetor {
 namespace {
 
 constexpr const wchar_t* kLineViewClass = L"CalvetorLinhaDoRegistro";
-// The record's width: the ruler shows it even for a shorter line.
-constexpr int kRecordColumns = 126;
 
 // At 96 DPI, in pixels.
 constexpr int kMargin = 8;
@@ -79,8 +78,8 @@ void LineView::show(const LineDisplay& line) {
 }
 
 int LineView::columnCount() const {
-  return known_ ? std::max(kRecordColumns, static_cast<int>(cells_.size()))
-                : kRecordColumns;
+  return known_ ? LineRuler::columns(static_cast<int>(cells_.size()))
+                : LineRuler::kRecordColumns;
 }
 
 int LineView::lineTop() const {
@@ -267,12 +266,13 @@ void LineView::drawRuler(HDC dc, int left, int columns) const {
   const int tickRow = Scaled(kTickRow, dpi_);
   for (int column = 1; column <= columns; ++column) {
     const int middle = left + (column - 1) * cellWidth_ + cellWidth_ / 2;
-    const int length = column % 10 == 0  ? tickRow
-                       : column % 5 == 0 ? tickRow * 2 / 3
-                                         : tickRow / 3;
+    const LineRuler::Tick tick = LineRuler::tickAt(column);
+    const int length = tick == LineRuler::Tick::Tenth   ? tickRow
+                       : tick == LineRuler::Tick::Fifth ? tickRow * 2 / 3
+                                                        : tickRow / 3;
     MoveToEx(dc, middle, bottom - length, nullptr);
     LineTo(dc, middle, bottom);
-    if (column % 10 != 0 && column != 1) continue;
+    if (!LineRuler::numbered(column)) continue;
     // The number stands centred over its column's tick.
     const std::wstring number = std::to_wstring(column);
     SIZE size{};

@@ -11,10 +11,11 @@ namespace calvetor {
 
 namespace {
 
-// At 96 DPI, in pixels; "Mensagem" (0 here) takes the rest of the width.
-constexpr std::array<int, kReportColumnCount> kColumnWidths = {
-    56, 48, 170, 64, 76, 0, 130, 130};
+// At 96 DPI, in pixels: the narrowest "Mensagem", and the room of a
+// cell's margins and of a title's sort mark.
 constexpr int kNarrowestMessage = 220;
+constexpr int kCellPadding = 16;
+constexpr int kSortMarkRoom = 24;
 
 }  // namespace
 
@@ -62,17 +63,26 @@ void ReportList::select(std::size_t row) {
 }
 
 void ReportList::fitColumns(int width, UINT dpi) {
+  // Each column as wide as its sample or its title, in the list's font.
+  std::array<int, kReportColumnCount> widths{};
   int fixed = 0;
-  for (const int columnWidth : kColumnWidths) fixed += Scaled(columnWidth, dpi);
-  const int message =
+  for (std::size_t column = 0; column < kReportColumnCount; ++column) {
+    const auto which = static_cast<ReportColumn>(column);
+    if (which == ReportColumn::Message) continue;
+    const std::wstring sample = Widen(ReportColumnSample(which));
+    const std::wstring title = Widen(ReportColumnTitle(which));
+    widths[column] = std::max(ListView_GetStringWidth(list_, sample.c_str()) +
+                                  Scaled(kCellPadding, dpi),
+                              ListView_GetStringWidth(list_, title.c_str()) +
+                                  Scaled(kSortMarkRoom, dpi));
+    fixed += widths[column];
+  }
+  widths[static_cast<std::size_t>(ReportColumn::Message)] =
       std::max(Scaled(kNarrowestMessage, dpi),
                width - fixed - GetSystemMetricsForDpi(SM_CXVSCROLL, dpi) -
                    Scaled(6, dpi));
   for (std::size_t column = 0; column < kReportColumnCount; ++column) {
-    const int columnWidth = kColumnWidths[column] == 0
-                                ? message
-                                : Scaled(kColumnWidths[column], dpi);
-    ListView_SetColumnWidth(list_, static_cast<int>(column), columnWidth);
+    ListView_SetColumnWidth(list_, static_cast<int>(column), widths[column]);
   }
 }
 

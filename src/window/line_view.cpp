@@ -4,17 +4,15 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "flow/line_ruler.hpp"
+
 namespace calvetor {
 
 namespace {
 
-// Every record line has this many columns; a longer one is drawn whole.
-constexpr int kRecordColumns = 126;
 constexpr int kMargin = 8;
 constexpr int kTickRowHeight = 8;
 
-// Ten columns at a time on a faint band, so that a column can be counted
-// from the nearest number.
 const QColor kBandShade(0, 0, 0, 12);
 const QColor kFieldEdge(196, 120, 0);
 
@@ -49,8 +47,8 @@ void LineView::showLine(const LineDisplay& line) {
 }
 
 int LineView::columns() const {
-  return known_ ? std::max(kRecordColumns, static_cast<int>(cells_.size()))
-                : kRecordColumns;
+  return known_ ? LineRuler::columns(static_cast<int>(cells_.size()))
+                : LineRuler::kRecordColumns;
 }
 
 int LineView::columnLeft(int column) const {
@@ -68,8 +66,10 @@ QSize LineView::sizeHint() const {
 
 void LineView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  for (int column = 11; column <= columns(); column += 20) {
-    painter.fillRect(QRect(columnLeft(column), kMargin, 10 * columnWidth_,
+  for (int column = 1; column <= columns(); ++column) {
+    if (!LineRuler::bandStartsAt(column)) continue;
+    painter.fillRect(QRect(columnLeft(column), kMargin,
+                           LineRuler::kBandColumns * columnWidth_,
                            rulerHeight_ + lineHeight_),
                      kBandShade);
   }
@@ -92,11 +92,12 @@ void LineView::paintRuler(QPainter& painter) const {
   const int tickBottom = kMargin + rulerHeight_ - 1;
   for (int column = 1; column <= columns(); ++column) {
     const int centre = columnLeft(column) + columnWidth_ / 2;
-    const int length = column % 10 == 0  ? kTickRowHeight - 1
-                       : column % 5 == 0 ? kTickRowHeight / 2 + 1
-                                         : 2;
+    const LineRuler::Tick tick = LineRuler::tickAt(column);
+    const int length = tick == LineRuler::Tick::Tenth   ? kTickRowHeight - 1
+                       : tick == LineRuler::Tick::Fifth ? kTickRowHeight / 2 + 1
+                                                        : 2;
     painter.drawLine(centre, tickBottom - length + 1, centre, tickBottom);
-    if (column % 10 != 0 && column != 1) continue;
+    if (!LineRuler::numbered(column)) continue;
     // The number stands centred over its column's tick.
     const QRect label(centre - 2 * columnWidth_, kMargin, 4 * columnWidth_,
                       rulerHeight_ - kTickRowHeight);

@@ -24,22 +24,6 @@ QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// What a column holds at its widest, commonly; Mensagem takes the room
-// the others leave.
-struct ColumnSample {
-  ReportColumn column;
-  const char* widest;
-};
-constexpr ColumnSample kColumnSamples[] = {
-    {ReportColumn::Line, "0000000"},
-    {ReportColumn::Type, "88SME"},
-    {ReportColumn::Field, "Inscrição Estadual"},
-    {ReportColumn::Columns, "100-126"},
-    {ReportColumn::Severity, "Gravidade"},
-    {ReportColumn::Found, "00000000000000"},
-    {ReportColumn::Expected, "00000000000000"},
-};
-
 }  // namespace
 
 ReportWindow::ReportWindow(QWidget* owner, MessageSink& messages,
@@ -143,14 +127,14 @@ void ReportWindow::sizeColumns() {
   // Room for the cell's margins, and beside a title for the sort mark.
   const int padding = 2 * cells.horizontalAdvance(QLatin1Char('0'));
   const int markRoom = 3 * titles.horizontalAdvance(QLatin1Char('0'));
-  for (const ColumnSample& sample : kColumnSamples) {
-    const int section = static_cast<int>(sample.column);
+  for (std::size_t section = 0; section < kReportColumnCount; ++section) {
+    const auto column = static_cast<ReportColumn>(section);
+    if (column == ReportColumn::Message) continue;
     const int title =
-        titles.horizontalAdvance(Text(ReportColumnTitle(sample.column))) +
-        markRoom;
+        titles.horizontalAdvance(Text(ReportColumnTitle(column))) + markRoom;
     const int cell =
-        cells.horizontalAdvance(QString::fromUtf8(sample.widest)) + padding;
-    header->resizeSection(section, std::max(title, cell));
+        cells.horizontalAdvance(Text(ReportColumnSample(column))) + padding;
+    header->resizeSection(static_cast<int>(section), std::max(title, cell));
   }
   header->setSectionResizeMode(static_cast<int>(ReportColumn::Message),
                                QHeaderView::Stretch);
