@@ -44,17 +44,13 @@ bool LineBatch::grew(std::size_t size) {
   const char* const text = text_.get();
   const char* const end = text + size_;
   for (;;) {
-    const char* found = FindLineBreak(text + cut_, end);
-    if (found == end) break;
-    const auto at = static_cast<std::size_t>(found - text);
-    std::size_t next = at + 1;
-    if (*found == '\r') {
-      if (next == size_) break;  // the next byte tells CR LF from a lone CR
-      if (text[next] == '\n') ++next;
-    }
-    if (!addLine(cut_, at, next - at == 2 ? LineBreak::CrLf : LineBreak::Other))
+    const LineBreakFound found = FindBreak(text + cut_, end);
+    if (found.length == 0) break;
+    const auto at = static_cast<std::size_t>(found.at - text);
+    if (!addLine(cut_, at,
+                 found.length == 2 ? LineBreak::CrLf : LineBreak::Other))
       return false;
-    cut_ = next;
+    cut_ = at + found.length;
   }
   const std::string_view open = openBytes();
   const std::size_t openLine = open.size() - (open.ends_with('\r') ? 1 : 0);

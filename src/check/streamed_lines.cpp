@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "records/line_break_search.hpp"
 #include "records/line_reader.hpp"
 
 namespace calvetor::check {
@@ -29,26 +30,17 @@ bool StreamedLines::feed(std::string_view block) {
   const std::size_t size = block.size();
   while (start < size) {
     const char* first = data + start;
-    const auto* lf =
-        static_cast<const char*>(std::memchr(first, '\n', size - start));
-    const char* limit = lf != nullptr ? lf : data + size;
-    const auto* cr = static_cast<const char*>(
-        std::memchr(first, '\r', static_cast<std::size_t>(limit - first)));
-    if (cr == nullptr && lf == nullptr) break;
-    const char* end = cr != nullptr ? cr : lf;
-    const std::string_view line(first, static_cast<std::size_t>(end - first));
-    if (cr == nullptr) {
-      emit(line, LineBreak::Other);
-      start = static_cast<std::size_t>(lf - data) + 1;
-    } else if (cr + 1 == data + size) {
+    const LineBreakFound found = FindBreak(first, data + size);
+    const std::string_view line(first,
+                                static_cast<std::size_t>(found.at - first));
+    if (found.undecided) {
       partial_.append(line);
       pendingCr_ = true;
       return partial_.size() <= kMaxLineLength;
-    } else {
-      const bool crLf = cr[1] == '\n';
-      emit(line, crLf ? LineBreak::CrLf : LineBreak::Other);
-      start = static_cast<std::size_t>(cr - data) + (crLf ? 2 : 1);
     }
+    if (found.length == 0) break;
+    emit(line, found.length == 2 ? LineBreak::CrLf : LineBreak::Other);
+    start = static_cast<std::size_t>(found.at - data) + found.length;
   }
   if (start < size) partial_.append(data + start, size - start);
   return partial_.size() <= kMaxLineLength;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -35,6 +37,24 @@ inline const char* FindLineBreak(const char* first, const char* last) {
     if (*first == '\r' || *first == '\n') return first;
   }
   return last;
+}
+
+// What ends a line: CR LF, a lone CR or a lone LF. The first break in
+// [first, last): where it starts and its length in bytes, 0 when there is
+// none; a CR that is the last byte is `undecided`, since the byte after it
+// tells CR LF from a lone CR. Every reader of lines splits them so.
+struct LineBreakFound {
+  const char* at;
+  std::size_t length;
+  bool undecided;
+};
+
+inline LineBreakFound FindBreak(const char* first, const char* last) {
+  const char* found = FindLineBreak(first, last);
+  if (found == last) return {last, 0, false};
+  if (*found == '\n') return {found, 1, false};
+  if (found + 1 == last) return {found, 0, true};
+  return {found, found[1] == '\n' ? std::size_t{2} : std::size_t{1}, false};
 }
 
 }  // namespace calvetor

@@ -118,27 +118,19 @@ bool LineReader::next(std::string_view& line) {
   for (;;) {
     const char* first = buffer_.get() + begin_;
     const char* last = buffer_.get() + end_;
-    const char* found = FindLineBreak(first, last);
-    const char* cr = found != last && *found == '\r' ? found : nullptr;
-    const char* lf = found != last && *found == '\n' ? found : nullptr;
+    const LineBreakFound found = FindBreak(first, last);
 
     const char* stop = nullptr;
     std::size_t breakLength = 0;
-    if (cr != nullptr) {
-      if (cr + 1 < last) {
-        stop = cr;
-        breakLength = cr[1] == '\n' ? 2 : 1;
-      } else if (!refill()) {
-        // A CR that ends the file; the refill may have moved the bytes.
-        breakLength = 1;
-        first = buffer_.get() + begin_;
-        stop = buffer_.get() + (end_ - 1);
-      } else {
-        continue;
-      }
-    } else if (lf != nullptr) {
-      stop = lf;
+    if (found.undecided) {
+      if (refill()) continue;
+      // A CR that ends the file; the refill may have moved the bytes.
       breakLength = 1;
+      first = buffer_.get() + begin_;
+      stop = buffer_.get() + (end_ - 1);
+    } else if (found.length > 0) {
+      stop = found.at;
+      breakLength = found.length;
     } else {
       if (static_cast<std::size_t>(last - first) > kMaxLineLength) {
         fail(FailureKind::LineTooLong);
