@@ -33,7 +33,8 @@ std::string_view RegistrationFault(RegistrationVerdict verdict) {
   }
 }
 
-std::string CodeList(std::string_view codes) {
+// The codes of a field, '|' between them, as a sentence lists them.
+std::string Listed(std::string_view codes) {
   std::string list;
   for (const char c : codes) {
     if (c == '|') {
@@ -42,7 +43,7 @@ std::string CodeList(std::string_view codes) {
       list += c;
     }
   }
-  return "um de: " + list;
+  return list;
 }
 
 Verdict Broken(Rule rule, std::string expected, std::string message = {}) {
@@ -181,7 +182,14 @@ Verdict Judge(const Field& field, std::string_view value,
       return {};
     case FieldKind::Codes:
       if (!IsOneOf(value, field.codes))
-        return Broken(Rule::BadCode, CodeList(field.codes));
+        return Broken(Rule::BadCode, "um de: " + Listed(field.codes));
+      return {};
+    case FieldKind::RateOrSituation:
+      if (!IsRateOrSituation(value, field.codes)) {
+        return Broken(Rule::BadCode,
+                      "alíquota com quatro dígitos, 17% = 1700, ou " +
+                          Listed(field.codes));
+      }
       return {};
   }
   return {};

@@ -24,6 +24,27 @@ INSTANTIATE_TEST_SUITE_P(
         DefectCase{"31 September", Changed("55", 83, "20240931"), {"C02"}},
         DefectCase{"month 13", Changed("60R", 4, "132024"), {"C02"}},
         DefectCase{"freight mode 5", Changed("70", 125, "5"), {"C03"}},
+        DefectCase{"rate of 60A without its decimals",
+                   Changed("60A", 32, "17  "),
+                   {"C03"}},
+        DefectCase{
+            "rate of 60D of one digit", Changed("60D", 91, "5   "), {"C03"}},
+        DefectCase{"rate of 60I without its decimals",
+                   Changed("60I", 95, "12  "),
+                   {"C03"}},
+        DefectCase{
+            "rate of 60R of three digits", Changed("60R", 69, "545 "), {"C03"}},
+        DefectCase{
+            "rate of 60A of three zeros", Changed("60A", 32, "000 "), {"C03"}},
+        DefectCase{
+            "blank tax situation of 60D", Changed("60D", 91, "    "), {"C03"}},
+        DefectCase{"tax situation in small letters",
+                   Changed("60I", 95, "f   "),
+                   {"C03"}},
+        DefectCase{
+            "tax situation right-aligned", Changed("60R", 69, " ISS"), {"C03"}},
+        DefectCase{
+            "tax situation of no list", Changed("60A", 32, "ST  "), {"C03"}},
         DefectCase{"purpose 4", Changed("10", 126, "4"), {"C03"}},
         DefectCase{"blank company name",
                    Changed("10", 31, std::string(35, ' ')),
@@ -101,7 +122,34 @@ INSTANTIATE_TEST_SUITE_P(
             "IE of RJ in a line of RJ",
             Changed("71", 52, "RJ" + std::string(kPartnerCnpj) + "78045302"),
             {}},
-        DefectCase{"leap day", Changed("55", 83, "20240229"), {}}),
+        DefectCase{"leap day", Changed("55", 83, "20240229"), {}},
+        DefectCase{
+            "60A under tax substitution", Changed("60A", 32, "F   "), {}},
+        DefectCase{"60A exempt", Changed("60A", 32, "I   "), {}},
+        DefectCase{"60A not levied", Changed("60A", 32, "N   "), {}},
+        DefectCase{"60A cancellations", Changed("60A", 32, "CANC"), {}},
+        DefectCase{"60A discounts", Changed("60A", 32, "DESC"), {}},
+        DefectCase{"60D service tax", Changed("60D", 91, "ISS "), {}},
+        DefectCase{"60I rate of 7%", Changed("60I", 95, "0700"), {}},
+        DefectCase{"60R rate of 25%", Changed("60R", 69, "2500"), {}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+constexpr const char* kRateExpected =
+    "alíquota com quatro dígitos, 17% = 1700, ou F, I, N, CANC, DESC, ISS";
+
+class FieldWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(FieldWords, SayWhatIsExpected) { ExpectWords(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FieldWords,
+    ::testing::Values(WordsCase{"rate of 60A without its decimals",
+                                Changed("60A", 32, "17  "), "C03", "60A",
+                                kRateExpected, "código fora da lista do campo"},
+                      WordsCase{"blank tax situation of 60R",
+                                Changed("60R", 69, "    "), "C03", "60R",
+                                kRateExpected,
+                                "código fora da lista do campo"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
