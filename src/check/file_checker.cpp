@@ -116,7 +116,7 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
   if (line.number == 1 && line.type() == "10") {
     companyKey = CaptureCompanyKey(line.text);
     companyBytes = CaptureCompanyKey(bytes);
-    period.checkHeader(line, reporter);
+    period.checkHeader(line);
   }
   const layout::RecordLayout* record = nullptr;
   std::string_view orderWords;
@@ -161,6 +161,7 @@ void FileChecker::Rules::finish() {
   }
   if (unreadable) return;
   format.finish(reporter);
+  period.finish(reporter);
   structure.finish(lines, totals.sawTotals(), reporter);
   totals.finish(companyKey, companyBytes, reporter);
   references.finish(reporter);

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
             "period from day 2", Changed("10", 108, "20240302"), {"D01"}},
         DefectCase{"period to day 30", Changed("10", 116, "20240330"), {"D01"}},
         DefectCase{
+            "period of two months", Changed("10", 116, "20240430"), {"D01"}},
+        DefectCase{
             "payment after the period", Changed("55", 31, "20240401"), {"D02"}},
         DefectCase{
             "61 before the period", Changed("61", 31, "20240229"), {"D02"}}),
@@ -134,8 +136,29 @@ INSTANTIATE_TEST_SUITE_P(
         DefectCase{"60R rate of 25%", Changed("60R", 69, "2500"), {}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// The valid body with record 10's period from `start` to `end` and, when
+// given, the 55 paid on `paid`: its other documents are of March 2024.
+std::vector<std::string> WithPeriod(std::string_view start,
+                                    std::string_view end,
+                                    std::string_view paid = {}) {
+  std::vector<std::string> body = ValidBody();
+  body[0] = With(With(body[0], 108, start), 116, end);
+  if (!paid.empty()) {
+    std::string& gnre = body[IndexOf(body, "55")];
+    gnre = With(gnre, 31, paid);
+  }
+  return body;
+}
+
 constexpr const char* kRateExpected =
     "alíquota com quatro dígitos, 17% = 1700, ou F, I, N, CANC, DESC, ISS";
+constexpr const char* kWholeMonth = "do dia 1 ao último dia do mês";
+constexpr const char* kMarch =
+    "do dia 1 ao último dia do mês: 20240301 a 20240331, o mês dos documentos";
+constexpr const char* kLateStart =
+    "o período deve começar no primeiro dia do mês";
+constexpr const char* kEarlyEnd =
+    "o período deve terminar no último dia do mesmo mês";
 
 class FieldWords : public ::testing::TestWithParam<WordsCase> {};
 
@@ -143,13 +166,29 @@ TEST_P(FieldWords, SayWhatIsExpected) { ExpectWords(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FieldWords,
-    ::testing::Values(WordsCase{"rate of 60A without its decimals",
-                                Changed("60A", 32, "17  "), "C03", "60A",
-                                kRateExpected, "código fora da lista do campo"},
-                      WordsCase{"blank tax situation of 60R",
-                                Changed("60R", 69, "    "), "C03", "60R",
-                                kRateExpected,
-                                "código fora da lista do campo"}),
+    ::testing::Values(
+        WordsCase{"rate of 60A without its decimals",
+                  Changed("60A", 32, "17  "), "C03", "60A", kRateExpected,
+                  "código fora da lista do campo"},
+        WordsCase{"blank tax situation of 60R", Changed("60R", 69, "    "),
+                  "C03", "60R", kRateExpected, "código fora da lista do campo"},
+        WordsCase{"period from day 2, documents of March",
+                  FileBytes(WithTotals(WithPeriod("20240302", "20240331"))),
+                  "D01", "10", kMarch, kLateStart},
+        WordsCase{"period to day 30, documents of March",
+                  FileBytes(WithTotals(WithPeriod("20240301", "20240330"))),
+                  "D01", "10", kMarch, kEarlyEnd},
+        WordsCase{"period of another year, documents of March",
+                  FileBytes(WithTotals(WithPeriod("20140101", "20140130"))),
+                  "D01", "10", kMarch, kEarlyEnd},
+        WordsCase{"period of two months, documents of two months",
+                  FileBytes(WithTotals(WithPeriod("20240301", "20240430",
+                                                  "20240402"))),
+                  "D01", "10", kWholeMonth, kEarlyEnd},
+        WordsCase{"period from day 2, no documents",
+                  FileBytes(WithTotals({WithPeriod("20240302", "20240331")[0],
+                                        ValidBody()[1]})),
+                  "D01", "10", kWholeMonth, kLateStart}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
