@@ -69,9 +69,13 @@ Verdict DocumentNumber(std::string_view value, bool zerosAllowed,
     if (IsAlphanumericCnpj(value)) return AlphanumericCnpj(value);
     return Broken(Rule::NotDigits, kDigitsOnly);
   }
+  // Zeros stand for a foreign party or one without a CPF; they hold no
+  // check digits to be wrong.
   if (AllZeros(value)) {
     if (zerosAllowed) return {};
-    return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante");
+    return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante",
+                  "CNPJ zerado: zeros só onde o leiaute admite parte "
+                  "estrangeira ou sem CPF, nunca no informante");
   }
   if (!valid(value))
     return Broken(Rule::BadCnpjCpf, "dígitos verificadores válidos");

@@ -188,7 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
         WordsCase{"period from day 2, no documents",
                   FileBytes(WithTotals({WithPeriod("20240302", "20240331")[0],
                                         ValidBody()[1]})),
-                  "D01", "10", kWholeMonth, kLateStart}),
+                  "D01", "10", kWholeMonth, kLateStart},
+        WordsCase{"company CNPJ zeros", Changed("10", 3, std::string(14, '0')),
+                  "N01", "10", "CNPJ ou CPF do informante",
+                  "CNPJ zerado: zeros só onde o leiaute admite parte "
+                  "estrangeira ou sem CPF, nunca no informante"},
+        WordsCase{"CNPJ check digit", Changed("55", 3, "11222333000182"), "N01",
+                  "55", "dígitos verificadores válidos",
+                  "CNPJ ou CPF com dígitos verificadores inválidos"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace
