@@ -48,6 +48,8 @@ bool Passes(const Field& field, std::string_view value) {
       return AllDigits(value) && IsCfopGroup(value[0]);
     case FieldKind::Codes:
       return IsOneOf(value, field.codes);
+    case FieldKind::RateOrSituation:
+      return IsRateOrSituation(value, field.codes);
     default:
       return false;
   }

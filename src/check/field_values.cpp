@@ -226,4 +226,12 @@ bool IsOneOf(std::string_view value, std::string_view codes) {
   return false;
 }
 
+bool IsRateOrSituation(std::string_view value, std::string_view codes) {
+  if (value.size() != 4) return false;
+  if (AllDigits(value)) return true;
+  const std::size_t end = value.find(' ');
+  return end != 0 && AllBlank(value.substr(std::min(end, value.size()))) &&
+         IsOneOf(value.substr(0, end), codes);
+}
+
 }  // namespace calvetor::check

@@ -73,4 +73,8 @@ bool IsStateCode(std::string_view text);
 // Whether `value` is one of `codes`, a list separated by '|'.
 bool IsOneOf(std::string_view value, std::string_view codes);
 
+// Four digits, a rate with two decimals (17% = 1700), or one of `codes`
+// written from the left with blanks after it (`F   `, `ISS `).
+bool IsRateOrSituation(std::string_view value, std::string_view codes);
+
 }  // namespace calvetor::check

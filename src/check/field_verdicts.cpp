@@ -33,7 +33,8 @@ std::string_view RegistrationFault(RegistrationVerdict verdict) {
   }
 }
 
-std::string CodeList(std::string_view codes) {
+// The codes of a field, '|' between them, as a sentence lists them.
+std::string Listed(std::string_view codes) {
   std::string list;
   for (const char c : codes) {
     if (c == '|') {
@@ -42,7 +43,7 @@ std::string CodeList(std::string_view codes) {
       list += c;
     }
   }
-  return "um de: " + list;
+  return list;
 }
 
 Verdict Broken(Rule rule, std::string expected, std::string message = {}) {
@@ -68,9 +69,13 @@ Verdict DocumentNumber(std::string_view value, bool zerosAllowed,
     if (IsAlphanumericCnpj(value)) return AlphanumericCnpj(value);
     return Broken(Rule::NotDigits, kDigitsOnly);
   }
+  // Zeros stand for a foreign party or one without a CPF; they hold no
+  // check digits to be wrong.
   if (AllZeros(value)) {
     if (zerosAllowed) return {};
-    return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante");
+    return Broken(Rule::BadCnpjCpf, "CNPJ ou CPF do informante",
+                  "CNPJ zerado: zeros só onde o leiaute admite parte "
+                  "estrangeira ou sem CPF, nunca no informante");
   }
   if (!valid(value))
     return Broken(Rule::BadCnpjCpf, "dígitos verificadores válidos");
@@ -181,7 +186,14 @@ Verdict Judge(const Field& field, std::string_view value,
       return {};
     case FieldKind::Codes:
       if (!IsOneOf(value, field.codes))
-        return Broken(Rule::BadCode, CodeList(field.codes));
+        return Broken(Rule::BadCode, "um de: " + Listed(field.codes));
+      return {};
+    case FieldKind::RateOrSituation:
+      if (!IsRateOrSituation(value, field.codes)) {
+        return Broken(Rule::BadCode,
+                      "alíquota com quatro dígitos, 17% = 1700, ou " +
+                          Listed(field.codes));
+      }
       return {};
   }
   return {};

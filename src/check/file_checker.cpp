@@ -94,15 +94,17 @@ void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
 }
 
 // A fiscal printer's program signs the file it writes with a line
-// beginning "EAD" after the last 90; the validator takes it for a record.
+// beginning "EAD" after the last 90. It is no record: its first columns
+// name no type.
 void FileChecker::Rules::reportAfterTotals(const CheckedLine& line) {
   constexpr std::string_view kExpected =
       "fim do arquivo logo após o CR LF da última linha 90";
   if (IsSignatureLine(line.text)) {
-    reporter.line(line, Rule::AfterTotals,
-                  "assinatura digital EAD do programa do ECF", Text(kExpected),
-                  "linha de assinatura digital (EAD) do PAF-ECF depois do "
-                  "último registro 90: o validador do SINTEGRA não a aceita");
+    reporter.earlier(line.number, {}, Rule::AfterTotals, {},
+                     "assinatura digital EAD do programa do ECF",
+                     Text(kExpected),
+                     "linha de assinatura EAD após o último registro 90: nada "
+                     "pode seguir o último registro 90");
     return;
   }
   reporter.line(line, Rule::AfterTotals, "linha depois do registro 90",
@@ -114,7 +116,7 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
   if (line.number == 1 && line.type() == "10") {
     companyKey = CaptureCompanyKey(line.text);
     companyBytes = CaptureCompanyKey(bytes);
-    period.checkHeader(line, reporter);
+    period.checkHeader(line);
   }
   const layout::RecordLayout* record = nullptr;
   std::string_view orderWords;
@@ -159,6 +161,7 @@ void FileChecker::Rules::finish() {
   }
   if (unreadable) return;
   format.finish(reporter);
+  period.finish(reporter);
   structure.finish(lines, totals.sawTotals(), reporter);
   totals.finish(companyKey, companyBytes, reporter);
   references.finish(reporter);

@@ -61,7 +61,7 @@ const Field* DocumentDateOf(const layout::RecordLayout* record) {
 
 }  // namespace
 
-void PeriodRules::checkHeader(const CheckedLine& line, Reporter& reporter) {
+void PeriodRules::checkHeader(const CheckedLine& line) {
   if (!kEnd.isWhollyIn(line.text)) return;
   const std::string_view start = kStart.of(line.text);
   const std::string_view end = kEnd.of(line.text);
@@ -69,12 +69,25 @@ void PeriodRules::checkHeader(const CheckedLine& line, Reporter& reporter) {
   start_ = start;
   end_ = end;
   if (start.substr(6) != "01") {
-    reporter.field(line, Rule::PeriodNotMonth, kStart,
-                   std::string(start.substr(0, 6)) + "01",
-                   "o período deve começar no primeiro dia do mês");
+    faulty_ = &kStart;
+    fault_ = "o período deve começar no primeiro dia do mês";
   } else if (end != LastDayOf(start)) {
-    reporter.field(line, Rule::PeriodNotMonth, kEnd, LastDayOf(start),
-                   "o período deve terminar no último dia do mesmo mês");
+    faulty_ = &kEnd;
+    fault_ = "o período deve terminar no último dia do mesmo mês";
+  } else {
+    return;
+  }
+  header_ = line.text;
+  headerNumber_ = line.number;
+}
+
+void PeriodRules::noteMonth(std::string_view date) {
+  if (monthsDiffer_ || !IsCalendarDate(date)) return;
+  const std::string_view month = date.substr(0, 6);
+  if (documentsMonth_.empty()) {
+    documentsMonth_ = month;
+  } else if (documentsMonth_ != month) {
+    monthsDiffer_ = true;
   }
 }
 
@@ -89,6 +102,7 @@ void PeriodRules::checkLine(const CheckedLine& line,
   const Field* field = lastDate_;
   if (field == nullptr || !field->isWhollyIn(line.text)) return;
   const std::string_view date = field->of(line.text);
+  if (faulty_ != nullptr) noteMonth(date);
   // A date inside the period, a day of the calendar or not, is not this
   // rule's: its field's check speaks of one that is not a day.
   if (CompareKeys(date, start_) >= 0 && CompareKeys(date, end_) <= 0) return;
@@ -97,6 +111,17 @@ void PeriodRules::checkLine(const CheckedLine& line,
                    "de " + start_ + " a " + end_,
                    "data fora do período informado no registro 10");
   }
+}
+
+void PeriodRules::finish(Reporter& reporter) {
+  if (faulty_ == nullptr) return;
+  std::string expected = "do dia 1 ao último dia do mês";
+  if (!documentsMonth_.empty() && !monthsDiffer_) {
+    expected += ": " + documentsMonth_ + "01 a " + LastDayOf(documentsMonth_) +
+                ", o mês dos documentos";
+  }
+  reporter.field({header_, headerNumber_}, Rule::PeriodNotMonth, *faulty_,
+                 std::move(expected), std::string(fault_));
 }
 
 }  // namespace calvetor::check

@@ -20,6 +20,13 @@ std::uint64_t CountOf(std::string_view digits) {
   return value;
 }
 
+// What the grand total counts, after `lead`, with the count.
+std::string GrandTotalCounts(std::string_view lead, std::uint64_t lines) {
+  return std::string(lead) +
+         " todas as linhas do arquivo, as linhas 90 incluídas: " +
+         std::to_string(lines);
+}
+
 }  // namespace
 
 void TotalsRules::countLine(std::string_view line) {
@@ -55,7 +62,7 @@ void TotalsRules::checkPair(const CheckedLine& line, const layout::Field& total,
       say(Rule::TotalsGrandTotal, "total 99 só na última linha 90");
     } else if (CountOf(count) != lastTotalsLine_) {
       say(Rule::TotalsGrandTotal, "99" + CountText(lastTotalsLine_),
-          "o total 99 deve ser o número de linhas do arquivo");
+          GrandTotalCounts("o total 99 conta", lastTotalsLine_));
     }
     grandTotalSeen_ = true;
     return;
@@ -141,9 +148,10 @@ void TotalsRules::finish(std::string_view companyKey,
                          std::to_string(counts_[section]) + " linha(s)");
   }
   if (!grandTotalSeen_) {
-    reporter.earlier(lastTotalsLine_, "90", Rule::TotalsGrandTotal,
-                     "Total do tipo", "nenhum total 99",
-                     "99" + CountText(lastTotalsLine_));
+    reporter.earlier(
+        lastTotalsLine_, "90", Rule::TotalsGrandTotal, "Total do tipo",
+        "nenhum total 99", "99" + CountText(lastTotalsLine_),
+        GrandTotalCounts("falta o total 99, que conta", lastTotalsLine_));
   }
 }
 

@@ -180,6 +180,27 @@ TEST(FileFormatWords, NameWhatTheFileIs) {
   }
 }
 
+constexpr const char* kEndAfterTotals =
+    "fim do arquivo logo após o CR LF da última linha 90";
+
+class AfterTotalsWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(AfterTotalsWords, NameTheLineForWhatItIs) { ExpectWords(GetParam()); }
+
+// A signature names no record type, not even by its first two letters.
+INSTANTIATE_TEST_SUITE_P(
+    Table, AfterTotalsWords,
+    ::testing::Values(
+        WordsCase{"signature line after the 90s",
+                  ValidBytes() + kSignatureLine + "\r\n", "L05", "",
+                  kEndAfterTotals,
+                  "linha de assinatura EAD após o último registro 90: nada "
+                  "pode seguir o último registro 90"},
+        WordsCase{"record after the 90s",
+                  ValidBytes() + ValidBody()[2] + "\r\n", "L05", "50",
+                  kEndAfterTotals, "conteúdo depois do último registro 90"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace calvetor
 

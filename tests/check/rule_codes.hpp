@@ -63,4 +63,36 @@ inline void ExpectCodes(const DefectCase& row) {
       << row.name << Described(row.bytes);
 }
 
+// One row of a table of words: a file, valid but for one defect, and what
+// the one finding of `code` it gives says.
+struct WordsCase {
+  std::string name;
+  std::string bytes;
+  std::string code;
+  std::string recordType;
+  std::string expected;
+  std::string text;  // the finding's message, or its rule's title
+};
+
+inline std::ostream& operator<<(std::ostream& out, const WordsCase& row) {
+  return out << row.name;
+}
+
+// Runs one row: the file gives one finding of the row's code, and that
+// finding says what the row says.
+inline void ExpectWords(const WordsCase& row) {
+  CollectedFindings sink;
+  check::CheckBytes(row.bytes, sink);
+  std::vector<const check::Finding*> found;
+  for (const check::Finding& finding : sink.findings) {
+    if (check::RuleInfo(finding.rule).code == row.code) {
+      found.push_back(&finding);
+    }
+  }
+  ASSERT_EQ(found.size(), 1u) << row.name << Described(row.bytes);
+  EXPECT_EQ(found[0]->recordType, row.recordType) << row.name;
+  EXPECT_EQ(found[0]->expected, row.expected) << row.name;
+  EXPECT_EQ(found[0]->text(), row.text) << row.name;
+}
+
 }  // namespace calvetor::testing

@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         DefectCase{"99 wrong",
                    WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000007")}),
                    {"T04"}},
+        DefectCase{"no 99", WithTotalsLines(SmallBody(), {kTypes}), {"T04"}},
         DefectCase{
             "count with a letter",
             WithTotalsLines(SmallBody(),
@@ -141,6 +142,31 @@ INSTANTIATE_TEST_SUITE_P(
             "column 126 wrong",
             WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000008")}, '2'),
             {"T06"}}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+class GrandTotalWords : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(GrandTotalWords, SayWhichLinesItCounts) { ExpectWords(GetParam()); }
+
+// Seven lines before the 90s and one 90 line: eight in all.
+INSTANTIATE_TEST_SUITE_P(
+    Table, GrandTotalWords,
+    ::testing::Values(
+        WordsCase{"99 counting the lines before the 90s",
+                  WithTotalsLines(SmallBody(), {Plus(kTypes, "9900000007")}),
+                  "T04", "90", "9900000008",
+                  "o total 99 conta todas as linhas do arquivo, as linhas 90 "
+                  "incluídas: 8"},
+        WordsCase{"no 99", WithTotalsLines(SmallBody(), {kTypes}), "T04", "90",
+                  "9900000008",
+                  "falta o total 99, que conta todas as linhas do arquivo, as "
+                  "linhas 90 incluídas: 8"},
+        WordsCase{"99 of two 90 lines on the first",
+                  WithTotalsLines(SmallBody(), {Plus({kTypes[0]}, "9900000009"),
+                                                {kTypes[1], kTypes[2],
+                                                 kTypes[3], kTypes[4]}}),
+                  "T04", "90", "total 99 só na última linha 90",
+                  "total geral 99 ausente, errado ou fora da última linha 90"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // The guide's example: 200 documents of type 50 with two items each, 405

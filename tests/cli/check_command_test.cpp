@@ -72,6 +72,24 @@ TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
           "verificadores válidos\"}\n]\n");
 }
 
+// A fiscal printer's signature after the 90s is no record: JSON gives it
+// no type.
+TEST_F(CheckCommand, JsonGivesTheSignatureLineNoType) {
+  const std::filesystem::path signed_ = dir / "assinado.txt";
+  WriteBytes(signed_, FileBytes(WithTotals(ValidBody())) + "EAD" +
+                          std::string(256, 'A') + "\r\n");
+  const ProgramResult result =
+      Cli({"check", "--format", "json", signed_.string()});
+  EXPECT_EQ(result.exitCode, 1);
+  const nlohmann::json findings = nlohmann::json::parse(result.out);
+  ASSERT_EQ(findings.size(), 1u) << result.out;
+  EXPECT_EQ(findings[0]["rule"], "L05");
+  EXPECT_EQ(findings[0]["type"], "");
+  EXPECT_EQ(findings[0]["message"],
+            "linha de assinatura EAD após o último registro 90: nada pode "
+            "seguir o último registro 90");
+}
+
 // Names made on Windows reach Linux shares in Windows-1252; JSON takes
 // UTF-8 alone.
 TEST_F(CheckCommand, JsonNamesAFileNotInUtf8AsTheUserSeesIt) {

@@ -9,6 +9,7 @@
 #include "check/valid_records.hpp"
 #include "records/layout/company_records.hpp"
 #include "records/layout/document_records.hpp"
+#include "records/layout/printer_records.hpp"
 #include "records/layout/product_records.hpp"
 #include "repair/repair_file_support.hpp"
 #include "support/encoded_text.hpp"
@@ -74,6 +75,20 @@ const std::vector<UnmendedCase>& UnmendedCases() {
          });
        },
        check::Rule::BadDate},
+      {"RateWithoutItsDecimals",
+       [] {
+         return ChangedLine("60A", [](std::string& l) {
+           l = With(l, layout::k60A::taxCode.first, "17  ");
+         });
+       },
+       check::Rule::BadCode},
+      {"RateRightAligned",
+       [] {
+         return ChangedLine("60D", [](std::string& l) {
+           l = With(l, layout::k60D::taxCode.first, "  17");
+         });
+       },
+       check::Rule::BadCode},
       {"ProductWithout75",
        [] {
          return ChangedLine("74", [](std::string& l) {

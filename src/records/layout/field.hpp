@@ -28,6 +28,8 @@ enum class FieldKind : std::uint8_t {
   UfOrExOrBlank,    // as UfOrEx, or blank
   Cfop,             // 4 digits, first one 1, 2, 3, 5, 6 or 7
   Codes,            // one of Field::codes
+  RateOrSituation,  // X(4): a rate of four digits, or one of Field::codes
+                    // written from the left and blank-padded
 };
 
 // A field of a record: where it stands in a line and what it may hold.
@@ -38,7 +40,8 @@ struct Field {
   std::uint8_t first;     // 1-based column
   std::uint8_t width;
   FieldKind kind;
-  std::string_view codes = {};  // Codes: the values allowed, '|' between them
+  // Codes, RateOrSituation: the values allowed, '|' between them.
+  std::string_view codes = {};
 
   constexpr std::uint16_t last() const {
     return static_cast<std::uint16_t>(first + width - 1);

@@ -9,6 +9,16 @@
 
 namespace calvetor::layout {
 
+// The tax situation or rate of a partial totalizer (60A), a day's product
+// (60D), a coupon's item (60I) and a month's product (60R): where each
+// stands is the record's, what it holds is one thing. The codes: F
+// (tax substitution), I (exempt), N (not levied), CANC (cancellations),
+// DESC (discounts), ISS (service tax).
+consteval Field TaxSituationAt(int first) {
+  return {"Situação Tributária ou Alíquota", static_cast<std::uint8_t>(first),
+          4, FieldKind::RateOrSituation, "F|I|N|CANC|DESC|ISS"};
+}
+
 // The columns 60M, 60A, 60D and 60I share: the day and the printer.
 namespace k60 {
 inline constexpr Field issueDate{"Data de Emissão", 4, 8, FieldKind::Date};
@@ -42,8 +52,7 @@ constexpr std::array<const Field*, 11> kFields = {
 
 namespace k60A {
 using enum FieldKind;
-inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 32, 4,
-                               Required};
+inline constexpr Field taxCode = TaxSituationAt(32);
 inline constexpr Field accumulated{"Valor Acumulado", 36, 12, Digits};
 inline constexpr Field blanks{"Brancos", 48, 79, Blank};
 constexpr std::array<const Field*, 5> kFields = {
@@ -57,8 +66,7 @@ inline constexpr Field productCode{"Código do Produto", 32, 14, Required};
 inline constexpr Field quantity{"Quantidade", 46, 13, Digits};
 inline constexpr Field netValue{"Valor Líquido", 59, 16, Digits};
 inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 75, 16, Digits};
-inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 91, 4,
-                               Required};
+inline constexpr Field taxCode = TaxSituationAt(91);
 inline constexpr Field icmsValue{"Valor do ICMS", 95, 13, Digits};
 inline constexpr Field blanks{"Brancos", 108, 19, Blank};
 constexpr std::array<const Field*, 9> kFields = {
@@ -79,8 +87,7 @@ inline constexpr Field productCode{"Código do Produto", 43, 14, Required};
 inline constexpr Field quantity{"Quantidade", 57, 13, Digits};
 inline constexpr Field netValue{"Valor Líquido", 70, 13, Digits};
 inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 83, 12, Digits};
-inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 95, 4,
-                               Required};
+inline constexpr Field taxCode = TaxSituationAt(95);
 inline constexpr Field icmsValue{"Valor do ICMS", 99, 12, Digits};
 inline constexpr Field blanks{"Brancos", 111, 16, Blank};
 constexpr std::array<const Field*, 12> kFields = {
@@ -102,8 +109,7 @@ inline constexpr Field productCode{"Código do Produto", 10, 14, Required};
 inline constexpr Field quantity{"Quantidade", 24, 13, Digits};
 inline constexpr Field netValue{"Valor Líquido", 37, 16, Digits};
 inline constexpr Field icmsBase{"Base de Cálculo do ICMS", 53, 16, Digits};
-inline constexpr Field taxCode{"Situação Tributária ou Alíquota", 69, 4,
-                               Required};
+inline constexpr Field taxCode = TaxSituationAt(69);
 inline constexpr Field blanks{"Brancos", 73, 54, Blank};
 constexpr std::array<const Field*, 7> kFields = {
     &monthYear, &productCode, &quantity, &netValue,
