@@ -1,6 +1,7 @@
 #include "cli/repair_text.hpp"
 
 #include "check/display_text.hpp"
+#include "records/layout/field.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -39,8 +40,23 @@ std::string_view KindWords(RepairKind kind) {
       return "registro 90 refeito com os totais das linhas gravadas";
     case RepairKind::NoSuchCharacter:
       return "caractere que o Windows-1252 não tem, gravado como \"?\"";
+    case RepairKind::FieldsOutOfShape:
+      return "linha deixada como está: corrigida, teria um campo fora do "
+             "seu formato";
   }
   return {};
+}
+
+// Why a line was left as it is: its fields shifted when its length is
+// not the layout's, else one field that the mend would not put right.
+std::string LeftWords(const Repair& repair) {
+  const std::string value =
+      "; o campo tem \"" + check::DisplayText(repair.after) + "\"";
+  if (repair.before != std::to_string(layout::kRecordWidth)) {
+    return "campos deslocados: a linha tem " + repair.before + " colunas" +
+           value;
+  }
+  return "campo fora do seu formato, a linha fica como está" + value;
 }
 
 // What stood or stands at the place, as the user reads it.
@@ -91,6 +107,9 @@ void AppendPlace(std::string& text, const Repair& repair) {
 std::string RepairLine(const Repair& repair) {
   std::string text = "  ";
   AppendPlace(text, repair);
+  if (repair.kind == RepairKind::FieldsOutOfShape) {
+    return text + ": " + LeftWords(repair) + "\n";
+  }
   (text += ": ") += KindWords(repair.kind);
   const std::string was = Shown(repair, repair.before, true);
   const std::string now = Shown(repair, repair.after, false);
@@ -112,8 +131,7 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
   std::string changes;
   std::string left;
   for (const Repair& repair : report.kept()) {
-    (repair.kind == RepairKind::NoSuchCharacter ? left : changes) +=
-        RepairLine(repair);
+    (repair::IsChange(repair.kind) ? changes : left) += RepairLine(repair);
   }
   if (report.changes() == 0) {
     text +=
@@ -123,7 +141,7 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
     text += "Correções:\n" + changes + "Correções por tipo:\n";
     for (std::size_t index = 0; index < repair::kRepairKindCount; ++index) {
       const auto kind = static_cast<RepairKind>(index);
-      if (kind == RepairKind::NoSuchCharacter || report.count(kind) == 0) {
+      if (!repair::IsChange(kind) || report.count(kind) == 0) {
         continue;
       }
       text += "  " + std::string(KindWords(kind)) + ": " +

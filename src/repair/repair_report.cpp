@@ -16,6 +16,7 @@ Rule AnsweredRule(RepairKind kind) {
       return Rule::Encoding;
     case RepairKind::TrailingBlanks:
     case RepairKind::BlankFieldFilled:
+    case RepairKind::FieldsOutOfShape:
       return Rule::LineLength;
     case RepairKind::LeadingBlanks:
       return Rule::NotDigits;
@@ -110,7 +111,7 @@ void RepairReport::clear() {
 std::uint64_t RepairReport::changes() const {
   std::uint64_t total = 0;
   for (std::size_t kind = 0; kind < kRepairKindCount; ++kind) {
-    if (static_cast<RepairKind>(kind) != RepairKind::NoSuchCharacter) {
+    if (IsChange(static_cast<RepairKind>(kind))) {
       total += counts_[kind];
     }
   }

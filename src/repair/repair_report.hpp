@@ -29,9 +29,17 @@ enum class RepairKind : std::uint8_t {
   Unused75,          // a type-75 line whose code no line uses dropped
   TotalsRebuilt,     // a type-90 line written anew from the lines written
   NoSuchCharacter,   // not mended: a character Windows-1252 lacks, now '?'
+  FieldsOutOfShape,  // not mended: the line mended would have a field
+                     // out of its shape, so it stays as it is
 };
 inline constexpr std::size_t kRepairKindCount =
-    static_cast<std::size_t>(RepairKind::NoSuchCharacter) + 1;
+    static_cast<std::size_t>(RepairKind::FieldsOutOfShape) + 1;
+
+// Whether the kind is a change made, not a defect left.
+constexpr bool IsChange(RepairKind kind) {
+  return kind != RepairKind::NoSuchCharacter &&
+         kind != RepairKind::FieldsOutOfShape;
+}
 
 // The rule of the checker that a kind of repair answers.
 check::Rule AnsweredRule(RepairKind kind);
@@ -57,7 +65,9 @@ struct Repair {
   std::uint16_t lastColumn = 0;
   // What stood there and what stands now: Windows-1252 bytes of the line,
   // except for a UTF-8 line's text before, kept as read; for a line break,
-  // the break's bytes; for a line moved, the line it followed (a number).
+  // the break's bytes; for a line moved, the line it followed (a number);
+  // for a line left out of shape, its length before and the field's value
+  // after.
   std::string before;
   std::string after;
 };
@@ -77,7 +87,7 @@ class RepairReport {
   std::uint64_t count(RepairKind kind) const {
     return counts_[static_cast<std::size_t>(kind)];
   }
-  // Changes made, the defects left (NoSuchCharacter) not counted.
+  // Changes made, the defects left (IsChange false) not counted.
   std::uint64_t changes() const;
   // The changes kept, in the order they were made within each kind.
   const std::vector<Repair>& kept() const { return kept_; }

@@ -92,6 +92,25 @@ TEST_F(FixCommand, ErrorsLeftGiveStatusOneAndNameTheCopysLines) {
       << fixed.out;
 }
 
+// An equipment model's name inserted after the serial number shifts the
+// fields: the blanks it pushed past column 126 are not cut.
+TEST_F(FixCommand, LineOfShiftedFieldsStaysAndIsNamed) {
+  std::vector<std::string> body = ValidBody();
+  const std::size_t at = IndexOf(body, "60M");
+  body[at].insert(31, "MODELO X   ");
+  const std::string spoilt = FileBytes(WithTotals(body));
+  WriteBytes(file, spoilt);
+  const ProgramResult fixed = Cli({"fix", file.string()});
+  EXPECT_EQ(fixed.exitCode, 1) << fixed.out;
+  EXPECT_EQ(ReadBytes(copy), spoilt);
+  EXPECT_NE(fixed.out.find("Não corrigido:\n  linha " + std::to_string(at + 1) +
+                           ", registro 60M, campo Número de Ordem do "
+                           "Equipamento (colunas 32-34): campos deslocados: a "
+                           "linha tem 137 colunas; o campo tem \"MOD\"\n"),
+            std::string::npos)
+      << fixed.out;
+}
+
 TEST_F(FixCommand, UsageAndFailures) {
   EXPECT_EQ(Cli({"fix"}).exitCode, 2);
   EXPECT_EQ(Cli({"fix", file.string(), "--sem-opcao"}).exitCode, 2);
