@@ -28,6 +28,9 @@ std::string_view KindWords(RepairKind kind) {
       return "linha curta completada com os brancos do seu último campo";
     case RepairKind::LeadingBlanks:
       return "brancos à esquerda de um número trocados por zeros";
+    case RepairKind::AbsentZeros:
+      return "número em branco preenchido com zeros, como o leiaute o "
+             "escreve quando não há valor";
     case RepairKind::AfterTotals:
       return "linha depois do último registro 90 retirada";
     case RepairKind::LineMoved:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/layout/absent_zeros.hpp"
 #include "records/layout/record_layout.hpp"
 #include "records/record_types.hpp"
 #include "records/text_encoding.hpp"
@@ -23,7 +24,8 @@ bool IsRecordLine(std::string_view text) {
 }
 
 // Fields whose digits stand for a number: blanks before them are zeros
-// written as blanks. Dates, codes and registrations are left alone.
+// written as blanks, and so are all of them in a field the layout writes
+// as zeros when absent. Dates, codes and registrations are left alone.
 bool IsNumber(FieldKind kind) {
   return kind == FieldKind::Digits || kind == FieldKind::Cnpj ||
          kind == FieldKind::CnpjOrCpf || kind == FieldKind::CompanyCnpj;
@@ -147,20 +149,25 @@ std::string_view LineRepair::zeroFill(std::string_view text,
     return text;
   }
   for (const Field* field : record->fields) {
-    // A blank in its first column is what a blank-led number starts with.
-    if (!IsNumber(field->kind) || text[field->first - 1] != ' ' ||
-        !IsBlankLedNumber(field->of(text))) {
+    // A blank in its first column is what a blank-led number starts with,
+    // and a blank number too.
+    if (!IsNumber(field->kind) || text[field->first - 1] != ' ') continue;
+    const std::string_view value = field->of(text);
+    RepairKind kind = RepairKind::LeadingBlanks;
+    if (AllBlank(value) && layout::IsZeroWhenAbsent(*field)) {
+      kind = RepairKind::AbsentZeros;
+    } else if (!IsBlankLedNumber(value)) {
       continue;
     }
     std::string& owned = own(text);
     const std::string before(field->of(owned));
-    std::string_view value = field->of(owned);
-    const std::size_t blanks = value.find_first_not_of(' ');
-    std::fill_n(owned.begin() + field->first - 1, blanks, '0');
+    const std::size_t leading =
+        std::min<std::size_t>(before.find_first_not_of(' '), field->width);
+    std::fill_n(owned.begin() + field->first - 1, leading, '0');
     text = owned;
     if (tell_) {
-      Repair repair = LineChange(RepairKind::LeadingBlanks, number, text,
-                                 before, std::string(field->of(text)));
+      Repair repair =
+          LineChange(kind, number, text, before, std::string(field->of(text)));
       repair.field = field->name;
       repair.firstColumn = field->first;
       repair.lastColumn = field->last();

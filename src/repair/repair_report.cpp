@@ -1,8 +1,30 @@
 #include "repair/repair_report.hpp"
 
+#include "records/layout/absent_zeros.hpp"
+#include "records/layout/record_layout.hpp"
+
 namespace calvetor::repair {
 
 using check::Rule;
+
+namespace {
+
+// Whether the finding names a wholly blank field that the layout writes
+// as zeros when there is nothing to state.
+bool IsAbsentNumber(const check::Finding& finding) {
+  if (finding.found.find_first_not_of(' ') != std::string::npos) return false;
+  for (const layout::RecordLayout* record : layout::AllLayouts()) {
+    if (record->label != finding.recordType) continue;
+    for (const layout::Field* field : record->fields) {
+      if (field->first == finding.firstColumn) {
+        return layout::IsZeroWhenAbsent(*field);
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 Rule AnsweredRule(RepairKind kind) {
   switch (kind) {
@@ -19,6 +41,7 @@ Rule AnsweredRule(RepairKind kind) {
     case RepairKind::FieldsOutOfShape:
       return Rule::LineLength;
     case RepairKind::LeadingBlanks:
+    case RepairKind::AbsentZeros:
       return Rule::NotDigits;
     case RepairKind::AfterTotals:
       return Rule::AfterTotals;
@@ -60,7 +83,9 @@ bool MayMend(const check::Finding& finding) {
     case Rule::LineLength:
       return true;
     case Rule::NotDigits: {
-      // Only a number written right-aligned with blanks before it.
+      // Only a number written right-aligned with blanks before it, or a
+      // blank one that stands for zero.
+      if (IsAbsentNumber(finding)) return true;
       const std::string& found = finding.found;
       const std::size_t digits = found.find_first_not_of(' ');
       return digits != 0 && digits != std::string::npos &&

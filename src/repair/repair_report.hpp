@@ -23,6 +23,7 @@ enum class RepairKind : std::uint8_t {
   TrailingBlanks,    // blanks past column 126 cut
   BlankFieldFilled,  // a short line's missing trailing blank field filled
   LeadingBlanks,     // a numeric field's leading blanks -> zeros
+  AbsentZeros,       // a blank number the layout writes as zeros -> zeros
   AfterTotals,       // a line after the last type-90 line dropped
   LineMoved,         // a line put in its place among the types and inside one
   Repeated75,        // a type-75 line identical to an earlier one dropped

@@ -137,6 +137,30 @@ const std::vector<MendedCase>& MendedCases() {
          return FileBytes(v);
        },
        {RepairKind::LeadingBlanks}},
+      // Numbers the layout writes as zeros when there is none to state.
+      {"BlankFaxOfRecord10",
+       [](Lines v) {
+         v[0] = With(v[0], layout::k10::fax.first,
+                     std::string(layout::k10::fax.width, ' '));
+         return FileBytes(v);
+       },
+       {RepairKind::AbsentZeros}},
+      {"BlankQuantityOf54",
+       [](Lines v) {
+         std::string& line = v[IndexOf(v, "54")];
+         line = With(line, layout::k54::quantity.first,
+                     std::string(layout::k54::quantity.width, ' '));
+         return FileBytes(v);
+       },
+       {RepairKind::AbsentZeros}},
+      {"BlankFaxAndANumberWithLeadingBlanks",
+       [](Lines v) {
+         v[0] = With(v[0], layout::k10::fax.first,
+                     std::string(layout::k10::fax.width, ' '));
+         v[1] = With(v[1], layout::k11::number.first, "  ");
+         return FileBytes(v);
+       },
+       {RepairKind::AbsentZeros, RepairKind::LeadingBlanks}},
       {"BlankLinesAndEndOfFileByte",
        [](const Lines& v) { return FileBytes(v) + "\r\n\r\n\x1A"; },
        {RepairKind::AfterTotals}},

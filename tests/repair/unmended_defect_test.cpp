@@ -105,6 +105,23 @@ const std::vector<UnmendedCase>& UnmendedCases() {
          });
        },
        check::Rule::LineLength, &layout::k60I::icmsValue},
+      // A CFOP is a code: blank, it is unknown, not zero.
+      {"BlankCfop",
+       [] {
+         return ChangedLine("54", [](std::string& l) {
+           l = With(l, layout::k54::cfop.first, "    ");
+         });
+       },
+       check::Rule::NotDigits},
+      {"BlankCfopBesideABlankQuantity",
+       [] {
+         return ChangedLine("54", [](std::string& l) {
+           l = With(l, layout::k54::cfop.first, "    ");
+           l = With(l, layout::k54::quantity.first,
+                    std::string(layout::k54::quantity.width, ' '));
+         });
+       },
+       check::Rule::NotDigits, &layout::k54::cfop},
       {"LeadingBlankBesideADateOfNoCalendar",
        [] {
          return ChangedLine("50", [](std::string& l) {
