@@ -37,6 +37,8 @@ std::string_view KindWords(RepairKind kind) {
       return "linha posta no lugar do seu tipo, na ordem do leiaute";
     case RepairKind::Repeated75:
       return "registro 75 idêntico a um anterior retirado";
+    case RepairKind::RepeatedLine:
+      return "linha idêntica a uma anterior do mesmo tipo retirada";
     case RepairKind::Unused75:
       return "registro 75 cujo código nenhum registro usa retirado";
     case RepairKind::TotalsRebuilt:
@@ -112,6 +114,10 @@ std::string RepairLine(const Repair& repair) {
   AppendPlace(text, repair);
   if (repair.kind == RepairKind::FieldsOutOfShape) {
     return text + ": " + LeftWords(repair) + "\n";
+  }
+  if (repair.kind == RepairKind::RepeatedLine) {
+    return text + ": linha idêntica à linha " + repair.before +
+           " retirada; fica a primeira\n";
   }
   (text += ": ") += KindWords(repair.kind);
   const std::string was = Shown(repair, repair.before, true);

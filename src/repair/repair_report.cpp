@@ -48,6 +48,7 @@ Rule AnsweredRule(RepairKind kind) {
     case RepairKind::LineMoved:
       return Rule::TypeOrder;
     case RepairKind::Repeated75:
+    case RepairKind::RepeatedLine:
       return Rule::RepeatedLine;
     case RepairKind::Unused75:
       return Rule::Unused75;
@@ -71,6 +72,7 @@ bool AlwaysMended(Rule rule) {
     case Rule::TotalsLayout:
     case Rule::TotalsLineCount:
     case Rule::Unused75:
+    case Rule::RepeatedLine:
       return true;
     default:
       return false;
@@ -91,8 +93,6 @@ bool MayMend(const check::Finding& finding) {
       return digits != 0 && digits != std::string::npos &&
              found.find_first_not_of("0123456789", digits) == std::string::npos;
     }
-    case Rule::RepeatedLine:
-      return finding.recordType == "75";
     default:
       return AlwaysMended(finding.rule);
   }

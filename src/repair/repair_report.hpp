@@ -27,6 +27,7 @@ enum class RepairKind : std::uint8_t {
   AfterTotals,       // a line after the last type-90 line dropped
   LineMoved,         // a line put in its place among the types and inside one
   Repeated75,        // a type-75 line identical to an earlier one dropped
+  RepeatedLine,      // a line identical to an earlier one of its type dropped
   Unused75,          // a type-75 line whose code no line uses dropped
   TotalsRebuilt,     // a type-90 line written anew from the lines written
   NoSuchCharacter,   // not mended: a character Windows-1252 lacks, now '?'
@@ -66,7 +67,8 @@ struct Repair {
   std::uint16_t lastColumn = 0;
   // What stood there and what stands now: Windows-1252 bytes of the line,
   // except for a UTF-8 line's text before, kept as read; for a line break,
-  // the break's bytes; for a line moved, the line it followed (a number);
+  // the break's bytes; for a line moved, the line it followed, and for a
+  // line repeated, the line it repeats (numbers);
   // for a line left out of shape, its length before and the field's value
   // after.
   std::string before;

@@ -34,6 +34,10 @@ TEST(MayMend, TellsTheFindingsARepairAnswers) {
        check::Rule::NotDigits, std::string(6, ' '), false},
       {"LetterInANumber", "11", &layout::k11::number, check::Rule::NotDigits,
        "0A010", false},
+      {"RepeatedDocument", "50", &layout::k50::number,
+       check::Rule::RepeatedLine, "", true},
+      {"SameKeyOtherValues", "50", &layout::k50::number,
+       check::Rule::RepeatedDocument, "", false},
   };
   for (const MendableCase& tested : cases) {
     check::Finding finding;

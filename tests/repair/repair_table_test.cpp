@@ -41,6 +41,18 @@ Lines Moved(Lines lines, std::size_t from, std::size_t to) {
   return lines;
 }
 
+// The body with a copy of the line of `label` put at `at`, or right after
+// the line when `at` is 0, closed by new totals.
+Lines WithRepeat(const Lines& lines, std::string_view label,
+                 std::size_t at = 0) {
+  Lines body = Body(lines);
+  const std::size_t line = IndexOf(body, label);
+  body.insert(
+      body.begin() + static_cast<std::ptrdiff_t>(at == 0 ? line + 1 : at),
+      body[line]);
+  return WithTotals(body);
+}
+
 struct MendedCase {
   const char* name;
   std::function<std::string(const Lines& valid)> spoil;
@@ -192,6 +204,41 @@ const std::vector<MendedCase>& MendedCases() {
          return FileBytes(WithTotals(body));
        },
        {RepairKind::Repeated75, RepairKind::TotalsRebuilt}},
+      {"Repeated54",
+       [](const Lines& v) { return FileBytes(WithRepeat(v, "54")); },
+       {RepairKind::RepeatedLine, RepairKind::TotalsRebuilt}},
+      // Removed, not moved: a repeat stands anywhere.
+      {"Repeated60MAfterItsDay",
+       [](const Lines& v) {
+         return FileBytes(WithRepeat(v, "60M", IndexOf(v, "60I") + 1));
+       },
+       {RepairKind::RepeatedLine, RepairKind::TotalsRebuilt}},
+      {"RepeatedItemInAFileOutOfOrder",
+       [](const Lines& v) {
+         return FileBytes(Moved(WithRepeat(v, "54"), 1, 0));
+       },
+       {RepairKind::RepeatedLine, RepairKind::LineMoved,
+        RepairKind::TotalsRebuilt}},
+      {"RepeatedItemInUtf16File",
+       [](const Lines& v) {
+         return AsUtf16(FileBytes(WithRepeat(v, "54")), true);
+       },
+       {RepairKind::Utf16Text, RepairKind::RepeatedLine,
+        RepairKind::TotalsRebuilt}},
+      {"RepeatedItemInUtf8File",
+       [](const Lines& v) { return AsUtf8(FileBytes(WithRepeat(v, "54"))); },
+       {RepairKind::Utf8Text, RepairKind::RepeatedLine,
+        RepairKind::TotalsRebuilt}},
+      // The first line's blanks past column 126 cut, it is the second's
+      // bytes: lines are compared as the copy holds them.
+      {"RepeatOfALineMended",
+       [](const Lines& v) {
+         Lines lines = WithRepeat(v, "54");
+         lines[IndexOf(lines, "54")] += "    ";
+         return FileBytes(lines);
+       },
+       {RepairKind::TrailingBlanks, RepairKind::RepeatedLine,
+        RepairKind::TotalsRebuilt}},
       {"Unused75",
        [](const Lines& v) {
          Lines body = Body(v);

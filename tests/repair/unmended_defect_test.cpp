@@ -35,6 +35,19 @@ std::string ChangedLine(std::string_view label,
   return FileBytes(WithTotals(body));
 }
 
+// The valid body with a copy of the line of `label`, changed, after it.
+std::string WithCopy(std::string_view label,
+                     const std::function<void(std::string&)>& change) {
+  Lines body = Body(ValidRepairLines());
+  const std::size_t at = IndexOf(body, label);
+  std::string copy = body[at];
+  change(copy);
+  body.insert(body.begin() + static_cast<std::ptrdiff_t>(at) + 1, copy);
+  return FileBytes(WithTotals(body));
+}
+
+void Unchanged(std::string&) {}
+
 struct UnmendedCase {
   const char* name;
   std::function<std::string()> spoil;
@@ -86,6 +99,20 @@ const std::vector<UnmendedCase>& UnmendedCases() {
          });
        },
        check::Rule::ProductWithout75},
+      // A month's total or an inventory line may be two facts alike.
+      {"Repeated60R", [] { return WithCopy("60R", Unchanged); },
+       check::Rule::RepeatedDocument},
+      {"Repeated61R", [] { return WithCopy("61R", Unchanged); },
+       check::Rule::RepeatedDocument},
+      {"Repeated74", [] { return WithCopy("74", Unchanged); },
+       check::Rule::RepeatedDocument},
+      {"ItemOfTheSameKeyWithOtherValues",
+       [] {
+         return WithCopy("54", [](std::string& l) {
+           l = With(l, layout::k54::quantity.first, "00000000002");
+         });
+       },
+       check::Rule::RepeatedDocument},
       // An equipment model's name, padded with blanks, after the serial
       // number: the blanks past column 126 are the line's own shifted.
       {"PrinterDayWithAModelNameInserted",
