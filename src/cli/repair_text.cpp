@@ -109,12 +109,68 @@ void AppendPlace(std::string& text, const Repair& repair) {
   }
 }
 
+std::string Was(const std::string& value) {
+  return value.empty() ? "em branco" : check::DisplayText(value);
+}
+
+// One field of a type-90 line written anew: what it held, what it holds,
+// and where that comes from.
+std::string TotalsChangeWords(const repair::TotalsChange& change) {
+  using Part = repair::TotalsChange::Part;
+  const std::string now = " era " + Was(change.before) + "; agora ";
+  const std::string type = check::DisplayText(change.type);
+  switch (change.part) {
+    case Part::Cnpj:
+      return "CNPJ do registro 90" + now + Was(change.after) +
+             ", o do registro 10";
+    case Part::Registration:
+      return "inscrição estadual do registro 90" + now + Was(change.after) +
+             ", a do registro 10";
+    case Part::LineCount:
+      return "número de registros 90 (coluna 126)" + now + Was(change.after) +
+             ", os registros 90 gravados";
+    case Part::GrandTotal:
+      return "total geral (tipo 99)" + now + Was(change.after) +
+             ", todas as linhas gravadas";
+    case Part::TypeCount:
+      break;
+  }
+  const std::string total = "total do tipo " + type;
+  if (change.after.empty()) {
+    return total + " era " + change.before + "; agora nenhum: nenhuma linha " +
+           type + " foi gravada";
+  }
+  return total +
+         (change.before.empty() ? " faltava" : " era " + change.before) +
+         "; agora " + change.after + ", as linhas " + type + " gravadas";
+}
+
+std::string TotalsLine(std::string text, const Repair& repair) {
+  if (repair.before.empty()) {
+    text += ": registro 90 acrescentado com os totais das linhas gravadas";
+  } else if (repair.after.empty()) {
+    text +=
+        ": registro 90 retirado, os totais das linhas gravadas cabem em "
+        "menos registros";
+  } else if (repair.totals.empty()) {
+    text += ": registro 90 refeito com os totais das linhas gravadas";
+  } else {
+    text += ": registro 90 refeito";
+  }
+  text += "\n";
+  for (const repair::TotalsChange& change : repair.totals) {
+    text += "    " + TotalsChangeWords(change) + "\n";
+  }
+  return text;
+}
+
 std::string RepairLine(const Repair& repair) {
   std::string text = "  ";
   AppendPlace(text, repair);
   if (repair.kind == RepairKind::FieldsOutOfShape) {
     return text + ": " + LeftWords(repair) + "\n";
   }
+  if (repair.kind == RepairKind::TotalsRebuilt) return TotalsLine(text, repair);
   if (repair.kind == RepairKind::RepeatedLine) {
     return text + ": linha idêntica à linha " + repair.before +
            " retirada; fica a primeira\n";
@@ -147,7 +203,8 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
         "Nenhuma correção: o arquivo não tem defeito que a correção "
         "resolva.\n";
   } else {
-    text += "Correções:\n" + changes + "Correções por tipo:\n";
+    text += "Correções (números de linha do arquivo original):\n" + changes +
+            "Correções por tipo:\n";
     for (std::size_t index = 0; index < repair::kRepairKindCount; ++index) {
       const auto kind = static_cast<RepairKind>(index);
       if (!repair::IsChange(kind) || report.count(kind) == 0) {
@@ -163,7 +220,10 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
       text += "\n";
     }
   }
-  if (!left.empty()) text += "Não corrigido:\n" + left;
+  if (!left.empty()) {
+    text += "Não corrigido (números de linha do arquivo original):\n" + left;
+  }
+  text += "Verificação da cópia (números de linha da cópia):\n";
   return text;
 }
 

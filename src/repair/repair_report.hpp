@@ -57,6 +57,25 @@ bool MayMend(const check::Finding& finding);
 // How many of the errors counted the repair mends whatever the line.
 std::uint64_t MendableErrors(const check::FindingTally& tally);
 
+// One field of a type-90 line written anew that differs from what the
+// file's own line held, and what it is taken from: the company of record
+// 10, or the lines written.
+struct TotalsChange {
+  enum class Part : std::uint8_t {
+    Cnpj,          // of record 10
+    Registration,  // of record 10
+    TypeCount,     // the lines of `type` written
+    GrandTotal,    // every line written, type 99
+    LineCount,     // column 126: the type-90 lines written
+  };
+  Part part = Part::TypeCount;
+  std::string type;    // TypeCount: the type counted
+  std::string before;  // empty: the file's lines had none
+  std::string after;   // empty: none any more
+
+  bool operator==(const TotalsChange&) const = default;
+};
+
 // One change, or one defect left, at one place of the file repaired.
 struct Repair {
   RepairKind kind = RepairKind::LineBreak;
@@ -73,6 +92,8 @@ struct Repair {
   // after.
   std::string before;
   std::string after;
+  // TotalsRebuilt: what differs from the line it replaces.
+  std::vector<TotalsChange> totals;
 };
 
 // The changes of one repair, by kind: the count of each, and the first
