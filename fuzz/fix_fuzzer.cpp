@@ -21,7 +21,8 @@ namespace {
 // The rules whose findings no repaired copy may have.
 bool AlwaysAnswered(check::Rule rule) {
   return rule == check::Rule::LineBreak || rule == check::Rule::AfterTotals ||
-         rule == check::Rule::TypeOrder || rule == check::Rule::Unused75;
+         rule == check::Rule::TypeOrder || rule == check::Rule::Unused75 ||
+         rule == check::Rule::RepeatedLine;
 }
 
 class AnsweredFindings : public check::FindingSink {

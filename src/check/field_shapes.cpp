@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "check/field_values.hpp"
+
 namespace calvetor::check {
 namespace {
 
@@ -156,6 +158,71 @@ class ShapeTable {
 const FieldShape* ShapeOf(const layout::RecordLayout& record) {
   static const ShapeTable kShapes;
   return kShapes.find(&record);
+}
+
+namespace {
+
+// A CNPJ of letters has its shape too, from July 2026.
+bool IsCnpjShape(std::string_view value) {
+  return AllDigits(value) || IsAlphanumericCnpj(value);
+}
+
+// Whether the value has its field's shape; `digitsSeen`: its columns are
+// known to hold the digits its kind wants.
+bool InShape(const layout::Field& field, std::string_view value,
+             bool digitsSeen) {
+  switch (field.kind) {
+    case FieldKind::Digits:
+      return digitsSeen || AllDigits(value);
+    case FieldKind::Date:
+      return digitsSeen ? IsCalendarDateOfDigits(value) : IsCalendarDate(value);
+    case FieldKind::DateOrZero:
+      return (digitsSeen || AllDigits(value)) &&
+             (AllZeros(value) || IsCalendarDateOfDigits(value));
+    case FieldKind::MonthYear:
+      return digitsSeen ? IsMonthYearOfDigits(value) : IsMonthYear(value);
+    case FieldKind::Blank:
+      return AllBlank(value);
+    case FieldKind::Cnpj:
+    case FieldKind::CnpjOrCpf:
+    case FieldKind::CompanyCnpj:
+      return digitsSeen || IsCnpjShape(value);
+    case FieldKind::Cfop:
+      return (digitsSeen || AllDigits(value)) && IsCfopGroup(value[0]);
+    case FieldKind::Codes:
+      return IsOneOf(value, field.codes);
+    case FieldKind::Uf:
+      return IsStateCode(value);
+    case FieldKind::UfOrEx:
+      return IsStateCode(value) || value == "EX";
+    case FieldKind::UfOrExOrBlank:
+      return IsStateCode(value) || value == "EX" || AllBlank(value);
+    case FieldKind::Text:
+    case FieldKind::Required:
+    case FieldKind::Ie:
+    case FieldKind::IeOrBlank:
+    case FieldKind::IeOrInexistente:
+      return true;
+  }
+  return true;
+}
+
+}  // namespace
+
+const layout::Field* FirstFieldOutOfShape(std::string_view line,
+                                          const layout::RecordLayout& record) {
+  const FieldShape* shape = ShapeOf(record);
+  if (shape != nullptr && shape->usable() && line.size() >= kColumns &&
+      shape->passesAtAGlance(ClassesOf(line))) {
+    for (const layout::Field* field : shape->others()) {
+      if (!InShape(*field, field->of(line), true)) return field;
+    }
+    return nullptr;
+  }
+  for (const layout::Field* field : record.fields) {
+    if (!InShape(*field, field->of(line), false)) return field;
+  }
+  return nullptr;
 }
 
 }  // namespace calvetor::check

@@ -56,4 +56,13 @@ class FieldShape {
 // The shape of a layout LayoutOf gives, made once; null for any other.
 const FieldShape* ShapeOf(const layout::RecordLayout& record);
 
+// The first field of a line of 126 columns or more that is out of its
+// shape, or null when none is: digits where a number, a date, a CNPJ or a
+// CFOP stands, days of the calendar, codes and states of their lists,
+// blanks where the layout reserves them. What a line's own bytes cannot
+// show to be misplaced is left to the checker: check digits, the form of
+// a registration, a text left blank.
+const layout::Field* FirstFieldOutOfShape(std::string_view line,
+                                          const layout::RecordLayout& record);
+
 }  // namespace calvetor::check

@@ -1,6 +1,7 @@
 #include "cli/repair_text.hpp"
 
 #include "records/display_text.hpp"
+#include "records/layout/field.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -27,20 +28,40 @@ std::string_view KindWords(RepairKind kind) {
       return "linha curta completada com os brancos do seu último campo";
     case RepairKind::LeadingBlanks:
       return "brancos à esquerda de um número trocados por zeros";
+    case RepairKind::AbsentZeros:
+      return "número em branco preenchido com zeros, como o leiaute o "
+             "escreve quando não há valor";
     case RepairKind::AfterTotals:
       return "linha depois do último registro 90 retirada";
     case RepairKind::LineMoved:
       return "linha posta no lugar do seu tipo, na ordem do leiaute";
     case RepairKind::Repeated75:
       return "registro 75 idêntico a um anterior retirado";
+    case RepairKind::RepeatedLine:
+      return "linha idêntica a uma anterior do mesmo tipo retirada";
     case RepairKind::Unused75:
       return "registro 75 cujo código nenhum registro usa retirado";
     case RepairKind::TotalsRebuilt:
       return "registro 90 refeito com os totais das linhas gravadas";
     case RepairKind::NoSuchCharacter:
       return "caractere que o Windows-1252 não tem, gravado como \"?\"";
+    case RepairKind::FieldsOutOfShape:
+      return "linha deixada como está: corrigida, teria um campo fora do "
+             "seu formato";
   }
   return {};
+}
+
+// Why a line was left as it is: its fields shifted when its length is
+// not the layout's, else one field that the mend would not put right.
+std::string LeftWords(const Repair& repair) {
+  const std::string value =
+      "; o campo tem \"" + DisplayText(repair.after) + "\"";
+  if (repair.before != std::to_string(layout::kRecordWidth)) {
+    return "campos deslocados: a linha tem " + repair.before + " colunas" +
+           value;
+  }
+  return "campo fora do seu formato, a linha fica como está" + value;
 }
 
 // What stood or stands at the place, as the user reads it.
@@ -87,9 +108,72 @@ void AppendPlace(std::string& text, const Repair& repair) {
   }
 }
 
+std::string Was(const std::string& value) {
+  return value.empty() ? "em branco" : DisplayText(value);
+}
+
+// One field of a type-90 line written anew: what it held, what it holds,
+// and where that comes from.
+std::string TotalsChangeWords(const repair::TotalsChange& change) {
+  using Part = repair::TotalsChange::Part;
+  const std::string now = " era " + Was(change.before) + "; agora ";
+  const std::string type = DisplayText(change.type);
+  switch (change.part) {
+    case Part::Cnpj:
+      return "CNPJ do registro 90" + now + Was(change.after) +
+             ", o do registro 10";
+    case Part::Registration:
+      return "inscrição estadual do registro 90" + now + Was(change.after) +
+             ", a do registro 10";
+    case Part::LineCount:
+      return "número de registros 90 (coluna 126)" + now + Was(change.after) +
+             ", os registros 90 gravados";
+    case Part::GrandTotal:
+      return "total geral (tipo 99)" + now + Was(change.after) +
+             ", todas as linhas gravadas";
+    case Part::TypeCount:
+      break;
+  }
+  const std::string total = "total do tipo " + type;
+  if (change.after.empty()) {
+    return total + " era " + change.before + "; agora nenhum: nenhuma linha " +
+           type + " foi gravada";
+  }
+  return total +
+         (change.before.empty() ? " faltava" : " era " + change.before) +
+         "; agora " + change.after + ", as linhas " + type + " gravadas";
+}
+
+std::string TotalsLine(std::string text, const Repair& repair) {
+  if (repair.before.empty()) {
+    text += ": registro 90 acrescentado com os totais das linhas gravadas";
+  } else if (repair.after.empty()) {
+    text +=
+        ": registro 90 retirado, os totais das linhas gravadas cabem em "
+        "menos registros";
+  } else if (repair.totals.empty()) {
+    text += ": registro 90 refeito com os totais das linhas gravadas";
+  } else {
+    text += ": registro 90 refeito";
+  }
+  text += "\n";
+  for (const repair::TotalsChange& change : repair.totals) {
+    text += "    " + TotalsChangeWords(change) + "\n";
+  }
+  return text;
+}
+
 std::string RepairLine(const Repair& repair) {
   std::string text = "  ";
   AppendPlace(text, repair);
+  if (repair.kind == RepairKind::FieldsOutOfShape) {
+    return text + ": " + LeftWords(repair) + "\n";
+  }
+  if (repair.kind == RepairKind::TotalsRebuilt) return TotalsLine(text, repair);
+  if (repair.kind == RepairKind::RepeatedLine) {
+    return text + ": linha idêntica à linha " + repair.before +
+           " retirada; fica a primeira\n";
+  }
   (text += ": ") += KindWords(repair.kind);
   const std::string was = Shown(repair, repair.before, true);
   const std::string now = Shown(repair, repair.after, false);
@@ -111,18 +195,18 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
   std::string changes;
   std::string left;
   for (const Repair& repair : report.kept()) {
-    (repair.kind == RepairKind::NoSuchCharacter ? left : changes) +=
-        RepairLine(repair);
+    (repair::IsChange(repair.kind) ? changes : left) += RepairLine(repair);
   }
   if (report.changes() == 0) {
     text +=
         "Nenhuma correção: o arquivo não tem defeito que a correção "
         "resolva.\n";
   } else {
-    text += "Correções:\n" + changes + "Correções por tipo:\n";
+    text += "Correções (números de linha do arquivo original):\n" + changes +
+            "Correções por tipo:\n";
     for (std::size_t index = 0; index < repair::kRepairKindCount; ++index) {
       const auto kind = static_cast<RepairKind>(index);
-      if (kind == RepairKind::NoSuchCharacter || report.count(kind) == 0) {
+      if (!repair::IsChange(kind) || report.count(kind) == 0) {
         continue;
       }
       text += "  " + std::string(KindWords(kind)) + ": " +
@@ -135,7 +219,10 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
       text += "\n";
     }
   }
-  if (!left.empty()) text += "Não corrigido:\n" + left;
+  if (!left.empty()) {
+    text += "Não corrigido (números de linha do arquivo original):\n" + left;
+  }
+  text += "Verificação da cópia (números de linha da cópia):\n";
   return text;
 }
 

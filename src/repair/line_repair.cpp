@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/layout/absent_zeros.hpp"
 #include "records/layout/record_layout.hpp"
 #include "records/record_types.hpp"
 #include "records/text_encoding.hpp"
@@ -23,7 +24,8 @@ bool IsRecordLine(std::string_view text) {
 }
 
 // Fields whose digits stand for a number: blanks before them are zeros
-// written as blanks. Dates, codes and registrations are left alone.
+// written as blanks, and so are all of them in a field the layout writes
+// as zeros when absent. Dates, codes and registrations are left alone.
 bool IsNumber(FieldKind kind) {
   return kind == FieldKind::Digits || kind == FieldKind::Cnpj ||
          kind == FieldKind::CnpjOrCpf || kind == FieldKind::CompanyCnpj;
@@ -52,13 +54,8 @@ Repair LineChange(RepairKind kind, std::uint64_t number, std::string_view text,
 }  // namespace
 
 std::string& LineRepair::own(std::string_view text) {
-  if (text.data() == buffer_.data() && text.size() == buffer_.size()) {
-    return buffer_;
-  }
-  // `text` may lie in buffer_: it is copied before buffer_ changes.
-  other_.assign(text);
-  std::swap(buffer_, other_);
-  return buffer_;
+  if (text.data() != mended_.data()) mended_.assign(text);
+  return mended_;
 }
 
 void LineRepair::tellSwaps(const std::vector<CharacterSwap>& swaps,
@@ -96,18 +93,17 @@ std::string_view LineRepair::convert(const SourceLine& line,
 }
 
 std::string_view LineRepair::fitLength(std::string_view text,
-                                       std::uint64_t number,
-                                       RepairReport* report) {
+                                       std::uint64_t number) {
   if (text.size() > kRecordWidth) {
     if (!AllBlank(text.substr(kRecordWidth))) return text;
-    if (report != nullptr) {
+    if (tell_) {
       Repair repair =
           LineChange(RepairKind::TrailingBlanks, number, text,
                      std::to_string(text.size()), std::to_string(kRecordWidth));
       repair.firstColumn = kRecordWidth + 1;
       repair.lastColumn = static_cast<std::uint16_t>(
           std::min<std::size_t>(text.size(), 0xFFFF));
-      report->add(std::move(repair));
+      changes_.push_back(std::move(repair));
     }
     return text.substr(0, kRecordWidth);
   }
@@ -119,14 +115,14 @@ std::string_view LineRepair::fitLength(std::string_view text,
       !AllBlank(last.of(text))) {
     return text;
   }
-  if (report != nullptr) {
+  if (tell_) {
     Repair repair =
         LineChange(RepairKind::BlankFieldFilled, number, text,
                    std::to_string(text.size()), std::to_string(kRecordWidth));
     repair.field = last.name;
     repair.firstColumn = static_cast<std::uint16_t>(text.size() + 1);
     repair.lastColumn = kRecordWidth;
-    report->add(std::move(repair));
+    changes_.push_back(std::move(repair));
   }
   std::string& filled = own(text);
   filled.resize(kRecordWidth, ' ');
@@ -134,8 +130,7 @@ std::string_view LineRepair::fitLength(std::string_view text,
 }
 
 std::string_view LineRepair::zeroFill(std::string_view text,
-                                      std::uint64_t number,
-                                      RepairReport* report) {
+                                      std::uint64_t number) {
   if (text.size() != kRecordWidth) return text;
   const layout::RecordLayout* record = layout::LayoutOf(text);
   if (record == nullptr) return text;
@@ -154,25 +149,59 @@ std::string_view LineRepair::zeroFill(std::string_view text,
     return text;
   }
   for (const Field* field : record->fields) {
-    // A blank in its first column is what a blank-led number starts with.
-    if (!IsNumber(field->kind) || text[field->first - 1] != ' ' ||
-        !IsBlankLedNumber(field->of(text))) {
+    // A blank in its first column is what a blank-led number starts with,
+    // and a blank number too.
+    if (!IsNumber(field->kind) || text[field->first - 1] != ' ') continue;
+    const std::string_view value = field->of(text);
+    RepairKind kind = RepairKind::LeadingBlanks;
+    if (AllBlank(value) && layout::IsZeroWhenAbsent(*field)) {
+      kind = RepairKind::AbsentZeros;
+    } else if (!IsBlankLedNumber(value)) {
       continue;
     }
     std::string& owned = own(text);
     const std::string before(field->of(owned));
-    std::string_view value = field->of(owned);
-    const std::size_t blanks = value.find_first_not_of(' ');
-    std::fill_n(owned.begin() + field->first - 1, blanks, '0');
+    const std::size_t leading =
+        std::min<std::size_t>(before.find_first_not_of(' '), field->width);
+    std::fill_n(owned.begin() + field->first - 1, leading, '0');
     text = owned;
-    if (report != nullptr) {
-      Repair repair = LineChange(RepairKind::LeadingBlanks, number, text,
-                                 before, std::string(field->of(text)));
+    if (tell_) {
+      Repair repair =
+          LineChange(kind, number, text, before, std::string(field->of(text)));
       repair.field = field->name;
       repair.firstColumn = field->first;
       repair.lastColumn = field->last();
-      report->add(std::move(repair));
+      changes_.push_back(std::move(repair));
     }
+  }
+  return text;
+}
+
+std::string_view LineRepair::mend(std::string_view text, std::uint64_t number,
+                                  RepairReport* report) {
+  tell_ = report != nullptr;
+  changes_.clear();
+  const std::string_view mended = zeroFill(fitLength(text, number), number);
+  if (mended.data() == text.data() && mended.size() == text.size()) {
+    return text;
+  }
+  // Whatever was mended, the line now holds the layout's width.
+  const Field* misplaced =
+      check::FirstFieldOutOfShape(mended, *layout::LayoutOf(mended));
+  if (misplaced == nullptr) {
+    if (report != nullptr) {
+      for (Repair& change : changes_) report->add(std::move(change));
+    }
+    return mended;
+  }
+  if (report != nullptr) {
+    Repair left = LineChange(RepairKind::FieldsOutOfShape, number, text,
+                             std::to_string(text.size()),
+                             std::string(misplaced->of(text)));
+    left.field = misplaced->name;
+    left.firstColumn = misplaced->first;
+    left.lastColumn = misplaced->last();
+    report->add(std::move(left));
   }
   return text;
 }
@@ -181,10 +210,9 @@ std::string_view LineRepair::repair(const SourceLine& line,
                                     const std::vector<CharacterSwap>& swaps,
                                     RepairReport* report) {
   if (report != nullptr) tellSwaps(swaps, line.text, line.number, *report);
-  std::string_view text = convert(line, report);
+  const std::string_view text = convert(line, report);
   if (!IsRecordLine(text)) return text;
-  text = fitLength(text, line.number, report);
-  return zeroFill(text, line.number, report);
+  return mend(text, line.number, report);
 }
 
 }  // namespace calvetor::repair

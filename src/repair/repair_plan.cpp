@@ -8,6 +8,7 @@
 #include "repair/line_order.hpp"
 #include "repair/line_repair.hpp"
 #include "repair/product_usage.hpp"
+#include "repair/repeated_lines.hpp"
 
 namespace calvetor::repair {
 namespace {
@@ -36,7 +37,8 @@ Repair WholeLine(RepairKind kind, std::uint64_t number, std::string_view line,
 // The reading: each line repaired alone, then what the lines say together.
 class Planner {
  public:
-  Planner(SourceLines& source, LineSink* out) : source_(source), out_(out) {}
+  Planner(SourceLines& source, LineSink* out)
+      : source_(source), repeats_(source), out_(out) {}
 
   RepairPlan run() {
     tellEncoding();
@@ -92,6 +94,15 @@ class Planner {
     if (RouteOf(text).lineClass == LineClass::Totals90) {
       keepTotals(text, line.number);
       totalsBefore_.push_back(line.number);
+      return;
+    }
+    // A line written twice is written once; it moves nothing and no
+    // type-90 line has to follow it.
+    if (const std::uint64_t earlier = repeats_.earlierOf(text, line)) {
+      Repair repeat = WholeLine(RepairKind::RepeatedLine, line.number, text,
+                                std::to_string(earlier), {});
+      plan_.report.add(std::move(repeat));
+      repeated_.push_back(line.number);
       return;
     }
     // Type-90 lines go last: any before this line moves.
@@ -173,6 +184,8 @@ class Planner {
       }
     }
     plan_.dropped = products_.repeated();
+    plan_.dropped.insert(plan_.dropped.end(), repeated_.begin(),
+                         repeated_.end());
     const std::size_t repeated = plan_.dropped.size();
     products_.finish(plan_.dropped, plan_.report);
     if (plan_.dropped.size() > repeated) stopWriting();
@@ -185,6 +198,8 @@ class Planner {
   LineRepair repair_;
   LineOrder order_;
   ProductUsage products_;
+  RepeatedLines repeats_;
+  std::vector<std::uint64_t> repeated_;
   std::string highest_;
   std::vector<std::uint64_t> totalsBefore_;
   LineSink* out_;

@@ -12,7 +12,7 @@ namespace calvetor::repair {
 
 // What the first reading of a file decides, before anything is written.
 struct RepairPlan {
-  // The lines left out of the copy, ascending: 75s repeated or unused.
+  // The lines left out of the copy, ascending: lines repeated, 75s unused.
   std::vector<std::uint64_t> dropped;
   // Lines of no record type after this one are left out; 0 when the file
   // has no type-90 line.

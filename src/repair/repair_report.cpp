@@ -1,8 +1,30 @@
 #include "repair/repair_report.hpp"
 
+#include "records/layout/absent_zeros.hpp"
+#include "records/layout/record_layout.hpp"
+
 namespace calvetor::repair {
 
 using check::Rule;
+
+namespace {
+
+// Whether the finding names a wholly blank field that the layout writes
+// as zeros when there is nothing to state.
+bool IsAbsentNumber(const check::Finding& finding) {
+  if (finding.found.find_first_not_of(' ') != std::string::npos) return false;
+  for (const layout::RecordLayout* record : layout::AllLayouts()) {
+    if (record->label != finding.recordType) continue;
+    for (const layout::Field* field : record->fields) {
+      if (field->first == finding.firstColumn) {
+        return layout::IsZeroWhenAbsent(*field);
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 Rule AnsweredRule(RepairKind kind) {
   switch (kind) {
@@ -16,14 +38,17 @@ Rule AnsweredRule(RepairKind kind) {
       return Rule::Encoding;
     case RepairKind::TrailingBlanks:
     case RepairKind::BlankFieldFilled:
+    case RepairKind::FieldsOutOfShape:
       return Rule::LineLength;
     case RepairKind::LeadingBlanks:
+    case RepairKind::AbsentZeros:
       return Rule::NotDigits;
     case RepairKind::AfterTotals:
       return Rule::AfterTotals;
     case RepairKind::LineMoved:
       return Rule::TypeOrder;
     case RepairKind::Repeated75:
+    case RepairKind::RepeatedLine:
       return Rule::RepeatedLine;
     case RepairKind::Unused75:
       return Rule::Unused75;
@@ -47,6 +72,7 @@ bool AlwaysMended(Rule rule) {
     case Rule::TotalsLayout:
     case Rule::TotalsLineCount:
     case Rule::Unused75:
+    case Rule::RepeatedLine:
       return true;
     default:
       return false;
@@ -59,14 +85,14 @@ bool MayMend(const check::Finding& finding) {
     case Rule::LineLength:
       return true;
     case Rule::NotDigits: {
-      // Only a number written right-aligned with blanks before it.
+      // Only a number written right-aligned with blanks before it, or a
+      // blank one that stands for zero.
+      if (IsAbsentNumber(finding)) return true;
       const std::string& found = finding.found;
       const std::size_t digits = found.find_first_not_of(' ');
       return digits != 0 && digits != std::string::npos &&
              found.find_first_not_of("0123456789", digits) == std::string::npos;
     }
-    case Rule::RepeatedLine:
-      return finding.recordType == "75";
     default:
       return AlwaysMended(finding.rule);
   }
@@ -110,7 +136,7 @@ void RepairReport::clear() {
 std::uint64_t RepairReport::changes() const {
   std::uint64_t total = 0;
   for (std::size_t kind = 0; kind < kRepairKindCount; ++kind) {
-    if (static_cast<RepairKind>(kind) != RepairKind::NoSuchCharacter) {
+    if (IsChange(static_cast<RepairKind>(kind))) {
       total += counts_[kind];
     }
   }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t kLookedAtStart = 128;
 constexpr std::size_t kUtf16Block = 1 << 16;
+// A line of the layout's width and its break, read again in one step.
+constexpr std::size_t kReadAgain = 256;
 
 }  // namespace
 
@@ -64,6 +66,7 @@ bool SourceLines::next(SourceLine& line) {
   if (!reader_.next(text)) return false;
   line.text = text;
   line.number = reader_.lineNumber();
+  line.offset = reader_.lineStart();
   if (reader_.endedWithCrLf(text)) {
     line.lineBreak = LineBreak::CrLf;
   } else if (reader_.lineEnd() == reader_.lineStart() + text.size()) {
@@ -103,9 +106,52 @@ bool SourceLines::readUnit(std::uint16_t& unit) {
   return true;
 }
 
+void SourceLines::readLineAt(std::uint64_t offset, std::string& text) {
+  text.clear();
+  if (utf16_) {
+    // The reading's state aside, this line decoded as next() decodes it,
+    // then the state back: the bytes read again are not counted twice.
+    ByteMeter* const meter = reader_.meter();
+    reader_.setMeter(nullptr);
+    const std::size_t begin = rawBegin_, end = rawEnd_;
+    const std::uint64_t at = rawOffset_, number = lineNumber_;
+    std::swap(raw_, asideRaw_);
+    raw_.resize(kUtf16Block);
+    std::string held;
+    std::swap(held, line_);
+    std::vector<CharacterSwap> heldSwaps;
+    std::swap(heldSwaps, swaps_);
+    rawBegin_ = rawEnd_ = 0;
+    rawOffset_ = offset;
+    SourceLine line;
+    if (nextUtf16(line)) text.assign(line.text);
+    std::swap(raw_, asideRaw_);
+    std::swap(held, line_);
+    std::swap(heldSwaps, swaps_);
+    rawBegin_ = begin;
+    rawEnd_ = end;
+    rawOffset_ = at;
+    lineNumber_ = number;
+    reader_.setMeter(meter);
+    return;
+  }
+  char block[kReadAgain];
+  for (;;) {
+    const std::string_view got =
+        readStart(offset + text.size(), block, sizeof block);
+    const std::size_t end = got.find_first_of("\r\n");
+    text.append(got.substr(0, end));
+    if (end != std::string_view::npos || got.empty() ||
+        text.size() > kMaxLineLength) {
+      return;
+    }
+  }
+}
+
 bool SourceLines::nextUtf16(SourceLine& line) {
   line_.clear();
   swaps_.clear();
+  line.offset = rawOffset_ - (rawEnd_ - rawBegin_);
   std::uint16_t unit = 0;
   if (!peekUnit(unit)) return false;
   line.lineBreak = LineBreak::None;

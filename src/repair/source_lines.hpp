@@ -17,6 +17,7 @@ struct SourceLine {
   std::string_view text;  // as read; Windows-1252 already for a UTF-16 file
   std::uint64_t number = 0;
   LineBreak lineBreak = LineBreak::CrLf;
+  std::uint64_t offset = 0;  // of its first byte in the file
 };
 
 // The lines of the file to repair, read as many times as the repair
@@ -34,6 +35,10 @@ class SourceLines {
   void rewind();
   // The next line; its view lasts until the next call.
   bool next(SourceLine& line);
+  // The line that starts at `offset`, as next() gave it, into `text`,
+  // without moving the reading on: for comparing a line with an earlier
+  // one that is no longer held.
+  void readLineAt(std::uint64_t offset, std::string& text);
   // The characters of the UTF-16 line read last that Windows-1252 lacks.
   const std::vector<CharacterSwap>& swaps() const { return swaps_; }
 
@@ -63,6 +68,8 @@ class SourceLines {
   std::uint64_t rawOffset_ = 0;  // of the next block to read
   std::string line_;
   std::vector<CharacterSwap> swaps_;
+  // The reading's own, put aside while readLineAt decodes another line.
+  std::vector<char> asideRaw_;
 };
 
 }  // namespace calvetor::repair

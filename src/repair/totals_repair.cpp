@@ -3,6 +3,7 @@
 #include "check/totals_rules.hpp"
 #include "records/text_encoding.hpp"
 #include "records/totals_record.hpp"
+#include "repair/totals_changes.hpp"
 
 namespace calvetor::repair {
 namespace {
@@ -59,8 +60,9 @@ bool TotalsWriter::finish(const RepairPlan& plan, RepairReport& report) {
   }
   const auto totals = BuildTotalsRecord(plan.companyKey, sectionLines_, lines_);
   if (!totals) return false;
-  const std::size_t shown = std::max(totals->size(), plan.totalsLines.size());
-  for (std::size_t i = 0; i < shown; ++i) {
+  std::vector<std::vector<TotalsChange>> changes =
+      TotalsChanges(plan.totalsLines, *totals);
+  for (std::size_t i = 0; i < changes.size(); ++i) {
     Repair repair;
     repair.kind = RepairKind::TotalsRebuilt;
     repair.recordType = "90";
@@ -69,6 +71,7 @@ bool TotalsWriter::finish(const RepairPlan& plan, RepairReport& report) {
       repair.before = plan.totalsLines[i];
     }
     if (i < totals->size()) repair.after = (*totals)[i];
+    repair.totals = std::move(changes[i]);
     report.add(std::move(repair));
   }
   for (const std::string& line : *totals) out_.write(line);

@@ -10,6 +10,8 @@
 #include "check/field_rules.hpp"
 #include "check/field_shapes.hpp"
 #include "check/valid_records.hpp"
+#include "records/layout/document_records.hpp"
+#include "records/layout/product_records.hpp"
 
 namespace calvetor {
 namespace {
@@ -118,6 +120,69 @@ TEST(FieldShapes, FindWhatTheFieldByFieldCheckFinds) {
     }
   }
   EXPECT_EQ(layouts.size(), layout::AllLayouts().size());
+}
+
+struct ShapeCase {
+  std::string_view label;
+  const layout::Field* changed;
+  std::string_view value;
+  const layout::Field* outOfShape;  // null: the line keeps its shape
+};
+
+// What a line's own bytes show out of place, and what they do not.
+TEST(FieldShapes, NameTheFirstFieldOutOfItsShape) {
+  const std::vector<std::string> body = ValidBody();
+  const std::vector<ShapeCase> cases = {
+      {"50", &layout::k50::issueDate, "20240231", &layout::k50::issueDate},
+      {"50", &layout::k50::model, "02", &layout::k50::model},
+      {"50", &layout::k50::uf, "XX", &layout::k50::uf},
+      {"50", &layout::k50::cfop, "4102", &layout::k50::cfop},
+      {"50", &layout::k50::totalValue, " ", &layout::k50::totalValue},
+      {"50", &layout::k50::cnpj, "11222333000182", nullptr},
+      {"50", &layout::k50::ie, "ABC", nullptr},
+      {"50", &layout::k50::cnpj, "12ABC345000101", nullptr},
+      {"51", &layout::k51::blanks, "X", &layout::k51::blanks},
+      {"54", &layout::k54::quantity, "0000 000000", &layout::k54::quantity},
+      {"85", &layout::k85::billDate, "00000000", nullptr},
+      {"85", &layout::k85::billDate, "20241301", &layout::k85::billDate},
+  };
+  for (const std::string& valid : body) {
+    EXPECT_EQ(check::FirstFieldOutOfShape(valid, *layout::LayoutOf(valid)),
+              nullptr)
+        << valid;
+  }
+  for (const ShapeCase& tested : cases) {
+    const std::string line = With(body[IndexOf(body, tested.label)],
+                                  tested.changed->first, tested.value);
+    EXPECT_EQ(check::FirstFieldOutOfShape(line, *layout::LayoutOf(line)),
+              tested.outOfShape)
+        << tested.label << " " << tested.changed->name << " " << tested.value;
+  }
+}
+
+// A field out of its shape is always one that the checker finds fault
+// with: a line is never left unmended for a fault the copy's check would
+// not name.
+TEST(FieldShapes, AFieldOutOfShapeIsOneTheCheckNames) {
+  for (const std::string& valid : ValidBody()) {
+    const layout::RecordLayout* record = layout::LayoutOf(valid);
+    if (record == nullptr) continue;
+    for (std::size_t column = 3; column <= valid.size(); ++column) {
+      for (const char byte : std::string_view("05 AZ-")) {
+        std::string line = valid;
+        line[column - 1] = byte;
+        if (layout::LayoutOf(line) != record) continue;
+        const layout::Field* field = check::FirstFieldOutOfShape(line, *record);
+        if (field == nullptr) continue;
+        bool named = false;
+        for (const Said& said : Findings(line, true)) {
+          named = named || std::get<1>(said) == field->name;
+        }
+        EXPECT_TRUE(named) << record->label << " column " << column << " "
+                           << byte;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -92,6 +92,58 @@ TEST_F(FixCommand, ErrorsLeftGiveStatusOneAndNameTheCopysLines) {
       << fixed.out;
 }
 
+// An equipment model's name inserted after the serial number shifts the
+// fields: the blanks it pushed past column 126 are not cut.
+TEST_F(FixCommand, LineOfShiftedFieldsStaysAndIsNamed) {
+  std::vector<std::string> body = ValidBody();
+  const std::size_t at = IndexOf(body, "60M");
+  body[at].insert(31, "MODELO X   ");
+  const std::string spoilt = FileBytes(WithTotals(body));
+  WriteBytes(file, spoilt);
+  const ProgramResult fixed = Cli({"fix", file.string()});
+  EXPECT_EQ(fixed.exitCode, 1) << fixed.out;
+  EXPECT_EQ(ReadBytes(copy), spoilt);
+  EXPECT_NE(
+      fixed.out.find(
+          "Não corrigido (números de linha do arquivo original):\n  linha " +
+          std::to_string(at + 1) +
+          ", registro 60M, campo Número de Ordem do "
+          "Equipamento (colunas 32-34): campos deslocados: a "
+          "linha tem 137 colunas; o campo tem \"MOD\"\n"),
+      std::string::npos)
+      << fixed.out;
+}
+
+// A 90 of another registration and a document written twice: the report
+// names the field the 90 changed and where it comes from, and says whose
+// line numbers each part gives.
+TEST_F(FixCommand, SaysWhatTheTotalsFollowAndWhoseLinesItNames) {
+  std::vector<std::string> body = ValidBody();
+  const std::size_t at = IndexOf(body, "50");
+  body.insert(body.begin() + static_cast<std::ptrdiff_t>(at) + 1, body[at]);
+  std::vector<std::string> lines = WithTotals(body);
+  for (std::string& line : lines) {
+    if (line.starts_with("90")) line = With(line, 17, "0010815140010 ");
+  }
+  WriteBytes(file, FileBytes(lines));
+  const ProgramResult fixed = Cli({"fix", file.string()});
+  ASSERT_EQ(fixed.exitCode, 0) << fixed.out << fixed.err;
+  EXPECT_EQ(ReadBytes(copy), valid);
+  for (const std::string& said :
+       {std::string("Correções (números de linha do arquivo original):\n"),
+        "  linha " + std::to_string(at + 2) +
+            ", registro 50: linha idêntica à linha " + std::to_string(at + 1) +
+            " retirada; fica a primeira\n",
+        std::string("registro 90 refeito\n    inscrição estadual do registro "
+                    "90 era 0010815140010; agora 110042490114, a do "
+                    "registro 10\n"),
+        std::string("    total do tipo 50 era 00000002; agora 00000001, as "
+                    "linhas 50 gravadas\n"),
+        std::string("Verificação da cópia (números de linha da cópia):\n")}) {
+    EXPECT_NE(fixed.out.find(said), std::string::npos) << said << fixed.out;
+  }
+}
+
 TEST_F(FixCommand, UsageAndFailures) {
   EXPECT_EQ(Cli({"fix"}).exitCode, 2);
   EXPECT_EQ(Cli({"fix", file.string(), "--sem-opcao"}).exitCode, 2);

@@ -41,6 +41,18 @@ Lines Moved(Lines lines, std::size_t from, std::size_t to) {
   return lines;
 }
 
+// The body with a copy of the line of `label` put at `at`, or right after
+// the line when `at` is 0, closed by new totals.
+Lines WithRepeat(const Lines& lines, std::string_view label,
+                 std::size_t at = 0) {
+  Lines body = Body(lines);
+  const std::size_t line = IndexOf(body, label);
+  body.insert(
+      body.begin() + static_cast<std::ptrdiff_t>(at == 0 ? line + 1 : at),
+      body[line]);
+  return WithTotals(body);
+}
+
 struct MendedCase {
   const char* name;
   std::function<std::string(const Lines& valid)> spoil;
@@ -137,6 +149,30 @@ const std::vector<MendedCase>& MendedCases() {
          return FileBytes(v);
        },
        {RepairKind::LeadingBlanks}},
+      // Numbers the layout writes as zeros when there is none to state.
+      {"BlankFaxOfRecord10",
+       [](Lines v) {
+         v[0] = With(v[0], layout::k10::fax.first,
+                     std::string(layout::k10::fax.width, ' '));
+         return FileBytes(v);
+       },
+       {RepairKind::AbsentZeros}},
+      {"BlankQuantityOf54",
+       [](Lines v) {
+         std::string& line = v[IndexOf(v, "54")];
+         line = With(line, layout::k54::quantity.first,
+                     std::string(layout::k54::quantity.width, ' '));
+         return FileBytes(v);
+       },
+       {RepairKind::AbsentZeros}},
+      {"BlankFaxAndANumberWithLeadingBlanks",
+       [](Lines v) {
+         v[0] = With(v[0], layout::k10::fax.first,
+                     std::string(layout::k10::fax.width, ' '));
+         v[1] = With(v[1], layout::k11::number.first, "  ");
+         return FileBytes(v);
+       },
+       {RepairKind::AbsentZeros, RepairKind::LeadingBlanks}},
       {"BlankLinesAndEndOfFileByte",
        [](const Lines& v) { return FileBytes(v) + "\r\n\r\n\x1A"; },
        {RepairKind::AfterTotals}},
@@ -168,6 +204,41 @@ const std::vector<MendedCase>& MendedCases() {
          return FileBytes(WithTotals(body));
        },
        {RepairKind::Repeated75, RepairKind::TotalsRebuilt}},
+      {"Repeated54",
+       [](const Lines& v) { return FileBytes(WithRepeat(v, "54")); },
+       {RepairKind::RepeatedLine, RepairKind::TotalsRebuilt}},
+      // Removed, not moved: a repeat stands anywhere.
+      {"Repeated60MAfterItsDay",
+       [](const Lines& v) {
+         return FileBytes(WithRepeat(v, "60M", IndexOf(v, "60I") + 1));
+       },
+       {RepairKind::RepeatedLine, RepairKind::TotalsRebuilt}},
+      {"RepeatedItemInAFileOutOfOrder",
+       [](const Lines& v) {
+         return FileBytes(Moved(WithRepeat(v, "54"), 1, 0));
+       },
+       {RepairKind::RepeatedLine, RepairKind::LineMoved,
+        RepairKind::TotalsRebuilt}},
+      {"RepeatedItemInUtf16File",
+       [](const Lines& v) {
+         return AsUtf16(FileBytes(WithRepeat(v, "54")), true);
+       },
+       {RepairKind::Utf16Text, RepairKind::RepeatedLine,
+        RepairKind::TotalsRebuilt}},
+      {"RepeatedItemInUtf8File",
+       [](const Lines& v) { return AsUtf8(FileBytes(WithRepeat(v, "54"))); },
+       {RepairKind::Utf8Text, RepairKind::RepeatedLine,
+        RepairKind::TotalsRebuilt}},
+      // The first line's blanks past column 126 cut, it is the second's
+      // bytes: lines are compared as the copy holds them.
+      {"RepeatOfALineMended",
+       [](const Lines& v) {
+         Lines lines = WithRepeat(v, "54");
+         lines[IndexOf(lines, "54")] += "    ";
+         return FileBytes(lines);
+       },
+       {RepairKind::TrailingBlanks, RepairKind::RepeatedLine,
+        RepairKind::TotalsRebuilt}},
       {"Unused75",
        [](const Lines& v) {
          Lines body = Body(v);
@@ -234,41 +305,6 @@ INSTANTIATE_TEST_SUITE_P(EachKind, MendedDefect,
                          [](const ::testing::TestParamInfo<MendedCase>& info) {
                            return std::string(info.param.name);
                          });
-
-TEST(RepairOfAValidFile, IsTheSameBytesWithNothingReported) {
-  TempDir dir;
-  const std::string valid = FileBytes(ValidRepairLines());
-  const RepairedBytes repaired = RepairBytes(dir, valid);
-  ASSERT_TRUE(repaired.outcome.succeeded());
-  EXPECT_EQ(repaired.copy, valid);
-  EXPECT_EQ(repaired.outcome.report.changes(), 0u);
-  EXPECT_TRUE(repaired.outcome.report.kept().empty());
-}
-
-// Counts spread over the 90 lines otherwise than the merge spreads them
-// still keep every rule: they are no defect.
-TEST(RepairOfAValidFile, KeepsTotalsPackedOtherwise) {
-  TempDir dir;
-  Lines lines = ValidRepairLines();
-  ASSERT_EQ(lines.back().substr(0, 2), "90");
-  std::string& first = lines[lines.size() - 2];
-  std::string& last = lines.back();
-  ASSERT_TRUE(first.starts_with("90"));
-  // The first line's ninth total moves to the front of the last line's.
-  const std::size_t ninth = 31 + 8 * 10 - 1;
-  const std::string moved = first.substr(ninth, 10);
-  const std::size_t lastTotals = last.find_last_not_of(' ', 119) + 1 - 30;
-  const std::string kept = last.substr(30, lastTotals);
-  first.replace(ninth, 10, std::string(10, ' '));
-  last.replace(30, moved.size() + kept.size(), moved + kept);
-  const std::string packed = FileBytes(lines);
-  const RepairedBytes repaired = RepairBytes(dir, packed);
-  ASSERT_TRUE(repaired.outcome.succeeded());
-  ASSERT_EQ(repaired.check.tally.errors(), 0u)
-      << FindingText(repaired.check.first.empty() ? check::Finding{}
-                                                  : repaired.check.first[0]);
-  EXPECT_EQ(repaired.copy, packed);
-}
 
 }  // namespace
 }  // namespace calvetor

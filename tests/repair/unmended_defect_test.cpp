@@ -1,5 +1,6 @@
 // What the data does not decide stays as it is: the line is copied
-// untouched and the check of the copy names it.
+// untouched and the check of the copy names it; a line whose mend would
+// leave a field out of its shape is named among what was not mended.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,10 +35,26 @@ std::string ChangedLine(std::string_view label,
   return FileBytes(WithTotals(body));
 }
 
+// The valid body with a copy of the line of `label`, changed, after it.
+std::string WithCopy(std::string_view label,
+                     const std::function<void(std::string&)>& change) {
+  Lines body = Body(ValidRepairLines());
+  const std::size_t at = IndexOf(body, label);
+  std::string copy = body[at];
+  change(copy);
+  body.insert(body.begin() + static_cast<std::ptrdiff_t>(at) + 1, copy);
+  return FileBytes(WithTotals(body));
+}
+
+void Unchanged(std::string&) {}
+
 struct UnmendedCase {
   const char* name;
   std::function<std::string()> spoil;
   check::Rule rule;  // what the check of the copy still says
+  // The field out of shape that the report names the line by; null when
+  // no mend was in sight and the report says nothing.
+  const layout::Field* outOfShape = nullptr;
 };
 
 // Names the case in a failure, not the bytes of its parts.
@@ -96,6 +113,64 @@ const std::vector<UnmendedCase>& UnmendedCases() {
          });
        },
        check::Rule::ProductWithout75},
+      // A month's total or an inventory line may be two facts alike.
+      {"Repeated60R", [] { return WithCopy("60R", Unchanged); },
+       check::Rule::RepeatedDocument},
+      {"Repeated61R", [] { return WithCopy("61R", Unchanged); },
+       check::Rule::RepeatedDocument},
+      {"Repeated74", [] { return WithCopy("74", Unchanged); },
+       check::Rule::RepeatedDocument},
+      {"ItemOfTheSameKeyWithOtherValues",
+       [] {
+         return WithCopy("54", [](std::string& l) {
+           l = With(l, layout::k54::quantity.first, "00000000002");
+         });
+       },
+       check::Rule::RepeatedDocument},
+      // An equipment model's name, padded with blanks, after the serial
+      // number: the blanks past column 126 are the line's own shifted.
+      {"PrinterDayWithAModelNameInserted",
+       [] {
+         return ChangedLine("60M", [](std::string& l) {
+           l.insert(layout::k60::equipmentSerial.last(), "MODELO X   ");
+           ASSERT_EQ(l.size(), 137u);
+         });
+       },
+       check::Rule::LineLength, &layout::k60M::equipmentOrder},
+      // A column lost inside the product code: the trailing blanks are
+      // one short, and a blank stands in the last value's last column.
+      {"ShortLineOfShiftedFields",
+       [] {
+         return ChangedLine("60I", [](std::string& l) {
+           l.erase(layout::k60I::productCode.last() - 1u, 1);
+         });
+       },
+       check::Rule::LineLength, &layout::k60I::icmsValue},
+      // A CFOP is a code: blank, it is unknown, not zero.
+      {"BlankCfop",
+       [] {
+         return ChangedLine("54", [](std::string& l) {
+           l = With(l, layout::k54::cfop.first, "    ");
+         });
+       },
+       check::Rule::NotDigits},
+      {"BlankCfopBesideABlankQuantity",
+       [] {
+         return ChangedLine("54", [](std::string& l) {
+           l = With(l, layout::k54::cfop.first, "    ");
+           l = With(l, layout::k54::quantity.first,
+                    std::string(layout::k54::quantity.width, ' '));
+         });
+       },
+       check::Rule::NotDigits, &layout::k54::cfop},
+      {"LeadingBlankBesideADateOfNoCalendar",
+       [] {
+         return ChangedLine("50", [](std::string& l) {
+           l = With(l, layout::k50::issueDate.first, "20240231");
+           l = With(l, layout::k50::totalValue.first, " ");
+         });
+       },
+       check::Rule::BadDate, &layout::k50::issueDate},
   };
   return cases;
 }
@@ -112,6 +187,18 @@ TEST_P(UnmendedDefect, LineStaysAndTheCheckNamesIt) {
   EXPECT_EQ(repaired.copy, spoilt);
   EXPECT_EQ(repaired.outcome.report.changes(), 0u);
   EXPECT_GT(repaired.check.tally.of(GetParam().rule), 0u);
+  const layout::Field* named = GetParam().outOfShape;
+  const repair::RepairReport& report = repaired.outcome.report;
+  ASSERT_EQ(report.count(repair::RepairKind::FieldsOutOfShape),
+            named == nullptr ? 0u : 1u);
+  if (named == nullptr) return;
+  const repair::Repair& left = report.kept().front();
+  EXPECT_EQ(left.field, named->name);
+  EXPECT_EQ(left.firstColumn, named->first);
+  EXPECT_EQ(left.line,
+            IndexOf(Body(ValidRepairLines()),
+                    left.recordType == "11" ? "11" : left.recordType) +
+                1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
