@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "records/layout/date_parts.hpp"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -94,14 +96,15 @@ int LastDayOfMonth(int year, int month) {
 }
 
 bool IsCalendarDate(std::string_view text) {
-  return text.size() == 8 && AllDigits(text) && IsCalendarDateOfDigits(text);
+  return text.size() == layout::kDateWidth && AllDigits(text) &&
+         IsCalendarDateOfDigits(text);
 }
 
 bool IsCalendarDateOfDigits(std::string_view text) {
-  if (text.size() != 8) return false;
-  const int year = Number(text.substr(0, 4));
-  const int month = Number(text.substr(4, 2));
-  const int day = Number(text.substr(6, 2));
+  if (text.size() != layout::kDateWidth) return false;
+  const int year = Number(layout::YearOf(text));
+  const int month = Number(layout::MonthOf(text));
+  const int day = Number(layout::DayOf(text));
   return year > 0 && month >= 1 && month <= 12 && day >= 1 &&
          day <= LastDayOfMonth(year, month);
 }

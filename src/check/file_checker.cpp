@@ -66,7 +66,7 @@ void FileChecker::Rules::addLine(CheckedLine line, PrecheckedLine* prechecked) {
     unreadable = true;
     return;
   }
-  const bool isTotals = line.type() == "90";
+  const bool isTotals = line.type() == kTotalsType;
   if (totals.sawTotals() && !isTotals) {
     // Anything after the 90s, an empty line or an end-of-file byte too.
     if (!afterSaid) {
@@ -113,7 +113,7 @@ void FileChecker::Rules::reportAfterTotals(const CheckedLine& line) {
 
 void FileChecker::Rules::checkRecord(const CheckedLine& line,
                                      PrecheckedLine* prechecked) {
-  if (line.number == 1 && line.type() == "10") {
+  if (line.number == 1 && line.type() == kCompanyType) {
     companyKey = CaptureCompanyKey(line.text);
     companyBytes = CaptureCompanyKey(bytes);
     period.checkHeader(line);

@@ -5,6 +5,7 @@
 #include "check/field_values.hpp"
 #include "check/last_key.hpp"
 #include "records/layout/company_records.hpp"
+#include "records/layout/date_parts.hpp"
 #include "records/layout/document_records.hpp"
 #include "records/layout/printer_records.hpp"
 
@@ -44,9 +45,9 @@ int Number(std::string_view digits) {
 }
 
 std::string LastDayOf(std::string_view date) {
-  const int last =
-      LastDayOfMonth(Number(date.substr(0, 4)), Number(date.substr(4, 2)));
-  return std::string(date.substr(0, 6)) + std::to_string(last);
+  const int last = LastDayOfMonth(Number(layout::YearOf(date)),
+                                  Number(layout::MonthOf(date)));
+  return std::string(layout::YearAndMonthOf(date)) + std::to_string(last);
 }
 
 // The field holding the date a document is booked at, or null for types
@@ -68,7 +69,7 @@ void PeriodRules::checkHeader(const CheckedLine& line) {
   if (!IsCalendarDate(start) || !IsCalendarDate(end)) return;
   start_ = start;
   end_ = end;
-  if (start.substr(6) != "01") {
+  if (layout::DayOf(start) != "01") {
     faulty_ = &kStart;
     fault_ = "o período deve começar no primeiro dia do mês";
   } else if (end != LastDayOf(start)) {
@@ -83,7 +84,7 @@ void PeriodRules::checkHeader(const CheckedLine& line) {
 
 void PeriodRules::noteMonth(std::string_view date) {
   if (monthsDiffer_ || !IsCalendarDate(date)) return;
-  const std::string_view month = date.substr(0, 6);
+  const std::string_view month = layout::YearAndMonthOf(date);
   if (documentsMonth_.empty()) {
     documentsMonth_ = month;
   } else if (documentsMonth_ != month) {

@@ -11,14 +11,14 @@ namespace {
 
 // The place of a type in the file; -1 for types the layout does not have.
 int RankOf(std::string_view type) {
-  if (type == "90") return static_cast<int>(kSectionCount);
+  if (type == kTotalsType) return static_cast<int>(kSectionCount);
   const std::size_t section = SectionIndexOf(type);
   return section < kSectionCount ? static_cast<int>(section) : -1;
 }
 
 std::string TypeOfRank(int rank) {
   return rank == static_cast<int>(kSectionCount)
-             ? "90"
+             ? std::string(kTotalsType)
              : std::string(kSectionTypes[rank]);
 }
 
@@ -30,7 +30,7 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
   const unsigned code = TypeCode(type);
   if (code == lastRankedType_ && line.number > 2) return true;
   lastRankedType_ = 0;
-  if (type == "10") {
+  if (type == kCompanyType) {
     if (line.number != 1) {
       reporter.line(line, Rule::Header10Place,
                     "registro 10 na linha " + std::to_string(line.number),
@@ -44,7 +44,7 @@ bool StructureRules::checkLine(const CheckedLine& line, Reporter& reporter) {
                   "registro 10 na linha 1",
                   "o arquivo não começa pelo registro 10");
   }
-  if (type == "11") {
+  if (type == kComplementType) {
     if (line.number != 2) {
       reporter.line(line, Rule::Header11Place,
                     "registro 11 na linha " + std::to_string(line.number),

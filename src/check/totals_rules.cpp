@@ -1,8 +1,9 @@
 #include "check/totals_rules.hpp"
 
-#include "records/display_text.hpp"
 #include "check/field_values.hpp"
+#include "records/display_text.hpp"
 #include "records/layout/totals_records.hpp"
+#include "records/record_types.hpp"
 #include "records/text_primitives.hpp"
 #include "records/totals_record.hpp"
 
@@ -67,7 +68,7 @@ void TotalsRules::checkPair(const CheckedLine& line, const layout::Field& total,
     grandTotalSeen_ = true;
     return;
   }
-  if (code == "10" || code == "11" || code == "90") {
+  if (code == kCompanyType || code == kComplementType || code == kTotalsType) {
     say(Rule::TotalsForbiddenPair, "nenhum total para os tipos 10, 11 e 90");
     return;
   }
@@ -141,7 +142,8 @@ void TotalsRules::finish(std::string_view companyKey,
   for (std::size_t section = 0; section < kSectionCount; ++section) {
     if (counts_[section] == 0 || counted_[section]) continue;
     const std::string type(kSectionTypes[section]);
-    reporter.earlier(lastTotalsLine_, "90", Rule::TotalsCount, "Total do tipo",
+    reporter.earlier(lastTotalsLine_, std::string(kTotalsType),
+                     Rule::TotalsCount, "Total do tipo",
                      "nenhum total do tipo " + type,
                      type + CountText(counts_[section]),
                      "falta o total do tipo " + type + ", que tem " +
@@ -149,8 +151,8 @@ void TotalsRules::finish(std::string_view companyKey,
   }
   if (!grandTotalSeen_) {
     reporter.earlier(
-        lastTotalsLine_, "90", Rule::TotalsGrandTotal, "Total do tipo",
-        "nenhum total 99", "99" + CountText(lastTotalsLine_),
+        lastTotalsLine_, std::string(kTotalsType), Rule::TotalsGrandTotal,
+        "Total do tipo", "nenhum total 99", "99" + CountText(lastTotalsLine_),
         GrandTotalCounts("falta o total 99, que conta", lastTotalsLine_));
   }
 }

@@ -1,6 +1,7 @@
 #include "merge/pair_guard.hpp"
 
 #include "records/layout/company_records.hpp"
+#include "records/layout/date_parts.hpp"
 #include "records/line_reader.hpp"
 #include "records/record_types.hpp"
 
@@ -15,11 +16,8 @@ std::string Trimmed(std::string_view text) {
       text.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
-// AAAAMMDD as DD/MM/AAAA; anything else as it stands.
 std::string DateText(std::string_view date) {
-  if (date.size() != 8) return std::string(date);
-  return std::string(date.substr(6, 2)) + "/" + std::string(date.substr(4, 2)) +
-         "/" + std::string(date.substr(0, 4));
+  return layout::DateForPeople(date);
 }
 
 std::string PeriodText(std::string_view line) {
@@ -61,7 +59,8 @@ HeaderComparison Compare(const FileStart& origin, const FileStart& secondary) {
 std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
                                              std::string_view secondary10) {
   std::vector<HeaderDifference> differences;
-  if (!origin10.starts_with("10") || !secondary10.starts_with("10"))
+  if (!origin10.starts_with(kCompanyType) ||
+      !secondary10.starts_with(kCompanyType))
     return differences;
   const auto compare = [&](std::string_view what, std::string origin,
                            std::string secondary) {

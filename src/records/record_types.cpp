@@ -24,9 +24,9 @@ constexpr RouteTable MakeRoutes() {
     At(routes, kSectionTypes[i]) = {LineClass::Section,
                                     static_cast<std::uint8_t>(i)};
   }
-  At(routes, "10") = Unrouted(LineClass::Header10);
-  At(routes, "11") = Unrouted(LineClass::Header11);
-  At(routes, "90") = Unrouted(LineClass::Totals90);
+  At(routes, kCompanyType) = Unrouted(LineClass::Header10);
+  At(routes, kComplementType) = Unrouted(LineClass::Header11);
+  At(routes, kTotalsType) = Unrouted(LineClass::Totals90);
   return routes;
 }
 

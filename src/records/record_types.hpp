@@ -7,6 +7,12 @@
 
 namespace calvetor {
 
+// The records around the sections: the company (10) and its complement
+// (11) first, the totals (90) last.
+inline constexpr std::string_view kCompanyType = "10";
+inline constexpr std::string_view kComplementType = "11";
+inline constexpr std::string_view kTotalsType = "90";
+
 // The record types that the merge writes, in the order of the output file.
 inline constexpr std::array<std::string_view, 18> kSectionTypes = {
     "50", "51", "53", "54", "55", "56", "57", "60", "61",

@@ -2,6 +2,7 @@
 
 #include "records/layout/company_records.hpp"
 #include "records/layout/record_key.hpp"
+#include "records/record_types.hpp"
 #include "records/text_primitives.hpp"
 
 namespace calvetor {
@@ -37,7 +38,7 @@ std::optional<std::vector<std::string>> BuildTotalsRecord(
   std::vector<std::string> lines;
   for (std::size_t first = 0; first < blocks.size();
        first += kBlocksPerTotalsLine) {
-    std::string line = "90" + key;
+    std::string line = std::string(kTotalsType) + key;
     for (std::size_t i = first;
          i < blocks.size() && i < first + kBlocksPerTotalsLine; ++i) {
       line += blocks[i];

@@ -107,7 +107,8 @@ class Planner {
     }
     // Type-90 lines go last: any before this line moves.
     for (const std::uint64_t number : totalsBefore_) {
-      plan_.report.add(WholeLine(RepairKind::LineMoved, number, "90", {}, {}));
+      plan_.report.add(
+          WholeLine(RepairKind::LineMoved, number, kTotalsType, {}, {}));
       stopWriting();
     }
     totalsBefore_.clear();

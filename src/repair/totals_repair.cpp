@@ -1,6 +1,7 @@
 #include "repair/totals_repair.hpp"
 
 #include "check/totals_rules.hpp"
+#include "records/record_types.hpp"
 #include "records/text_encoding.hpp"
 #include "records/totals_record.hpp"
 #include "repair/totals_changes.hpp"
@@ -65,7 +66,7 @@ bool TotalsWriter::finish(const RepairPlan& plan, RepairReport& report) {
   for (std::size_t i = 0; i < changes.size(); ++i) {
     Repair repair;
     repair.kind = RepairKind::TotalsRebuilt;
-    repair.recordType = "90";
+    repair.recordType = kTotalsType;
     if (i < plan.totalsLines.size()) {
       repair.line = plan.totalsNumbers[i];
       repair.before = plan.totalsLines[i];
