@@ -77,8 +77,8 @@ bool PassesWithItsDigits(const Field& field, std::string_view value,
       return IsMonthYearOfDigits(value);
     case FieldKind::Cnpj:
       return PassesOnce(value, passed, [value] {
-        return AllZeros(value) ||
-               (value.size() == 14 && HasCnpjCheckDigits(value));
+        return AllZeros(value) || (value.size() == layout::kCnpjWidth &&
+                                   HasCnpjCheckDigits(value));
       });
     case FieldKind::CnpjOrCpf:
       return PassesOnce(value, passed, [value] {

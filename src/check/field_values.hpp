@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "records/layout/field.hpp"
+
 namespace calvetor::check {
 
 // Tests of single field values, shared by the rules of every record type.
@@ -54,7 +56,7 @@ class PassedCnpj {
   }
 
  private:
-  static constexpr std::size_t kDigits = 14;
+  static constexpr std::size_t kDigits = layout::kCnpjWidth;
   std::array<char, kDigits> digits_{};
   bool held_ = false;
 };

@@ -88,7 +88,6 @@ constexpr KeyPart kTransportKeyOf71[] = {
 constexpr Field kPrinterDay = layout::Joined(
     "Data de Emissão e Número de Série",
     std::array{&layout::k60::issueDate, &layout::k60::equipmentSerial});
-constexpr std::size_t kSubtypeColumn = 3;
 
 std::uint64_t KeyOf(std::string_view text, layout::FieldList fields) {
   KeyText key;
@@ -178,7 +177,7 @@ void ReferenceRules::checkLine(const CheckedLine& line, Reporter& reporter) {
 }
 
 void ReferenceRules::checkPrinterLine(const CheckedLine& line) {
-  const char subtype = line.text[kSubtypeColumn - 1];
+  const char subtype = line.text[layout::kSubtype.first - 1u];
   const std::string_view day = kPrinterDay.of(line.text);
   const bool dayOfMaster = subtype == 'M';
   if (!dayOfMaster && subtype != 'A' && subtype != 'D' && subtype != 'I') {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -112,5 +113,9 @@ inline constexpr std::size_t kRecordWidth = 126;
 inline constexpr Field kType{"Tipo", 1, 2, FieldKind::Text};
 // Column 3 of the records whose subtype is one letter: 60M, 60R, 61R...
 inline constexpr Field kSubtype{"Subtipo", 3, 1, FieldKind::Text};
+
+// A CNPJ's digits, 8 of the company, 4 of the branch and 2 check digits; a
+// CPF is written in as many, zeros on the left.
+inline constexpr std::size_t kCnpjWidth = 14;
 
 }  // namespace calvetor::layout
