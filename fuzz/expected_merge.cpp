@@ -100,6 +100,23 @@ bool InOrder(const Lines& lines) {
   return true;
 }
 
+// A whole line naming one document, one item of one or one printer's day:
+// the same bytes in both files are one fact, written once. Not a month's
+// total per product (60R, 61R), an inventory line (74), a product (75)
+// or a type-88 line.
+bool OneFact(std::string_view line) {
+  if (line.size() < kRecordWidth) return false;
+  const std::string_view type = line.substr(0, 2);
+  if (type == "60")
+    return std::string_view("MADI").find(line[2]) != std::string_view::npos;
+  if (type == "61") return line[2] != 'R';
+  for (const std::string_view code : {"50", "51", "53", "54", "55", "56", "57",
+                                      "70", "71", "76", "77", "85", "86"}) {
+    if (type == code) return true;
+  }
+  return false;
+}
+
 Lines OfType(const Lines& lines, std::string_view code) {
   Lines kept;
   for (const std::string_view line : lines) {
@@ -120,8 +137,10 @@ void AddSection(std::string_view code, const Lines& body,
   const Lines other = OfType(secondary, code);
   Lines section = origin;
   if (excluded != code) {
+    const std::set<std::string_view> originLines(origin.begin(), origin.end());
     for (const std::string_view line : other) {
       if (code == "75" && keys.count(line.substr(0, 32)) != 0) continue;
+      if (OneFact(line) && originLines.count(line) != 0) continue;
       section.push_back(line);
     }
     // Two files in order give one run in order: a stable sort keeps the

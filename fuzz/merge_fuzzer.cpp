@@ -125,9 +125,13 @@ void CheckMerge(const FuzzCase& fuzzCase) {
   check::CheckBytes(bytes, structure);
   const std::size_t linesRead = SplitLines(fuzzCase.origin).size() +
                                 SplitLines(fuzzCase.secondary).size();
+  std::uint64_t writtenOnce = 0;
+  for (const std::uint64_t lines : outcome.secondaryShared.sameLineLeftOut) {
+    writtenOnce += lines;
+  }
   Require(merged.size() - outcome.written.totalsLines +
                   outcome.originLeftOut.total() +
-                  outcome.secondaryLeftOut.total() ==
+                  outcome.secondaryLeftOut.total() + writtenOnce ==
               linesRead,
           "a line was neither written nor reported as left out");
 
