@@ -4,10 +4,10 @@
 #include "app/modulo.hpp"
 #include "records/interrupt_cleanup.hpp"
 #include "records/native_file.hpp"
-#include "window/dialog_folder_setting.hpp"
-#include "window/qt_file_picker.hpp"
-#include "window/qt_message_sink.hpp"
-#include "window/qt_translation.hpp"
+#include "qt/dialog_folder_setting.hpp"
+#include "qt/qt_file_picker.hpp"
+#include "qt/qt_message_sink.hpp"
+#include "qt/qt_translation.hpp"
 
 int main(int argc, char* argv[]) {
   calvetor::KeepRunningPastFileSizeLimit();

@@ -29,7 +29,7 @@ bool Modulo::start() {
                    MessageStyle::Critical);
     return false;
   }
-  window_ = std::make_unique<FrmPrincipal>(messages_, picker_, dialogFolder_);
+  window_ = std::make_unique<MainWindow>(messages_, picker_, dialogFolder_);
   window_->show();
   return true;
 }

@@ -4,9 +4,9 @@
 #include <QString>
 #include <memory>
 
-#include "window/file_picker.hpp"
-#include "window/frm_principal.hpp"
-#include "window/message_sink.hpp"
+#include "qt/file_picker.hpp"
+#include "qt/main_window.hpp"
+#include "qt/message_sink.hpp"
 
 namespace calvetor {
 
@@ -26,14 +26,14 @@ class Modulo {
   bool start();
 
   // The window Start() showed, or null.
-  FrmPrincipal* window() const { return window_.get(); }
+  MainWindow* window() const { return window_.get(); }
 
  private:
   MessageSink& messages_;
   FilePicker& picker_;
   QString dialogFolder_;
   QLockFile instanceLock_;
-  std::unique_ptr<FrmPrincipal> window_;
+  std::unique_ptr<MainWindow> window_;
 };
 
 }  // namespace calvetor

@@ -15,8 +15,8 @@ declare -A allowed=(
   [jobs]="jobs merge check repair records"
   [cli]="cli jobs records"
   [flow]="flow jobs records"
-  [window]="window flow"
-  [app]="app window flow"
+  [qt]="qt flow"
+  [app]="app qt flow"
   [win32]="win32 flow"
   [artwork]="artwork"
 )
@@ -39,7 +39,7 @@ for folder in "$src"/*/; do
     for may in ${allowed[$layer]}; do
       [[ $target == "$may" ]] && ok=true
     done
-    if ! $ok && [[ $layer =~ ^(window|app|win32)$ ]]; then
+    if ! $ok && [[ $layer =~ ^(qt|app|win32)$ ]]; then
       for header in $front_end_records; do
         [[ $included == "$header" ]] && ok=true
       done

@@ -1,0 +1,19 @@
+#include "qt/open_file_dialog.hpp"
+
+#include <QDir>
+
+#include "flow/dialog_start.hpp"
+#include "qt/path_conversion.hpp"
+
+namespace calvetor {
+
+OpenFileRequest OpenFileRequestFor(const QString& title,
+                                   const QString& pickedBefore,
+                                   const QString& initialFolder) {
+  const QString startAt =
+      ToQString(DialogStartAt(ToFsPath(pickedBefore), ToFsPath(initialFolder),
+                              ToFsPath(QDir::homePath())));
+  return {title, startAt, kTextFileFilter};
+}
+
+}  // namespace calvetor

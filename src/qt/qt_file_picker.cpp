@@ -1,0 +1,60 @@
+#include "qt/qt_file_picker.hpp"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace calvetor {
+
+namespace {
+
+// "csv" of "Planilha CSV (*.csv)"; empty when the filter names no single
+// extension.
+QString SuffixOf(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral(R"(\(\*\.(\w+)\))"));
+  return pattern.match(filter).captured(1);
+}
+
+}  // namespace
+
+std::unique_ptr<QFileDialog> BuildOpenFileDialog(
+    QWidget* parent, const OpenFileRequest& request) {
+  auto dialog = std::make_unique<QFileDialog>(parent, request.title,
+                                              request.startAt, request.filter);
+  dialog->setFileMode(QFileDialog::ExistingFile);
+  dialog->setAcceptMode(QFileDialog::AcceptOpen);
+  return dialog;
+}
+
+QString QtFilePicker::chooseFileToOpen(QWidget* parent,
+                                       const OpenFileRequest& request) {
+  const auto dialog = BuildOpenFileDialog(parent, request);
+  if (dialog->exec() != QDialog::Accepted) return {};
+  // QFileDialog answers with "/" everywhere; the destination is derived
+  // from the path with the platform's own separator.
+  return QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+}
+
+std::unique_ptr<QFileDialog> BuildSaveFileDialog(
+    QWidget* parent, const SaveFileRequest& request) {
+  auto dialog = std::make_unique<QFileDialog>(
+      parent, request.title, request.suggested, request.filter);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->selectFile(request.suggested);
+  QFileDialog* shown = dialog.get();
+  shown->setDefaultSuffix(SuffixOf(shown->selectedNameFilter()));
+  QObject::connect(shown, &QFileDialog::filterSelected, shown,
+                   [shown](const QString& filter) {
+                     shown->setDefaultSuffix(SuffixOf(filter));
+                   });
+  return dialog;
+}
+
+QString QtFilePicker::chooseFileToSave(QWidget* parent,
+                                       const SaveFileRequest& request) {
+  const auto dialog = BuildSaveFileDialog(parent, request);
+  if (dialog->exec() != QDialog::Accepted) return {};
+  return QDir::toNativeSeparators(dialog->selectedFiles().value(0));
+}
+
+}  // namespace calvetor
