@@ -185,9 +185,13 @@ std::string_view LineRepair::mend(std::string_view text, std::uint64_t number,
   if (mended.data() == text.data() && mended.size() == text.size()) {
     return text;
   }
-  // Whatever was mended, the line now holds the layout's width.
-  const Field* misplaced =
-      check::FirstFieldOutOfShape(mended, *layout::LayoutOf(mended));
+  // Whatever was mended, the line now holds the layout's width. A line of
+  // a type or subtype without a national layout (a state's 88) has no
+  // fields to read: only its blanks were touched.
+  const layout::RecordLayout* record = layout::LayoutOf(mended);
+  const Field* misplaced = record == nullptr
+                               ? nullptr
+                               : check::FirstFieldOutOfShape(mended, *record);
   if (misplaced == nullptr) {
     if (report != nullptr) {
       for (Repair& change : changes_) report->add(std::move(change));

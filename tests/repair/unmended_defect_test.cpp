@@ -14,6 +14,7 @@
 #include "records/layout/product_records.hpp"
 #include "repair/repair_file_support.hpp"
 #include "support/encoded_text.hpp"
+#include "support/record_lines.hpp"
 
 namespace calvetor {
 namespace {
@@ -223,6 +224,21 @@ TEST(UnmendedCharacter, IsWrittenAsAQuestionMarkAndReported) {
   const repair::Repair& told = repaired.outcome.report.kept().front();
   EXPECT_EQ(told.line, 1u);
   EXPECT_EQ(told.before, "\xE2\x82\xBD");
+}
+
+// A state's type-88 line has no national layout whose fields could be
+// read: only the blanks past column 126 are cut, as before, and nothing
+// else of it is touched.
+TEST(StateType88Line, LosesOnlyItsBlanksPastColumn126) {
+  TempDir dir;
+  Lines body = Body(ValidRepairLines());
+  const std::string state = Rec("88STITNF 12345 texto do estado");
+  body.push_back(state + "    ");
+  const RepairedBytes repaired = RepairBytes(dir, FileBytes(WithTotals(body)));
+  ASSERT_TRUE(repaired.outcome.succeeded());
+  EXPECT_NE(repaired.copy.find("\r\n" + state + "\r\n"), std::string::npos);
+  EXPECT_EQ(repaired.outcome.report.count(repair::RepairKind::TrailingBlanks),
+            1u);
 }
 
 }  // namespace
