@@ -33,7 +33,7 @@ int RunFix(const FixArguments& arguments) {
     request.destination = ArgumentPath(arguments.destination);
   }
   request.dryRun = arguments.dryRun;
-  RunFollower follower("Corrigindo…");
+  RunFollower follower(jobs::JobKind::Repair);
   request.control = follower.control(arguments.quiet);
   const jobs::RepairJobOutcome outcome = jobs::RunRepairJob(request);
   follower.finish();

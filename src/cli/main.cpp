@@ -66,7 +66,7 @@ int ReportMergeFailure(const calvetor::Failure& failure) {
 int Merge(const std::string& origin, const std::string& secondary,
           const std::string& destination, calvetor::ExcludedType excluded,
           bool quiet, bool allowDifferentHeader) {
-  calvetor::cli::RunFollower follower("Agrupando…");
+  calvetor::cli::RunFollower follower(calvetor::jobs::JobKind::Merge);
   const calvetor::jobs::MergeJobRequest request{
       {ArgumentPath(origin), ArgumentPath(secondary), ArgumentPath(destination),
        excluded, follower.control(quiet)},
@@ -85,7 +85,7 @@ int Merge(const std::string& origin, const std::string& secondary,
 }
 
 int Remove51(const std::string& merged, bool quiet) {
-  calvetor::cli::RunFollower follower("Gravando cópia sem registro 51…");
+  calvetor::cli::RunFollower follower(calvetor::jobs::JobKind::Record51Removal);
   const calvetor::jobs::RemovalJobOutcome outcome =
       calvetor::jobs::RunRemovalJob(ArgumentPath(merged),
                                     follower.control(quiet));

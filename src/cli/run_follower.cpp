@@ -7,8 +7,9 @@
 
 namespace calvetor::cli {
 
-RunFollower::RunFollower(std::string label)
-    : line(std::cerr, std::move(label)) {}
+RunFollower::RunFollower(jobs::JobKind kind)
+    : line(std::cerr, std::string(jobs::StageWords(kind, RunStage::Writing))),
+      kind(kind) {}
 
 RunControl RunFollower::control(bool quiet) {
   RunControl control;
@@ -23,7 +24,7 @@ RunControl RunFollower::control(bool quiet) {
     if (stage == RunStage::Verifying) checkStoppable.emplace(stopCheck);
     if (!shown) return;
     // Only the check tells how far it has got.
-    line.relabel(std::string(jobs::StageWords(stage)),
+    line.relabel(std::string(jobs::StageWords(kind, stage)),
                  stage == RunStage::Verifying);
   };
   return control;

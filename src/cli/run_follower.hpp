@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/progress_line.hpp"
+#include "jobs/jobs.hpp"
 #include "records/interrupt_cleanup.hpp"
 #include "records/run_control.hpp"
 
@@ -17,8 +18,9 @@ struct RunFollower {
   // nothing; once it is named, Ctrl+C stops only its check.
   std::atomic<bool> stopCheck{false};
   std::optional<StopOnInterrupt> checkStoppable;
+  jobs::JobKind kind;
 
-  explicit RunFollower(std::string label);
+  explicit RunFollower(jobs::JobKind kind);
 
   // Reports progress to `line` when a person watches standard error and
   // did not ask for quiet.

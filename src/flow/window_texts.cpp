@@ -129,24 +129,9 @@ std::string DifferentHeaderQuestion(const std::string& differences) {
 }
 
 std::string ProgressText(RunKind kind, RunStage stage, int percent) {
-  if (stage == RunStage::Syncing) return std::string(jobs::StageWords(stage));
-  std::string_view doing = jobs::StageWords(RunStage::Verifying);
-  if (stage != RunStage::Verifying) {
-    switch (kind) {
-      case RunKind::Merge:
-        doing = "Agrupando…";
-        break;
-      case RunKind::Record51Removal:
-        doing = "Gravando cópia sem registro 51…";
-        break;
-      case RunKind::Check:
-        break;
-      case RunKind::Repair:
-        doing = "Corrigindo…";
-        break;
-    }
-  }
-  return std::string(doing) + " " + std::to_string(percent) + "%";
+  const std::string doing(jobs::StageWords(kind, stage));
+  if (stage == RunStage::Syncing) return doing;
+  return doing + " " + std::to_string(percent) + "%";
 }
 
 }  // namespace calvetor

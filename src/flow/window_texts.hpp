@@ -77,7 +77,7 @@ inline constexpr std::string_view kSecondaryDialogTitle =
 std::string MergeSucceededText(const MergeOutcome& outcome);
 
 // The runs long enough to need a progress box.
-enum class RunKind { Merge, Record51Removal, Check, Repair };
+using RunKind = jobs::JobKind;
 
 // What the progress box says: what is being done and, but while the file
 // is forced to disk, how far, in percent.

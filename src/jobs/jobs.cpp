@@ -71,8 +71,20 @@ JobSteps RealSteps() {
   };
 }
 
-std::string_view StageWords(RunStage stage) {
-  return stage == RunStage::Syncing ? "Gravando no disco…" : "Verificando…";
+std::string_view StageWords(JobKind kind, RunStage stage) {
+  if (stage == RunStage::Syncing) return "Gravando no disco…";
+  if (stage == RunStage::Verifying) return "Verificando…";
+  switch (kind) {
+    case JobKind::Merge:
+      return "Agrupando…";
+    case JobKind::Record51Removal:
+      return "Gravando cópia sem registro 51…";
+    case JobKind::Repair:
+      return "Corrigindo…";
+    case JobKind::Check:
+      break;
+  }
+  return "Verificando…";
 }
 
 MergeJobOutcome RunMergeJob(const MergeJobRequest& request,

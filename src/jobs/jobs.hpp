@@ -56,9 +56,13 @@ struct JobSteps {
 
 JobSteps RealSteps();
 
-// What the front ends show for the stages after the writing, which each
-// job names itself: "Gravando no disco…", "Verificando…".
-std::string_view StageWords(RunStage stage);
+// The jobs a front end runs, each naming what it does at each stage.
+enum class JobKind { Merge, Record51Removal, Check, Repair };
+
+// What a job is doing in a stage, as both front ends say it:
+// "Agrupando…", "Gravando no disco…", "Verificando…". A check is all
+// verifying.
+std::string_view StageWords(JobKind kind, RunStage stage);
 
 struct MergeJobRequest {
   MergeRequest merge;
