@@ -39,11 +39,9 @@ bool Passes(const Field& field, std::string_view value) {
     case FieldKind::CompanyCnpj:
       return AllDigits(value) && !AllZeros(value) && IsValidCnpjOrCpf(value);
     case FieldKind::Uf:
-      return IsStateCode(value);
     case FieldKind::UfOrEx:
-      return IsStateCode(value) || value == "EX";
     case FieldKind::UfOrExOrBlank:
-      return IsStateCode(value) || value == "EX" || AllBlank(value);
+      return IsStateFieldValue(field.kind, value);
     case FieldKind::Cfop:
       return AllDigits(value) && IsCfopGroup(value[0]);
     case FieldKind::Codes:

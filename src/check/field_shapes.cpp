@@ -192,11 +192,9 @@ bool InShape(const layout::Field& field, std::string_view value,
     case FieldKind::Codes:
       return IsOneOf(value, field.codes);
     case FieldKind::Uf:
-      return IsStateCode(value);
     case FieldKind::UfOrEx:
-      return IsStateCode(value) || value == "EX";
     case FieldKind::UfOrExOrBlank:
-      return IsStateCode(value) || value == "EX" || AllBlank(value);
+      return IsStateFieldValue(field.kind, value);
     case FieldKind::Text:
     case FieldKind::Required:
     case FieldKind::Ie:

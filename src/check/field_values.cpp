@@ -237,4 +237,16 @@ bool IsRateOrSituation(std::string_view value, std::string_view codes) {
          IsOneOf(value.substr(0, end), codes);
 }
 
+bool IsStateFieldValue(layout::FieldKind kind, std::string_view value) {
+  if (IsStateCode(value)) return true;
+  switch (kind) {
+    case layout::FieldKind::UfOrEx:
+      return value == "EX";
+    case layout::FieldKind::UfOrExOrBlank:
+      return value == "EX" || AllBlank(value);
+    default:
+      return false;
+  }
+}
+
 }  // namespace calvetor::check

@@ -71,6 +71,10 @@ inline bool IsCfopGroup(char first) {
 
 // One of the 27 state codes, in capitals.
 bool IsStateCode(std::string_view text);
+// A state field's value: one of the 27 codes, or EX where the kind allows
+// a foreign party, or blanks where it allows none (Uf, UfOrEx,
+// UfOrExOrBlank).
+bool IsStateFieldValue(layout::FieldKind kind, std::string_view value);
 
 // Whether `value` is one of `codes`, a list separated by '|'.
 bool IsOneOf(std::string_view value, std::string_view codes);
