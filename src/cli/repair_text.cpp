@@ -61,13 +61,13 @@ std::string Shown(const Repair& repair, const std::string& bytes, bool before) {
     case RepairKind::AfterTotals:
       if (!before) return "";
       return bytes.empty() ? "linha vazia"
-                           : "\"" + check::DisplayText(bytes) + "\"";
+                           : '"' + check::DisplayText(bytes) + '"';
     case RepairKind::LetterUnaccented:
     case RepairKind::NoSuchCharacter:
       // The text before is UTF-8 as read.
-      return "\"" + (before ? bytes : check::DisplayText(bytes)) + "\"";
+      return '"' + (before ? bytes : check::DisplayText(bytes)) + '"';
     default:
-      return bytes.empty() ? "" : "\"" + check::DisplayText(bytes) + "\"";
+      return bytes.empty() ? "" : '"' + check::DisplayText(bytes) + '"';
   }
 }
 
@@ -82,7 +82,7 @@ void AppendPlace(std::string& text, const Repair& repair) {
         repair.firstColumn == repair.lastColumn ? " (coluna " : " (colunas ";
     text += std::to_string(repair.firstColumn);
     if (repair.firstColumn != repair.lastColumn) {
-      text += "-" + std::to_string(repair.lastColumn);
+      text += '-' + std::to_string(repair.lastColumn);
     }
     text += ")";
   }
