@@ -39,11 +39,19 @@ fix_share = $(shell expr $(1) / 4)
 merge_share = $(shell expr $(1) - $(1) / 2)
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all \
                   -fno-omit-frame-pointer
+TSAN_DIR ?= build-tsan
+TSAN_FLAGS := -fsanitize=thread -fno-omit-frame-pointer
+# A program ended by an interrupt ends at once, in the signal handler,
+# without joining its threads; elsewhere a thread left unjoined ends the
+# program (std::thread), so the sanitizer's reports of threads never joined
+# would only repeat the interrupt tests.
+TSAN_ENV := TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 \
+            report_thread_leaks=0 suppressions=$(abspath tests/tsan.supp)"
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
                  UBSAN_OPTIONS=print_stacktrace=1
 
 .PHONY: deps deps-windows configure build test run demo bench clean \
-        fuzz-build fuzz fuzz-ci test-asan windows test-windows run-windows \
+        fuzz-build fuzz fuzz-ci test-asan test-tsan windows test-windows run-windows \
         package test-packages format format-check
 
 # Installs those of the packages $(1) that are missing.
@@ -174,6 +182,15 @@ test-asan: deps
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(ASAN_DIR) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+
+# The tests of the code that runs threads (the label `threads`) under
+# ThreadSanitizer, in a build of their own; tests/tsan.supp names the
+# libraries whose reports are left out.
+test-tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
+	  -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)"
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target thread_tests
+	$(TSAN_ENV) ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS) -L threads
 
 # The C++ sources git knows, in the house style of .clang-format.
 FORMATTED = $(shell git ls-files '*.cpp' '*.hpp' '*.h')

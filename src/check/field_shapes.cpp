@@ -191,6 +191,8 @@ bool InShape(const layout::Field& field, std::string_view value,
       return (digitsSeen || AllDigits(value)) && IsCfopGroup(value[0]);
     case FieldKind::Codes:
       return IsOneOf(value, field.codes);
+    case FieldKind::RateOrSituation:
+      return IsRateOrSituation(value, field.codes);
     case FieldKind::Uf:
     case FieldKind::UfOrEx:
     case FieldKind::UfOrExOrBlank:

@@ -38,7 +38,7 @@ void ProgressLine::relabel(std::string label, bool counted) {
 
 void ProgressLine::draw(int percent) {
   std::string text = label_;
-  if (counted_) text += " " + std::to_string(percent) + "%";
+  if (counted_) (text += ' ') += std::to_string(percent) + "%";
   const std::size_t columns = Columns(text);
   // Blanks over what a longer text before left.
   if (columns < shownColumns_) text.append(shownColumns_ - columns, ' ');

@@ -81,13 +81,13 @@ std::string Shown(const Repair& repair, const std::string& bytes, bool before) {
                     : std::to_string(bytes.size()) + " colunas em Windows-1252";
     case RepairKind::AfterTotals:
       if (!before) return "";
-      return bytes.empty() ? "linha vazia" : "\"" + DisplayText(bytes) + "\"";
+      return bytes.empty() ? "linha vazia" : '"' + DisplayText(bytes) + '"';
     case RepairKind::LetterUnaccented:
     case RepairKind::NoSuchCharacter:
       // The text before is UTF-8 as read.
-      return "\"" + (before ? bytes : DisplayText(bytes)) + "\"";
+      return '"' + (before ? bytes : DisplayText(bytes)) + '"';
     default:
-      return bytes.empty() ? "" : "\"" + DisplayText(bytes) + "\"";
+      return bytes.empty() ? "" : '"' + DisplayText(bytes) + '"';
   }
 }
 
@@ -102,7 +102,7 @@ void AppendPlace(std::string& text, const Repair& repair) {
         repair.firstColumn == repair.lastColumn ? " (coluna " : " (colunas ";
     text += std::to_string(repair.firstColumn);
     if (repair.firstColumn != repair.lastColumn) {
-      text += "-" + std::to_string(repair.lastColumn);
+      text += '-' + std::to_string(repair.lastColumn);
     }
     text += ")";
   }

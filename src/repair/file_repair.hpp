@@ -14,11 +14,11 @@ namespace calvetor::repair {
 struct RepairRequest {
   std::filesystem::path source;
   // Empty: RepairedCopyPath(source).
-  std::filesystem::path destination;
+  std::filesystem::path destination{};
   // Decides and reports everything, and checks the copy's lines, without
   // writing any file.
   bool dryRun = false;
-  RunControl control;
+  RunControl control{};
   // How much of the lines a sort keeps in memory before it spills sorted
   // runs beside the copy.
   std::size_t sortBudget = 96u << 20;

@@ -48,7 +48,8 @@ Repair LineChange(RepairKind kind, std::uint64_t number, std::string_view text,
           0,
           0,
           std::move(before),
-          std::move(after)};
+          std::move(after),
+          {}};
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::vector<RunLine> SortedRun(std::mt19937_64& random, std::size_t groups,
                                std::size_t largestGroup) {
   std::vector<RunLine> lines;
   for (std::size_t group = 0; group < groups; ++group) {
-    const std::string name = "G" + std::to_string(1000 + group);
+    const std::string name = 'G' + std::to_string(1000 + group);
     const std::size_t size = 1 + random() % largestGroup;
     for (std::size_t i = 0; i < size; ++i) {
       const std::uint64_t key = group * 10 + random() % 3;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/run_program.hpp"
@@ -29,20 +31,37 @@ std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
 }
 
-// Words CLI11 writes on its own; none belongs in a Portuguese text.
+// Words CLI11 writes on its own; none belongs in a Portuguese text. A
+// word is a run of ASCII letters, digits and underscores, as a regex's \b
+// bounds it, so "não" holds the words "n" and "o".
 ::testing::AssertionResult HasNoEnglish(const std::string& text) {
-  static const std::regex english(
-      R"(\b(Usage|Options?|OPTIONS|Positionals|POSITIONALS|SUBCOMMANDS?|)"
-      R"(Subcommands?|REQUIRED|TEXT|required|expected|Expected|missing|)"
-      R"(Print|Display|message|following|argument|arguments|is|was|not|)"
-      R"(and|exit|the|At|Most)\b)");
-  std::smatch found;
-  if (!std::regex_search(text, found, english)) {
-    return ::testing::AssertionSuccess();
+  static const std::set<std::string, std::less<>> english = {
+      "Usage",       "Option",     "Options",     "OPTIONS",    "Positionals",
+      "POSITIONALS", "SUBCOMMAND", "SUBCOMMANDS", "Subcommand", "Subcommands",
+      "REQUIRED",    "TEXT",       "required",    "expected",   "Expected",
+      "missing",     "Print",      "Display",     "message",    "following",
+      "argument",    "arguments",  "is",          "was",        "not",
+      "and",         "exit",       "the",         "At",         "Most"};
+  const auto inWord = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+           (c >= '0' && c <= '9') || c == '_';
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    if (!inWord(text[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && inWord(text[end])) ++end;
+    const std::string_view word(text.data() + at, end - at);
+    if (english.contains(word)) {
+      return ::testing::AssertionFailure()
+             << "English word \"" << word << "\" in:\n"
+             << text;
+    }
+    at = end;
   }
-  return ::testing::AssertionFailure()
-         << "English word \"" << found.str() << "\" in:\n"
-         << text;
+  return ::testing::AssertionSuccess();
 }
 
 // Every value a merge can leave out, spelled out here rather than taken

@@ -124,6 +124,11 @@ TEST_P(DiskFull, FailsCleanlyAndSaysTheDiskIsFull) {
     GTEST_SKIP() << SmallDisk::whyUnavailable()
                  << "; the file-size limit cases still run out of space";
   }
+  if (c.limit == Limit::FileSize && c.point == Point::FirstWrite &&
+      !ZeroFileSizeLimitUsable()) {
+    GTEST_SKIP() << "a file-size limit of 0 bytes ends this build's runtime "
+                    "before the program starts";
+  }
 
   if (c.operation == Operation::Merge) {
     const auto destination = folder / "Agrupado Março.txt";

@@ -115,10 +115,12 @@ struct KeyColumns {
 
     template <std::size_t kOffset, std::size_t kCount>
     std::uint64_t word() const {
-      return [this]<std::size_t... kRun>(std::index_sequence<kRun...>) {
-        return (std::uint64_t{0} | ... | part<kRun, kOffset, kCount>());
-      }
-      (std::make_index_sequence<kRuns.size()>());
+      return parts<kOffset, kCount>(std::make_index_sequence<kRuns.size()>());
+    }
+
+    template <std::size_t kOffset, std::size_t kCount, std::size_t... kRun>
+    std::uint64_t parts(std::index_sequence<kRun...>) const {
+      return (std::uint64_t{0} | ... | part<kRun, kOffset, kCount>());
     }
 
     // The bytes of run `kRun` inside the word, in their places.

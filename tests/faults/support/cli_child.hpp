@@ -36,6 +36,11 @@ std::optional<std::string> WhyTheCliCannotRun(const ChildLimits& limits);
 // address space, so an address-space limit there says nothing.
 bool AddressSpaceLimitUsable();
 
+// False under ThreadSanitizer: its runtime writes a file of its own into
+// the temporary folder before main, which a file-size limit of 0 bytes
+// ends with SIGXFSZ before the program can choose to run on.
+bool ZeroFileSizeLimitUsable();
+
 // calvetor-cli running in a child process. A CPU-time limit stops a
 // program that would loop forever, so a fault shows as a signal instead
 // of a hanging test.
