@@ -52,7 +52,7 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1 \
 
 .PHONY: deps deps-windows configure build test run demo bench clean \
         fuzz-build fuzz fuzz-ci test-asan test-tsan windows test-windows run-windows \
-        package test-packages format format-check
+        package test-packages format format-check pictures
 
 # Installs those of the packages $(1) that are missing.
 define install_missing
@@ -191,6 +191,16 @@ test-tsan: deps
 	  -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)"
 	cmake --build $(TSAN_DIR) -j $(JOBS) --target thread_tests
 	$(TSAN_ENV) ctest --test-dir $(TSAN_DIR) --output-on-failure -j $(JOBS) -L threads
+
+# The pictures the documents show, remade into docs/ from the windows as
+# the tests draw them; `make test` saves them into a temporary folder.
+pictures: build
+	CALVETOR_PICTURES_DIR=$(CURDIR)/docs QT_QPA_PLATFORM=offscreen \
+	  $(BUILD_DIR)/tests/qt/main_window_layout_test savesPictureForTheDocs
+	CALVETOR_PICTURES_DIR=$(CURDIR)/docs QT_QPA_PLATFORM=offscreen \
+	  $(BUILD_DIR)/tests/qt/report_window_test savesPictureForTheDocs
+	@echo "docs/window.png and docs/report.png remade; the Windows ones:" \
+	  "docs/window_windows_picture.sh, docs/report_windows_picture.sh"
 
 # The C++ sources git knows, in the house style of .clang-format.
 FORMATTED = $(shell git ls-files '*.cpp' '*.hpp' '*.h')

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "support/pictures_dir.hpp"
 #include "support/window_harness.hpp"
 
 using namespace calvetor;
@@ -163,8 +164,7 @@ void MainWindowLayoutTest::savesPictureForTheDocs() {
   // Away from the text box, whose blinking cursor would vary the picture.
   harness.button("CmdProcurar1")->setFocus();
 
-  const QString path =
-      QDir(QStringLiteral(CALVETOR_DOCS_DIR)).filePath("window.png");
+  const QString path = testing::PicturePath(QStringLiteral("window.png"));
   QVERIFY(harness.window.grab().save(path));
 }
 

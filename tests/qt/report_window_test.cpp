@@ -18,6 +18,7 @@
 #include "flow/report_texts.hpp"
 #include "support/broken_files.hpp"
 #include "support/csv_fields.hpp"
+#include "support/pictures_dir.hpp"
 #include "support/report_harness.hpp"
 #include "qt/line_view.hpp"
 #include "qt/path_conversion.hpp"
@@ -296,8 +297,7 @@ void ReportWindowTest::savesPictureForTheDocs() {
   harness.clickRow(harness.rowWith(ReportColumn::Columns, "31-38"));
   harness.table()->setFocus();
 
-  const QString path =
-      QDir(QStringLiteral(CALVETOR_DOCS_DIR)).filePath("report.png");
+  const QString path = testing::PicturePath(QStringLiteral("report.png"));
   QVERIFY(harness.window->grab().save(path));
 }
 
