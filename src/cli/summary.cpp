@@ -33,7 +33,8 @@ std::string LeftOutRows(const std::string& fileName,
   };
   add("tipo de registro desconhecido", tally.unknownType);
   add("linha de assinatura EAD", tally.signature);
-  add("registro 10 ou 11 (valem os do ORIGEM)", tally.companyRecords);
+  add("registro 10 ou 11 (o agrupado leva os do início do ORIGEM)",
+      tally.companyRecords);
   add("registro 90 (refeito com os totais do agrupado)", tally.totals);
   add("linha vazia", tally.empty);
   add("linha antes do registro 10", tally.beforeHeader);

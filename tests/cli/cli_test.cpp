@@ -57,6 +57,26 @@ TEST_F(CliOnSamples, MergeThenRemovalSucceedAndReport) {
   }
 }
 
+// Each reason a line is left out has a row of its own, per file.
+TEST_F(CliOnSamples, LinesLeftOutAreCountedPerReason) {
+  std::string withMore = ReadBytes(secondary);
+  withMore += "\r\nEAD0123456789ABCDEF\r\nXX linha solta\r\n";
+  WriteBytes(secondary, withMore);
+  const ProgramResult merge = Cli(
+      {"merge", origin.string(), secondary.string(), (dir / "d.txt").string()});
+  ASSERT_EQ(merge.exitCode, 0) << merge.err;
+  for (const char* row :
+       {"  ORIGEM, registro 90 (refeito com os totais do agrupado): 1\n",
+        "  SECUNDÁRIO, registro 10 ou 11 (o agrupado leva os do início do "
+        "ORIGEM): 2\n",
+        "  SECUNDÁRIO, registro 90 (refeito com os totais do agrupado): 1\n",
+        "  SECUNDÁRIO, linha vazia: 1\n",
+        "  SECUNDÁRIO, linha de assinatura EAD: 1\n",
+        "  SECUNDÁRIO, tipo de registro desconhecido: 1\n"}) {
+    EXPECT_NE(merge.out.find(row), std::string::npos) << row << merge.out;
+  }
+}
+
 TEST_F(CliOnSamples, RemovalCountsLinesOfNoRecordTypeApart) {
   std::string merged = ReadBytes(origin);
   merged.insert(merged.find("\r\n") + 2, "XX linha solta\r\n\r\n");
