@@ -151,33 +151,28 @@ std::optional<std::string> WhyTheCliCannotRun(const ChildLimits& limits) {
   return CopyForNobody::of(OriginalFor(limits)).whyNot();
 }
 
-bool AddressSpaceLimitUsable() {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  return false;
+// The sanitizers' runtimes reserve address space far beyond a limit a test
+// sets, and the thread sanitizer's writes a file of its own at start-up.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-  return false;
+constexpr bool kAddressSanitizer = __has_feature(address_sanitizer);
 #else
-  return true;
+constexpr bool kAddressSanitizer = false;
 #endif
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kThreadSanitizer = __has_feature(thread_sanitizer);
 #else
-  return true;
+constexpr bool kThreadSanitizer = false;
 #endif
+
+bool AddressSpaceLimitUsable() {
+  return !kAddressSanitizer && !kThreadSanitizer;
 }
 
-bool ZeroFileSizeLimitUsable() {
-#if defined(__SANITIZE_THREAD__)
-  return false;
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-  return false;
-#else
-  return true;
-#endif
-#else
-  return true;
-#endif
-}
+bool ZeroFileSizeLimitUsable() { return !kThreadSanitizer; }
 
 uid_t NobodyUser() {
   const passwd* entry = ::getpwnam("nobody");
