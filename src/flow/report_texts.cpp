@@ -72,7 +72,7 @@ std::string FindingPlaceText(const check::Finding& finding) {
                          ? std::string("Arquivo")
                          : "Linha " + std::to_string(finding.line);
   if (!finding.recordType.empty()) {
-    text += ", registro " + DisplayText(finding.recordType);
+    text += ", registro " + finding.recordType;
   }
   if (!finding.field.empty()) (text += ", campo ") += finding.field;
   if (finding.firstColumn != 0) {
