@@ -90,5 +90,78 @@ INSTANTIATE_TEST_SUITE_P(
         OddTypeCase{"letters", "AB", "AB"}),
     [](const auto& info) { return info.param.name; });
 
+struct CellCase {
+  std::string name;
+  std::string found;  // as the file held it
+  std::string cell;   // the CSV's cell, unquoted
+};
+
+class CsvCell : public ::testing::TestWithParam<CellCase> {};
+
+// A spreadsheet opening the CSV reads no formula out of a file's text; the
+// text report and JSON, which no spreadsheet runs, keep the text as found.
+TEST_P(CsvCell, NeverReadsAsAFormulaWhileTheTextAndJsonKeepIt) {
+  const CellCase& c = GetParam();
+  auto report = std::make_shared<FileReport>();
+  report->path = "Loja.txt";
+  check::Finding finding;
+  finding.line = 1;
+  finding.recordType = "10";
+  finding.rule = check::Rule::BadDate;
+  finding.found = c.found;
+  finding.expected = c.found;
+  finding.message = c.found;
+  report->tally.count(finding);
+  report->findings.push_back(finding);
+  const ReportTable table(report);
+
+  TempDir dir;
+  const std::filesystem::path saved = dir / "relatorio.csv";
+  ASSERT_FALSE(SaveReport(table, saved));
+  const std::string bytes = ReadBytes(saved);
+  const std::vector<std::string> csv = ReportCsvLines(table);
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_EQ(bytes, csv[0] + "\r\n" + csv[1] + "\r\n");
+  const std::vector<std::string> cells = SplitCsv(csv[1]);
+  EXPECT_EQ(cells.at(static_cast<std::size_t>(ReportColumn::Found)), c.cell);
+  EXPECT_EQ(cells.at(static_cast<std::size_t>(ReportColumn::Expected)), c.cell);
+  // The message's cell begins with the rule's code, never with the text.
+  EXPECT_EQ(cells.at(static_cast<std::size_t>(ReportColumn::Message)),
+            std::string(check::RuleInfo(finding.rule).code) + " " +
+                jobs::OfficeText(std::string(finding.text())));
+
+  const std::vector<std::string> text = ReportTextLines(*report);
+  ASSERT_GE(text.size(), 2u);
+  if (!c.found.empty()) {
+    EXPECT_EQ(text[1], "  linha 1, registro 10: erro C02, " + c.found +
+                           "; encontrado: " + c.found +
+                           "; esperado: " + c.found);
+  }
+
+  std::ostringstream json;
+  {
+    cli::BlockOutput out(json);
+    check::FindingTally tally;
+    bool first = true;
+    cli::JsonFindings findings(out, tally, "Loja.txt", first);
+    findings.add(finding);
+  }
+  EXPECT_EQ(nlohmann::json::parse(json.str()).at("found"), c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FindingTexts, CsvCell,
+    ::testing::Values(CellCase{"equals", "=HYPERLINK(\"http://x\";\"a\")",
+                               "'=HYPERLINK(\"http://x\";\"a\")"},
+                      CellCase{"plus", "+5511", "'+5511"},
+                      CellCase{"minus", "-3", "'-3"},
+                      CellCase{"at", "@SOMA(A1)", "'@SOMA(A1)"},
+                      CellCase{"tab", "\tX", "'\tX"},
+                      CellCase{"carriageReturn", "\rX", "'\rX"},
+                      CellCase{"signInside", "LOJA = 1", "LOJA = 1"},
+                      CellCase{"quoteFirst", "'LOJA", "'LOJA"},
+                      CellCase{"empty", "", ""}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace calvetor::testing
