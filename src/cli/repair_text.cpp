@@ -3,7 +3,6 @@
 #include "records/display_text.hpp"
 #include "records/layout/field.hpp"
 #include "records/people_numbers.hpp"
-
 namespace calvetor::cli {
 namespace {
 
@@ -211,10 +210,10 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
         continue;
       }
       text += "  " + std::string(KindWords(kind)) + ": " +
-              std::to_string(report.count(kind));
+              CountForPeople(report.count(kind));
       if (report.count(kind) > repair::RepairReport::kKeptPerKind) {
         text += " (mostradas as " +
-                std::to_string(repair::RepairReport::kKeptPerKind) +
+                CountForPeople(repair::RepairReport::kKeptPerKind) +
                 " primeiras)";
       }
       text += "\n";

@@ -4,6 +4,7 @@
 
 #include "jobs/office_text.hpp"
 #include "records/output_file.hpp"
+#include "records/people_numbers.hpp"
 
 namespace calvetor {
 
@@ -87,7 +88,7 @@ std::vector<std::string> ReportTextLines(const FileReport& report) {
   if (report.findingCount() > report.findings.size()) {
     lines.push_back(Windows1252(
         "  (mais " +
-        std::to_string(report.findingCount() - report.findings.size()) +
+        CountForPeople(report.findingCount() - report.findings.size()) +
         " problemas não listados; o comando check lista todos)"));
   }
   AppendLines(lines, check::CheckResultText(report.tally));
