@@ -17,6 +17,7 @@ set(engine_test_sources
   records/large_memory_test.cpp
   records/layout_test.cpp
   records/line_break_search_test.cpp
+  records/people_numbers_test.cpp
   records/line_reader_test.cpp
   records/line_run_copier_test.cpp
   records/line_writer_test.cpp

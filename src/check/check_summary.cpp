@@ -4,6 +4,7 @@
 
 #include "check/file_checker.hpp"
 #include "records/counted_text.hpp"
+#include "records/people_numbers.hpp"
 
 namespace calvetor::check {
 VerificationSink::VerificationSink(Verification& verification,
@@ -98,7 +99,7 @@ std::string RuleSummaryText(const FindingTally& tally) {
     text += info.code;
     text += " (";
     text += SeverityName(info.severity);
-    text += "): " + std::to_string(tally.of(rule)) + " — ";
+    text += "): " + CountForPeople(tally.of(rule)) + " — ";
     text += info.title;
     text += "\n";
   }

@@ -12,8 +12,12 @@ namespace calvetor::check {
 // once read, so every text the finding shows is copied into it.
 struct Finding {
   std::uint64_t line = 0;  // 1-based; 0 only for a file without lines
-  std::string recordType;  // "54", "60M", "61R", "88SME"; empty when unknown
-  std::string_view field;  // the field's name; empty when the whole line
+  // "54", "60M", "61R", "88SME"; empty when unknown. UTF-8 like the texts
+  // below: the check converts the line's bytes once (DisplayText), so a
+  // type that is not a record's, "ÿþ" of a UTF-16 mark, reads the same in
+  // every front end, which shows it as it is.
+  std::string recordType;
+  std::string_view field;         // the field's name; empty when the whole line
   std::uint16_t firstColumn = 0;  // 0 when no single field is at fault
   std::uint16_t lastColumn = 0;
   Rule rule = Rule::LineLength;

@@ -38,7 +38,8 @@ class Reporter {
   // A problem of the whole line.
   void line(const CheckedLine& line, Rule rule, std::string found,
             std::string expected, std::string message = {});
-  // A problem found once the file is read, about a line gone by.
+  // A problem found once the file is read, about a line gone by;
+  // `recordType` is UTF-8, as Finding::recordType.
   void earlier(std::uint64_t lineNumber, std::string recordType, Rule rule,
                std::string_view field, std::string found, std::string expected,
                std::string message = {});

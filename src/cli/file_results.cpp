@@ -4,6 +4,7 @@
 
 #include "cli/finding_output.hpp"
 #include "cli/text_columns.hpp"
+#include "records/people_numbers.hpp"
 
 namespace calvetor::cli {
 namespace {
@@ -18,8 +19,8 @@ const char* Verdict(const FileResult& result) {
 
 Row RowOf(const FileResult& result) {
   if (!result.read) return {result.file, "não lido", "", Verdict(result)};
-  return {result.file, std::to_string(result.errors),
-          std::to_string(result.warnings), Verdict(result)};
+  return {result.file, CountForPeople(result.errors),
+          CountForPeople(result.warnings), Verdict(result)};
 }
 
 std::string Padding(std::size_t columns) { return std::string(columns, ' '); }

@@ -2,7 +2,7 @@
 
 #include "records/display_text.hpp"
 #include "records/layout/field.hpp"
-
+#include "records/people_numbers.hpp"
 namespace calvetor::cli {
 namespace {
 
@@ -210,10 +210,10 @@ std::string RepairReportText(const repair::RepairOutcome& outcome,
         continue;
       }
       text += "  " + std::string(KindWords(kind)) + ": " +
-              std::to_string(report.count(kind));
+              CountForPeople(report.count(kind));
       if (report.count(kind) > repair::RepairReport::kKeptPerKind) {
         text += " (mostradas as " +
-                std::to_string(repair::RepairReport::kKeptPerKind) +
+                CountForPeople(repair::RepairReport::kKeptPerKind) +
                 " primeiras)";
       }
       text += "\n";
@@ -230,8 +230,14 @@ std::string MendableErrorsHint(const check::Verification& verification,
                                const std::filesystem::path& merged) {
   const std::uint64_t mendable = repair::MendableErrors(verification.tally);
   if (mendable == 0) return {};
-  return "O comando fix corrige " + std::to_string(mendable) +
-         " desses erros: calvetor-cli fix \"" + PathText(merged) + "\"\n";
+  // A count only when it is what fix removes: every error one it mends.
+  const std::uint64_t errors = verification.tally.errors();
+  const std::string which =
+      mendable < errors ? "alguns desses erros"
+      : mendable == 1   ? "esse erro"
+                        : "esses " + CountForPeople(mendable) + " erros";
+  return "O comando fix corrige " + which + ": calvetor-cli fix \"" +
+         PathText(merged) + "\"\n";
 }
 
 }  // namespace calvetor::cli

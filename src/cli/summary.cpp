@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "records/people_numbers.hpp"
+
 namespace calvetor::cli {
 namespace {
 
 std::string Row(const std::string& label, std::uint64_t count) {
-  return "  " + label + ": " + std::to_string(count) + "\n";
+  return "  " + label + ": " + CountForPeople(count) + "\n";
 }
 
 std::string WrittenRows(const WrittenCounts& written) {
@@ -56,7 +58,7 @@ std::string PerTypeRows(
     total += counts[i];
   }
   if (total == 0) return {};
-  return heading + ": " + std::to_string(total) + "\n" + rows;
+  return heading + ": " + CountForPeople(total) + "\n" + rows;
 }
 
 std::string SharedRows(const SharedDocuments& shared) {

@@ -27,14 +27,17 @@ struct FileReport {
   // Where each line that a kept finding names begins in the file, by line
   // number, so that the line can be shown when its finding is chosen.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> lineStarts;
-  // The errors the repair mends whatever the line, and whether it may mend
+  // The errors the repair mends whatever the line (all it removes when they
+  // are all the errors, repair::MendableErrors), and whether it may mend
   // any finding at all.
   std::uint64_t mendableErrors = 0;
   bool repairable = false;
   // Set when this file is the repaired copy the window just wrote: the file
-  // it was repaired from, and how many changes it made.
+  // it was repaired from, how many changes it made, and the errors the
+  // file's own report counted.
   std::filesystem::path repairedFrom;
   std::uint64_t repairs = 0;
+  std::uint64_t errorsBefore = 0;
 
   std::uint64_t findingCount() const {
     return tally.errors() + tally.warnings();

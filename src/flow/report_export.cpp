@@ -1,7 +1,10 @@
 #include "flow/report_export.hpp"
 
+#include <string_view>
+
 #include "jobs/office_text.hpp"
 #include "records/output_file.hpp"
+#include "records/people_numbers.hpp"
 
 namespace calvetor {
 
@@ -11,10 +14,16 @@ std::string Windows1252(const std::string& text) {
   return jobs::OfficeText(text);
 }
 
+// A cell a spreadsheet would read as a formula (a company name written
+// "=HYPERLINK(...)" in the file) is written as text, behind a quote mark.
 std::string CsvField(const std::string& text) {
-  if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+  const bool formulaLike =
+      !text.empty() &&
+      std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  const std::string cell = formulaLike ? "'" + text : text;
+  if (cell.find_first_of(";\"\r\n") == std::string::npos) return cell;
   std::string quoted = "\"";
-  for (const char c : text) {
+  for (const char c : cell) {
     if (c == '"') quoted += '"';
     quoted += c;
   }
@@ -79,7 +88,7 @@ std::vector<std::string> ReportTextLines(const FileReport& report) {
   if (report.findingCount() > report.findings.size()) {
     lines.push_back(Windows1252(
         "  (mais " +
-        std::to_string(report.findingCount() - report.findings.size()) +
+        CountForPeople(report.findingCount() - report.findings.size()) +
         " problemas não listados; o comando check lista todos)"));
   }
   AppendLines(lines, check::CheckResultText(report.tally));

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <tuple>
 
-#include "records/display_text.hpp"
-
 namespace calvetor {
 
 namespace {
@@ -93,7 +91,7 @@ std::string FindingCellText(const check::Finding& finding,
     case ReportColumn::Line:
       return finding.line == 0 ? std::string() : std::to_string(finding.line);
     case ReportColumn::Type:
-      return DisplayText(finding.recordType);
+      return finding.recordType;
     case ReportColumn::Field:
       return std::string(finding.field);
     case ReportColumn::Columns:

@@ -3,45 +3,58 @@
 #include "records/display_text.hpp"
 #include "flow/report_table.hpp"
 #include "records/counted_text.hpp"
+#include "records/people_numbers.hpp"
 
 namespace calvetor {
 
 namespace {
 
-// Thousands grouped as Brazilians read them: 200.000.
-std::string Grouped(std::uint64_t number) {
-  const std::string digits = std::to_string(number);
-  std::string grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += '.';
-    grouped += digits[i];
-  }
-  return grouped;
-}
-
-std::string GroupedCount(std::uint64_t count, const char* one,
-                         const char* many) {
-  return Grouped(count) + " " + (count == 1 ? one : many);
-}
-
 std::string CountsText(const check::FindingTally& tally) {
-  return GroupedCount(tally.errors(), "erro", "erros") + " e " +
-         GroupedCount(tally.warnings(), "aviso", "avisos");
+  return Counted(tally.errors(), "erro", "erros") + " e " +
+         Counted(tally.warnings(), "aviso", "avisos");
 }
 
+// What "Corrigir" will remove: a count only when every error is one it
+// mends whatever the line, for then it removes exactly those; else the
+// message after the repair tells how many went.
 std::string RepairText(const FileReport& report) {
-  if (report.mendableErrors > 0) {
-    return report.mendableErrors == 1
-               ? " \"Corrigir\" corrige 1 dos erros."
-               : " \"Corrigir\" corrige " + Grouped(report.mendableErrors) +
-                     " dos erros.";
+  const std::uint64_t errors = report.tally.errors();
+  if (errors > 0 && report.mendableErrors == errors) {
+    return errors == 1 ? " \"Corrigir\" corrige o erro."
+                       : " \"Corrigir\" corrige os " + CountForPeople(errors) +
+                             " erros.";
   }
-  if (report.repairable) return " \"Corrigir\" pode corrigir parte deles.";
-  if (report.tally.errors() > 0) {
+  if (report.mendableErrors > 0 || report.repairable) {
+    if (errors == 0) return " \"Corrigir\" pode corrigir avisos.";
+    return errors == 1 ? " \"Corrigir\" pode corrigir o erro; depois da "
+                         "correção, a mensagem diz se corrigiu."
+                       : " \"Corrigir\" corrige alguns dos erros; depois da "
+                         "correção, a mensagem diz quantos.";
+  }
+  if (errors > 0) {
     return " Nenhum deles pode ser corrigido aqui: os dados certos estão no "
            "sistema que gerou o arquivo.";
   }
   return {};
+}
+
+// The copy's first sentence: where it went, its changes, and how many of
+// the file's errors are gone (the file's count less the copy's).
+std::string CopyWrittenText(const std::filesystem::path& copy,
+                            std::uint64_t repairs, std::uint64_t before,
+                            std::uint64_t after) {
+  std::string text = "Cópia corrigida gravada em " + PathText(copy) + ", com " +
+                     Counted(repairs, "mudança", "mudanças");
+  if (before == 0) return text + ".";
+  const std::uint64_t gone = before > after ? before - after : 0;
+  if (gone == before) {
+    return text + (before == 1 ? "; o erro foi corrigido."
+                               : "; os " + CountForPeople(before) +
+                                     " erros foram corrigidos.");
+  }
+  if (gone == 0) return text + "; nenhum erro foi corrigido.";
+  return text + "; " + CountForPeople(gone) + " dos " + CountForPeople(before) +
+         (gone == 1 ? " erros foi corrigido." : " erros foram corrigidos.");
 }
 
 }  // namespace
@@ -53,16 +66,17 @@ std::string ReportTitle(const std::filesystem::path& path) {
 std::string ReportSummary(const FileReport& report) {
   std::string text;
   if (!report.repairedFrom.empty()) {
-    text = "Cópia corrigida gravada em " + PathText(report.path) + ", com " +
-           Counted(report.repairs, "mudança", "mudanças") + ". ";
+    text = CopyWrittenText(report.path, report.repairs, report.errorsBefore,
+                           report.tally.errors()) +
+           " ";
   }
   if (report.findingCount() == 0) {
     return text + "Nenhum problema encontrado.";
   }
   text += CountsText(report.tally) + ".";
   if (report.findingCount() > report.findings.size()) {
-    text += " A tabela mostra os primeiros " + Grouped(report.findings.size()) +
-            ".";
+    text += " A tabela mostra os primeiros " +
+            CountForPeople(report.findings.size()) + ".";
   }
   return text + RepairText(report);
 }
@@ -72,7 +86,7 @@ std::string FindingPlaceText(const check::Finding& finding) {
                          ? std::string("Arquivo")
                          : "Linha " + std::to_string(finding.line);
   if (!finding.recordType.empty()) {
-    text += ", registro " + DisplayText(finding.recordType);
+    text += ", registro " + finding.recordType;
   }
   if (!finding.field.empty()) (text += ", campo ") += finding.field;
   if (finding.firstColumn != 0) {
@@ -123,10 +137,10 @@ std::string RepairUncheckedMessage(const std::filesystem::path& copy,
 }
 
 std::string RepairCleanMessage(const std::filesystem::path& copy,
-                               std::uint64_t repairs) {
-  return "Cópia corrigida gravada em " + PathText(copy) + ", com " +
-         Counted(repairs, "mudança", "mudanças") +
-         ".\n\nVerificação: nenhum erro.";
+                               std::uint64_t repairs,
+                               std::uint64_t errorsBefore) {
+  return CopyWrittenText(copy, repairs, errorsBefore, 0) +
+         "\n\nVerificação: nenhum erro.";
 }
 
 }  // namespace calvetor

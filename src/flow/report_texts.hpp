@@ -42,9 +42,11 @@ std::filesystem::path SuggestedReportPath(const std::filesystem::path& path);
 
 std::string ReportSavedMessage(const std::filesystem::path& path);
 
-// After "Corrigir", when the copy holds no problem at all.
+// After "Corrigir", when the copy holds no problem at all: `errorsBefore`
+// are those the file's report counted, all gone.
 std::string RepairCleanMessage(const std::filesystem::path& copy,
-                               std::uint64_t repairs);
+                               std::uint64_t repairs,
+                               std::uint64_t errorsBefore);
 
 // After "Corrigir", when the copy was written but its check did not end:
 // `why` says why.

@@ -66,8 +66,10 @@ class WindowFlow {
   void checkFile();
   void checkDroppedFile(const std::filesystem::path& file);
   // A report's "Corrigir": writes the file's repaired copy and opens the
-  // copy's report.
-  void repairFile(const std::filesystem::path& file);
+  // copy's report, which tells how many of the `errorsBefore` the file's
+  // report counted are gone.
+  void repairFile(const std::filesystem::path& file,
+                  std::uint64_t errorsBefore);
   // The progress box's "Cancelar": the run stops and writes nothing.
   void cancelRun();
 
@@ -95,6 +97,7 @@ class WindowFlow {
   void startCheck(const std::filesystem::path& file);
   void finishCheck(const FileReportOutcome& outcome);
   void finishRepair(const std::filesystem::path& source,
+                    std::uint64_t errorsBefore,
                     const repair::RepairOutcome& repaired,
                     const FileReportOutcome& checked);
   void openReport(std::shared_ptr<FileReport> report);

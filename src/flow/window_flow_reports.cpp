@@ -66,41 +66,46 @@ void WindowFlow::finishCheck(const FileReportOutcome& outcome) {
 void WindowFlow::openReport(std::shared_ptr<FileReport> report) {
   const std::weak_ptr<WindowFlow*> alive = alive_;
   ReportActions actions;
-  actions.repair = [this, alive](const std::filesystem::path& file) {
-    if (alive.lock()) repairFile(file);
+  actions.repair = [this, alive, errors = report->tally.errors()](
+                       const std::filesystem::path& file) {
+    if (alive.lock()) repairFile(file, errors);
   };
   view_.showReport(std::move(report), std::move(actions));
 }
 
-void WindowFlow::repairFile(const std::filesystem::path& file) {
+void WindowFlow::repairFile(const std::filesystem::path& file,
+                            std::uint64_t errorsBefore) {
   if (running_) return;
   view_.setBusyPointer(true);
-  startRun(RunKind::Repair, [this, file](const RunControl& control) {
-    repair::RepairRequest request;
-    request.source = file;
-    request.control = control;
-    // The copy is checked as it is written, its findings kept for its
-    // report.
-    auto report = std::make_shared<FileReport>();
-    ReportSink sink(*report);
-    jobs::RepairJobOutcome job = jobs::RunRepairJob(request, &sink, steps_);
-    FileReportOutcome checked;
-    if (job.succeeded() && job.verification) {
-      report->path = job.repair.copyPath;
-      checked = CompleteFileReport(std::move(report), *job.verification,
-                                   job.mendable);
-    } else if (job.succeeded()) {
-      // Steps that check nothing as they write: the copy as it stands.
-      checked = BuildFileReport(job.repair.copyPath, control, steps_);
-    }
-    return std::function<void()>([this, file, repaired = std::move(job.repair),
-                                  checked = std::move(checked)] {
-      finishRepair(file, repaired, checked);
-    });
-  });
+  startRun(
+      RunKind::Repair, [this, file, errorsBefore](const RunControl& control) {
+        repair::RepairRequest request;
+        request.source = file;
+        request.control = control;
+        // The copy is checked as it is written, its findings kept for its
+        // report.
+        auto report = std::make_shared<FileReport>();
+        ReportSink sink(*report);
+        jobs::RepairJobOutcome job = jobs::RunRepairJob(request, &sink, steps_);
+        FileReportOutcome checked;
+        if (job.succeeded() && job.verification) {
+          report->path = job.repair.copyPath;
+          checked = CompleteFileReport(std::move(report), *job.verification,
+                                       job.mendable);
+        } else if (job.succeeded()) {
+          // Steps that check nothing as they write: the copy as it stands.
+          checked = BuildFileReport(job.repair.copyPath, control, steps_);
+        }
+        return std::function<void()>([this, file, errorsBefore,
+                                      repaired = std::move(job.repair),
+                                      checked = std::move(checked)] {
+          finishRepair(file, errorsBefore, repaired, checked);
+        });
+      });
 }
 
 void WindowFlow::finishRepair(const std::filesystem::path& source,
+                              std::uint64_t errorsBefore,
                               const repair::RepairOutcome& repaired,
                               const FileReportOutcome& checked) {
   enter(state_);
@@ -125,12 +130,14 @@ void WindowFlow::finishRepair(const std::filesystem::path& source,
     return;
   }
   if (checked.report->findingCount() == 0) {
-    view_.showMessage(RepairCleanMessage(repaired.copyPath, repairs),
-                      MessageStyle::Information);
+    view_.showMessage(
+        RepairCleanMessage(repaired.copyPath, repairs, errorsBefore),
+        MessageStyle::Information);
     return;
   }
   checked.report->repairedFrom = source;
   checked.report->repairs = repairs;
+  checked.report->errorsBefore = errorsBefore;
   openReport(checked.report);
 }
 

@@ -1,6 +1,7 @@
 #include "flow/window_texts.hpp"
 
 #include "jobs/jobs.hpp"
+#include "records/people_numbers.hpp"
 
 namespace calvetor {
 
@@ -11,7 +12,7 @@ std::string UnknownTypeLine(std::uint64_t count, FileRole role) {
     return "1 linha de tipo de registro desconhecido do arquivo " +
            RoleName(role) + " foi deixada de fora.";
   }
-  return std::to_string(count) +
+  return CountForPeople(count) +
          " linhas de tipo de registro desconhecido do arquivo " +
          RoleName(role) + " foram deixadas de fora.";
 }
@@ -25,7 +26,7 @@ std::string PerType(const std::array<std::uint64_t, kSectionCount>& counts,
     if (counts[i] == 0) continue;
     if (!text.empty()) text += ", ";
     text += "registro " + std::string(kSectionTypes[i]) + ": " +
-            std::to_string(counts[i]);
+            CountForPeople(counts[i]);
     total += counts[i];
   }
   return text;
@@ -63,7 +64,7 @@ std::string SharedDocumentsLines(const SharedDocuments& shared) {
     if (total == 0) continue;
     if (!text.empty()) text += "\n";
     text +=
-        total == 1 ? std::string(line.one) : std::to_string(total) + line.many;
+        total == 1 ? std::string(line.one) : CountForPeople(total) + line.many;
     text += " (" + types + ").";
   }
   return text;

@@ -54,7 +54,11 @@ bool AlwaysMended(check::Rule rule);
 // or one that a kind of change answers on a line like its own.
 bool MayMend(const check::Finding& finding);
 
-// How many of the errors counted the repair mends whatever the line.
+// How many of the errors counted the repair mends whatever the line. When
+// that is every error counted, it is the number of errors the repair
+// removes; otherwise the repair may remove more (a repeated line dropped
+// takes its repeated document with it, a line's encoding mended its
+// fields' errors), and only the copy's check tells how many.
 std::uint64_t MendableErrors(const check::FindingTally& tally);
 
 // One field of a type-90 line written anew that differs from what the

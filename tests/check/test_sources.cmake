@@ -3,6 +3,7 @@ set(check_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/field_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_shapes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/last_key_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/people_counts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_values_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/file_format_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_line_run_test.cpp

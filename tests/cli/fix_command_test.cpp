@@ -170,7 +170,7 @@ TEST_F(FixCommand, MergeSummaryTellsOfTheErrorsFixMends) {
   const ProgramResult merge =
       Cli({"merge", origin.string(), secondary.string(), merged.string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
-  EXPECT_NE(merge.out.find("O comando fix corrige 1 desses erros: "
+  EXPECT_NE(merge.out.find("O comando fix corrige esse erro: "
                            "calvetor-cli fix \"" +
                            merged.string() + "\"\n"),
             std::string::npos)

@@ -107,9 +107,9 @@ TEST_F(BoundedMemory, LargeFileIsMergedAndCopiedWithinTheLimit) {
   const ProgramResult merge = limited(
       {"merge", in("Origem.txt"), in("Grande.txt"), destination.string()});
   ASSERT_EQ(merge.exitCode, 0) << merge.err;
-  EXPECT_NE(merge.out.find("registro 54: 400001\n"), std::string::npos)
+  EXPECT_NE(merge.out.find("registro 54: 400.001\n"), std::string::npos)
       << merge.out;
-  EXPECT_NE(merge.out.find("registro 75: 400000\n"), std::string::npos)
+  EXPECT_NE(merge.out.find("registro 75: 400.000\n"), std::string::npos)
       << merge.out;
   // Header lines, the origin's line, the secondary's lines and one totals line.
   EXPECT_EQ(fs::file_size(destination), (3 + kLargeSecondaryLines + 1) * 128);

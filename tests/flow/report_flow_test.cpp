@@ -238,10 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SummaryCase{"clean", 0, 0, 0, 0, false, "Nenhum problema encontrado."},
         SummaryCase{"mendable", 3, 1, 4, 2, true,
-                    "3 erros e 1 aviso. \"Corrigir\" corrige 2 dos erros."},
+                    "3 erros e 1 aviso. \"Corrigir\" corrige alguns dos "
+                    "erros; depois da correção, a mensagem diz quantos."},
         SummaryCase{"maybe", 1, 0, 1, 0, true,
-                    "1 erro e 0 avisos. \"Corrigir\" pode corrigir parte "
-                    "deles."},
+                    "1 erro e 0 avisos. \"Corrigir\" pode corrigir o erro; "
+                    "depois da correção, a mensagem diz se corrigiu."},
+        SummaryCase{"allMendable", 1, 2, 3, 1, true,
+                    "1 erro e 2 avisos. \"Corrigir\" corrige o erro."},
+        SummaryCase{"warningsMendable", 0, 2, 2, 0, true,
+                    "0 erros e 2 avisos. \"Corrigir\" pode corrigir avisos."},
         SummaryCase{"none", 2, 0, 2, 0, false,
                     "2 erros e 0 avisos. Nenhum deles pode ser corrigido "
                     "aqui: os dados certos estão no sistema que gerou o "
@@ -249,7 +254,51 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"warningsOnly", 0, 2, 2, 0, false, "0 erros e 2 avisos."},
         SummaryCase{"cut", 250000, 0, 200000, 250000, true,
                     "250.000 erros e 0 avisos. A tabela mostra os primeiros "
-                    "200.000. \"Corrigir\" corrige 250.000 dos erros."}),
+                    "200.000. \"Corrigir\" corrige os 250.000 erros."}),
+    [](const auto& info) { return info.param.name; });
+
+struct CopyCase {
+  std::string name;
+  std::uint64_t before;
+  std::uint64_t after;
+  std::string said;  // after the changes
+};
+
+class RepairedCopySummary : public ::testing::TestWithParam<CopyCase> {};
+
+// The errors gone are the file's count less the copy's: what a report
+// could not promise before the repair ran, the copy's report says.
+TEST_P(RepairedCopySummary, SaysHowManyOfTheFilesErrorsAreGone) {
+  const CopyCase& c = GetParam();
+  FileReport report;
+  report.path = "/dados/Loja Corrigido.txt";
+  report.repairedFrom = "/dados/Loja.txt";
+  report.repairs = 1200;
+  report.errorsBefore = c.before;
+  check::Finding error;
+  error.rule = check::Rule::BadDate;
+  for (std::uint64_t i = 0; i < c.after; ++i) report.tally.count(error);
+  report.findings.resize(c.after);
+  const std::string start = "Cópia corrigida gravada em " +
+                            PathText(report.path) + ", com 1.200 mudanças";
+  EXPECT_EQ(ReportSummary(report).rfind(start + c.said + " ", 0), 0u)
+      << ReportSummary(report);
+  if (c.after == 0) {
+    EXPECT_EQ(RepairCleanMessage(report.path, 1200, c.before),
+              start + c.said + "\n\nVerificação: nenhum erro.");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, RepairedCopySummary,
+    ::testing::Values(
+        CopyCase{"none", 0, 0, "."},
+        CopyCase{"theOne", 1, 0, "; o erro foi corrigido."},
+        CopyCase{"all", 6901689, 0, "; os 6.901.689 erros foram corrigidos."},
+        CopyCase{"one", 7, 6, "; 1 dos 7 erros foi corrigido."},
+        CopyCase{"some", 7, 2, "; 5 dos 7 erros foram corrigidos."},
+        CopyCase{"noneGone", 3, 3, "; nenhum erro foi corrigido."},
+        CopyCase{"more", 3, 4, "; nenhum erro foi corrigido."}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

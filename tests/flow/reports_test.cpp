@@ -183,7 +183,7 @@ TEST(Reports, CorrigirOfAFileLeftCleanSaysSoInABox) {
   FlowHarness harness(jobs::RealSteps());
   const std::filesystem::path file = harness.dir / "Loja3.txt";
   WriteLines(file, ValidBody());
-  harness.flow.repairFile(file);
+  harness.flow.repairFile(file, 0);
   harness.finishRuns();
   EXPECT_TRUE(harness.view.reports.empty());
   ASSERT_EQ(harness.view.messages.size(), 1u);

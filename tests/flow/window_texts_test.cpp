@@ -48,6 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "ORIGEM foram deixadas de fora.\n2 linhas de tipo de "
                     "registro desconhecido do arquivo SECUNDÁRIO foram "
                     "deixadas de fora."},
+        SuccessCase{"ThousandsAsBraziliansReadThem", 6901689, 0, 0, 1000, 0,
+                    "\n\n6.901.689 linhas de tipo de registro desconhecido do "
+                    "arquivo ORIGEM foram deixadas de fora.\n1.002 linhas do "
+                    "arquivo SECUNDÁRIO eram iguais a linhas do ORIGEM e foram "
+                    "gravadas uma vez (registro 50: 1.000, registro 54: 2)."},
         SuccessCase{"OneLineWrittenOnce", 0, 0, 0, 1, 0,
                     "\n\n1 linha do arquivo SECUNDÁRIO era igual a uma linha "
                     "do ORIGEM e foi gravada uma vez (registro 50: 1)."},
