@@ -75,6 +75,8 @@ void WindowFlow::openReport(std::shared_ptr<FileReport> report) {
 void WindowFlow::repairFile(const std::filesystem::path& file) {
   if (running_) return;
   view_.setBusyPointer(true);
+  heldReport_ = file;
+  view_.holdReport(file, true);
   startRun(RunKind::Repair, [this, file](const RunControl& control) {
     repair::RepairRequest request;
     request.source = file;
