@@ -129,10 +129,7 @@ void WindowFlow::execute() {
   const std::string typedName = view_.boxText(Control::TxtNomeArqDestino);
   runState_ = {picked_[kOrigin], picked_[kSecondary],
                DeriveDestinationPath(picked_[kOrigin], typedName)};
-  // The name goes into the origin's folder: a drive ("C:\\Agrupado") or
-  // any colon would be joined to that folder's path, and Windows names hold
-  // none.
-  if (typedName.find(':') != std::string::npos) {
+  if (HoldsStrayColon(typedName)) {
     refuseDestination(Failure(FailureKind::BadFileName, FileRole::Destination,
                               runState_.destinationPath));
     return;

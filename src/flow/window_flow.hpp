@@ -129,6 +129,8 @@ class WindowFlow {
   RunStage stage_ = RunStage::Writing;
   int percent_ = 0;
   bool progressShown_ = false;
+  // The report whose "Corrigir" started the run; empty for the others.
+  std::filesystem::path heldReport_;
   std::atomic<bool> cancelRequested_{false};
 
   // Tasks the view runs later hold a weak reference: a task left over after

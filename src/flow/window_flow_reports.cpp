@@ -77,6 +77,8 @@ void WindowFlow::repairFile(const std::filesystem::path& file,
                             std::uint64_t errorsBefore) {
   if (running_) return;
   view_.setBusyPointer(true);
+  heldReport_ = file;
+  view_.holdReport(file, true);
   startRun(
       RunKind::Repair, [this, file, errorsBefore](const RunControl& control) {
         repair::RepairRequest request;

@@ -64,6 +64,9 @@ void WindowFlow::endRun() {
   running_ = false;
   if (progressShown_) view_.hideProgress();
   progressShown_ = false;
+  // After the box, which gives the report back its clicks as it goes.
+  if (!heldReport_.empty()) view_.holdReport(heldReport_, false);
+  heldReport_.clear();
 }
 
 void WindowFlow::cancelRun() {

@@ -43,6 +43,13 @@ class WindowView {
 
   // The hourglass over the window, or the arrow.
   virtual void setBusyPointer(bool busy) = 0;
+  // The report window of `reportFile` while a run it asked for works
+  // ("Corrigir"): held, it shows the hourglass, its "Corrigir" and
+  // "Salvar relatório…" take no clicks, and the run's progress box stands
+  // modal over it instead of over the main window, where the user looks.
+  // A report window no longer open is left alone.
+  virtual void holdReport(const std::filesystem::path& reportFile,
+                          bool held) = 0;
   virtual void enableControl(Control control, bool enabled) = 0;
   virtual void showControl(Control control, bool shown) = 0;
   virtual void focusControl(Control control) = 0;

@@ -43,6 +43,7 @@ class MainWindow : public QWidget, public WindowView {
                   ReportActions actions) override;
   bool askYesNo(const std::string& text) override;
   void setBusyPointer(bool busy) override;
+  void holdReport(const std::filesystem::path& reportFile, bool held) override;
   void enableControl(Control control, bool enabled) override;
   void showControl(Control control, bool shown) override;
   void focusControl(Control control) override;
@@ -85,7 +86,10 @@ class MainWindow : public QWidget, public WindowView {
 
   // The flow's controls, in the order of Control.
   std::array<QWidget*, kControlNames.size()> controls_{};
-  ProgressBox* progress_ = nullptr;  // made on the first long run
+  // Made on the first long run, and again when it is to stand over
+  // another window.
+  QPointer<ProgressBox> progress_;
+  QPointer<ReportWindow> heldReport_;
   // The report windows open, by their file's path: one window a file.
   QHash<QString, QPointer<ReportWindow>> reports_;
 

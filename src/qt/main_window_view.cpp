@@ -42,6 +42,13 @@ void MainWindow::setBusyPointer(bool busy) {
     unsetCursor();
 }
 
+void MainWindow::holdReport(const std::filesystem::path& reportFile,
+                            bool held) {
+  const QPointer<ReportWindow> window = reports_.value(ToQString(reportFile));
+  if (window) window->hold(held);
+  heldReport_ = held ? window : nullptr;
+}
+
 void MainWindow::enableControl(Control control, bool enabled) {
   widget(control)->setEnabled(enabled);
 }
@@ -102,8 +109,10 @@ void MainWindow::runLater(std::chrono::milliseconds delay,
 }
 
 void MainWindow::showProgress(const std::string& text, int percent) {
+  QWidget* owner = heldReport_ ? static_cast<QWidget*>(heldReport_) : this;
+  if (progress_ && progress_->parentWidget() != owner) delete progress_;
   if (!progress_) {
-    progress_ = new ProgressBox(this);
+    progress_ = new ProgressBox(owner);
     WindowFlow* flow = flow_.get();
     connect(progress_, &ProgressBox::cancelRequested, this,
             [flow] { flow->cancelRun(); });

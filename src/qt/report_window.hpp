@@ -34,6 +34,9 @@ class ReportWindow : public QWidget, public ReportView {
   // and brings the window to the front.
   void showReport(std::shared_ptr<const FileReport> report,
                   ReportActions actions);
+  // While its "Corrigir" works: the hourglass, and no second click on
+  // "Corrigir" nor "Salvar relatório…".
+  void hold(bool held);
 
   // ReportView, in a few lines of Qt each (report_window_view.cpp).
   void setTitle(const std::string& title) override;
@@ -74,6 +77,7 @@ class ReportWindow : public QWidget, public ReportView {
   // Set while the flow marks a row itself, so that the mark is not told
   // back to it as the user's choice.
   bool selectingForFlow_ = false;
+  bool repairEnabled_ = false;  // as the flow last said
   // The columns of the field shown at fault; 0 when none.
   int fieldFirst_ = 0;
   int fieldLast_ = 0;

@@ -84,7 +84,19 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void ReportWindow::enableRepair(bool enabled) { repair_->setEnabled(enabled); }
+void ReportWindow::enableRepair(bool enabled) {
+  repairEnabled_ = enabled;
+  repair_->setEnabled(enabled);
+}
+
+void ReportWindow::hold(bool held) {
+  repair_->setEnabled(!held && repairEnabled_);
+  save_->setEnabled(!held);
+  if (held)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+}
 
 std::optional<std::filesystem::path> ReportWindow::pickSaveFile(
     const std::string& title, const std::filesystem::path& suggested) {

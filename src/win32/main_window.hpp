@@ -60,6 +60,7 @@ class MainWindow final : public WindowView {
                   ReportActions actions) override;
   bool askYesNo(const std::string& text) override;
   void setBusyPointer(bool busy) override;
+  void holdReport(const std::filesystem::path& reportFile, bool held) override;
   void enableControl(Control control, bool enabled) override;
   void showControl(Control control, bool shown) override;
   void focusControl(Control control) override;
@@ -108,6 +109,8 @@ class MainWindow final : public WindowView {
   HWND focusBeforeDeactivation_ = nullptr;
   SIZE frameSize_{};  // the whole window's, at the current DPI
   bool busy_ = false;
+  // The report whose "Corrigir" runs: the progress box stands over it.
+  std::filesystem::path heldReport_;
 
   // Tasks from the job's thread, run on the window's thread.
   std::mutex postedMutex_;

@@ -106,9 +106,18 @@ void MainWindow::runLater(std::chrono::milliseconds delay,
   SetTimer(window_, timer, static_cast<UINT>(delay.count()), nullptr);
 }
 
+void MainWindow::holdReport(const std::filesystem::path& reportFile,
+                            bool held) {
+  if (ReportWindow* report = reports_.find(reportFile)) report->hold(held);
+  heldReport_ = held ? reportFile : std::filesystem::path();
+}
+
 void MainWindow::showProgress(const std::string& text, int percent) {
-  progress_.show(window_, fonts_.controls(), GetDpiForWindow(window_),
-                 Widen(text), percent);
+  const ReportWindow* held =
+      heldReport_.empty() ? nullptr : reports_.find(heldReport_);
+  const HWND owner = held ? held->handle() : window_;
+  progress_.show(owner, fonts_.controls(), GetDpiForWindow(owner), Widen(text),
+                 percent);
 }
 
 void MainWindow::hideProgress() { progress_.hide(); }

@@ -60,6 +60,11 @@ void ProgressBox::create(HWND owner, HFONT font, UINT dpi) {
 
 void ProgressBox::show(HWND owner, HFONT font, UINT dpi,
                        const std::wstring& text, int percent) {
+  // A box stays owned by the window it was made for.
+  if (box_ && owner != owner_ && !IsWindowVisible(box_)) {
+    DestroyWindow(box_);
+    box_ = nullptr;
+  }
   if (!box_) create(owner, font, dpi);
   SetWindowTextW(text_, text.c_str());
   SendMessageW(bar_, PBM_SETPOS, static_cast<WPARAM>(percent), 0);

@@ -111,6 +111,12 @@ LRESULT ReportWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_SETCURSOR:
+      if (held_) {
+        SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+        return TRUE;
+      }
+      break;
     case WM_SIZE:
       layOut();
       return 0;
@@ -173,7 +179,19 @@ void ReportWindow::showLine(const LineDisplay& line) {
 }
 
 void ReportWindow::enableRepair(bool enabled) {
-  EnableWindow(child(kRepairId), enabled);
+  repairEnabled_ = enabled;
+  EnableWindow(child(kRepairId), enabled && !held_);
+}
+
+void ReportWindow::hold(bool held) {
+  held_ = held;
+  EnableWindow(child(kRepairId), repairEnabled_ && !held);
+  EnableWindow(child(kSaveId), !held);
+  POINT at{};
+  GetCursorPos(&at);
+  const HWND under = WindowFromPoint(at);
+  if (under == window_ || IsChild(window_, under))
+    SetCursor(LoadCursorW(nullptr, held ? IDC_WAIT : IDC_ARROW));
 }
 
 std::optional<std::filesystem::path> ReportWindow::pickSaveFile(

@@ -35,6 +35,10 @@ class ReportWindow final : public ReportView {
   // Shows `report`, in place of the one shown before, and comes to the
   // front.
   void open(std::shared_ptr<const FileReport> report, ReportActions actions);
+  // While its "Corrigir" works: the hourglass, and no second click on
+  // "Corrigir" nor "Salvar relatório…".
+  void hold(bool held);
+  bool held() const { return held_; }
 
   HWND handle() const { return window_; }
   const std::filesystem::path& path() const { return path_; }
@@ -99,6 +103,8 @@ class ReportWindow final : public ReportView {
   HWND focusBeforeDeactivation_ = nullptr;
   std::filesystem::path path_;
   bool closing_ = false;
+  bool held_ = false;
+  bool repairEnabled_ = false;  // as the flow last said
   std::unique_ptr<ReportFlow> flow_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "flow/window_texts.hpp"
 #include "records/wide_text.hpp"
+#include "win32/window_texts_win32.hpp"
 
 namespace calvetor {
 
@@ -17,6 +18,12 @@ bool TellWhenAlreadyRunning(const SingleInstance& instance,
                             MessageBoxes& messages) {
   if (instance.held()) return false;
   messages.show(nullptr, Widen(kAlreadyRunningMessage), MessageStyle::Critical);
+  // The user started the program to work with it: the running window
+  // comes up where the new one would have, minimised or behind others.
+  if (const HWND running = FindWindowW(kMainWindowClass, nullptr)) {
+    if (IsIconic(running)) ShowWindow(running, SW_RESTORE);
+    SetForegroundWindow(running);
+  }
   return true;
 }
 

@@ -26,7 +26,8 @@ class SingleInstance {
 };
 
 // True when another instance runs: the user has been told so with the
-// critical box, and the program is to end without a window.
+// critical box, the running instance's window has come to the front, and
+// the program is to end without a window.
 bool TellWhenAlreadyRunning(const SingleInstance& instance,
                             MessageBoxes& messages);
 

@@ -52,7 +52,17 @@ void FakeWindowView::runLater(std::chrono::milliseconds delay,
   timers_.push_back(std::move(task));
 }
 
+void FakeWindowView::holdReport(const std::filesystem::path& reportFile,
+                                bool held) {
+  if (held)
+    heldReports.insert(reportFile);
+  else
+    heldReports.erase(reportFile);
+}
+
 void FakeWindowView::showProgress(const std::string& message, int percent) {
+  progressOver =
+      heldReports.empty() ? std::filesystem::path() : *heldReports.begin();
   progressShown = true;
   progressText = message;
   progressPercent = percent;

@@ -45,6 +45,7 @@ class FakeWindowView : public WindowView {
     return answerYes;
   }
   void setBusyPointer(bool busy) override { busyPointer = busy; }
+  void holdReport(const std::filesystem::path& reportFile, bool held) override;
   void enableControl(Control control, bool on) override {
     enabled[control] = on;
   }
@@ -105,6 +106,10 @@ class FakeWindowView : public WindowView {
   std::string progressText;
   int progressPercent = -1;
   int progressShowCalls = 0;
+  // The report windows held, and the one the box stood over when last
+  // shown (empty: the main window).
+  std::set<std::filesystem::path> heldReports;
+  std::filesystem::path progressOver;
   std::vector<std::chrono::milliseconds> timerDelays;
 
  private:

@@ -100,7 +100,7 @@ std::vector<ClickCase> ClickCases() {
        "Pasta.txt", kInfo, kChecking, kName, kRefused, "", ""},
       {"NameTooLongForTheFileSystem", true, true, std::string(300, 'a'),
        nothing, "", "aaaa", kInfo, kChecking, kName, kRefused, "", ""},
-      // A drive or a colon would be joined to the origin's folder.
+      // A drive is a full path only on Windows; no platform takes a colon.
       {"NameWithADrive", true, true, "C:\\Agrupado4", nothing, "",
        "nome de arquivo inválido", kInfo, kChecking, kName, kRefused, "", ""},
       {"NameWithAColon", true, true, "Agrupado:2", nothing, "",

@@ -181,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "/dados/Sub/Agrupado.txt"},
         PathCase{"OtherSeparatorIsACharacter", "/dados/a\\b/loja1.txt",
                  "Agrupado", '/', "/dados/a\\b/Agrupado.txt"},
+        // A full path typed is the destination, wherever the origin is.
+        PathCase{"FullPathElsewhere", "/dados/origem/loja1.txt",
+                 "/srv/entregas/Agrupado", '/', "/srv/entregas/Agrupado.txt"},
+        PathCase{"DriveLetter", R"(C:\Dados\origem\Loja1.txt)",
+                 R"(D:\Entregas\Agrupado)", '\\',
+                 R"(D:\Entregas\Agrupado.txt)"},
+        PathCase{"DriveLetterWithSlashes", R"(C:\Dados\Loja1.txt)",
+                 "D:/Entregas/Agrupado.TXT", '\\', "D:/Entregas/Agrupado.TXT"},
+        PathCase{"UncForm", R"(C:\Dados\Loja1.txt)",
+                 R"(\\servidor\fiscal\Agrupado)", '\\',
+                 R"(\\servidor\fiscal\Agrupado.txt)"},
         PathCase{"AccentedNames", "/dados/Produção/loja1.txt", "Março", '/',
                  "/dados/Produção/Março.txt"}),
     [](const auto& info) { return info.param.name; });

@@ -2,18 +2,25 @@
 // the run works on its own thread, the progress box comes up over it
 // without being waited on, and the box's "Cancelar" stops the run. The
 // engine here reports 42% and then waits to be cancelled, and the box's
-// delay is none, so that nothing depends on how fast the machine is.
+// delay is none, so that nothing depends on how fast the machine is. A
+// report's "Corrigir" shows its box over that report.
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "check/valid_records.hpp"
 #include "flow/window_texts.hpp"
+#include "support/broken_files.hpp"
 #include "support/merge_folder.hpp"
 #include "support/merge_waiting_to_be_cancelled.hpp"
 #include "support/window_harness.hpp"
 #include "qt/progress_box.hpp"
+#include "qt/report_window.hpp"
 
 using namespace calvetor;
 using namespace calvetor::testing;
@@ -27,6 +34,7 @@ class MainWindowLongRunTest : public QObject {
  private slots:
   void progressBoxAndCancel_data();
   void progressBoxAndCancel();
+  void corrigirShowsItsProgressOverItsReport();
 };
 
 void MainWindowLongRunTest::progressBoxAndCancel_data() {
@@ -88,6 +96,50 @@ void MainWindowLongRunTest::progressBoxAndCancel() {
   QCOMPARE(harness.box("TxtNomeArqDestino")->text(),
            QStringLiteral("Agrupado"));
   QCOMPARE(folder.entries(), entries);
+}
+
+void MainWindowLongRunTest::corrigirShowsItsProgressOverItsReport() {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("Loja3.txt"));
+  WriteLinesTo(file, WithBadDate(ValidBody()));
+  WindowHarness harness(kDialogFolder, RepairWaitingToBeCancelled());
+  QApplication::setActiveWindow(&harness.window);
+  QVERIFY(QTest::qWaitForWindowActive(&harness.window));
+  harness.picker.answers = {file};
+  QTest::keyClick(&harness.window, Qt::Key_K, Qt::ControlModifier);
+  QVERIFY(harness.waitForRunEnd());
+  ReportWindow* report = nullptr;
+  QTRY_VERIFY((report = harness.window.findChild<ReportWindow*>()));
+  auto* repair = report->findChild<QPushButton*>("repairButton");
+  auto* save = report->findChild<QPushButton*>("saveButton");
+  QVERIFY(repair->isEnabled());
+
+  QTest::mouseClick(repair, Qt::LeftButton);
+
+  // Over the report, where the click was, and modal there.
+  ProgressBox* box = nullptr;
+  QTRY_VERIFY((box = report->findChild<ProgressBox*>()) && box->isVisible());
+  QCOMPARE(box->parentWidget(), report);
+  QCOMPARE(box->windowModality(), Qt::WindowModal);
+  QTRY_COMPARE(box->findChild<QLabel*>(QStringLiteral("LblProgresso"))->text(),
+               QStringLiteral("Corrigindo… 42%"));
+  QVERIFY(!repair->isEnabled());
+  QVERIFY(!save->isEnabled());
+  QCOMPARE(report->cursor().shape(), Qt::WaitCursor);
+  QVERIFY(QApplication::activeModalWidget() == box);
+
+  QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("CmdCancelar")),
+                    Qt::LeftButton);
+  QVERIFY(harness.waitForRunEnd());
+
+  QVERIFY(!box->isVisible());
+  QCOMPARE(harness.messages.shown.size(), 1);
+  QCOMPARE(harness.messages.shown.first().text, Q(kRunCancelledMessage));
+  QVERIFY(repair->isEnabled());
+  QVERIFY(save->isEnabled());
+  QCOMPARE(report->cursor().shape(), Qt::ArrowCursor);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+           QStringList({QStringLiteral("Loja3.txt")}));
 }
 
 QTEST_MAIN(MainWindowLongRunTest)

@@ -27,4 +27,20 @@ inline RunSetup MergeWaitingToBeCancelled() {
   return setup;
 }
 
+// A report's "Corrigir" that reports 42% and then waits until it is
+// cancelled, as the merge above.
+inline RunSetup RepairWaitingToBeCancelled() {
+  RunSetup setup;
+  setup.steps.repair = [](const repair::RepairRequest& request) {
+    request.control.onProgress(42, 100);
+    request.control.cancelRequested->wait(false);
+    repair::RepairOutcome outcome;
+    outcome.failure =
+        Failure{FailureKind::Cancelled, FileRole::Destination, request.source};
+    return outcome;
+  };
+  setup.progressDelay = std::chrono::milliseconds(0);
+  return setup;
+}
+
 }  // namespace calvetor::testing

@@ -2,7 +2,8 @@
 // messages while the run works on its own thread, the progress box comes up
 // over it, and the box's "Cancelar" stops the run. The engine here reports
 // 42% and then waits to be cancelled, and the box's delay is none, so that
-// nothing depends on how fast the machine is.
+// nothing depends on how fast the machine is. A report's "Corrigir" shows
+// its box over that report.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
@@ -13,6 +14,7 @@
 #include <filesystem>
 
 #include "flow/window_texts.hpp"
+#include "report_files.hpp"
 #include "support/merge_waiting_to_be_cancelled.hpp"
 #include "support/temp_dir.hpp"
 #include "window_harness.hpp"
@@ -100,6 +102,48 @@ TEST(Win32WindowEndOfSession, AWorkingRunIsStoppedBeforeWindowsEndsTheProgram) {
   SendMessageW(harness.window().handle(), WM_ENDSESSION, TRUE, 0);
   EXPECT_TRUE(stopped) << "the run ended before the message returned";
   EXPECT_FALSE(harness.window().runInProgress());
+}
+
+TEST(Win32WindowCorrigir, ShowsItsProgressOverItsReportAndCancelWritesNothing) {
+  TempDir dir;
+  WindowHarness harness(RepairWaitingToBeCancelled(), dir.path());
+  const fs::path file = dir / "Loja.txt";
+  // Without its 90 lines: "Corrigir" has something to mend.
+  WriteLines(file, LinesWithBadDate(false));
+  DropFile(harness.window().handle(), file);
+  MainWindow& window = harness.window();
+  harness.handleMessagesUntil([&] { return !window.runInProgress(); });
+  ReportWindow* report = window.reportWindow(file);
+  ASSERT_NE(report, nullptr);
+  const HWND repair = report->child(ReportWindow::kRepairId);
+  const HWND save = report->child(ReportWindow::kSaveId);
+  ASSERT_TRUE(IsWindowEnabled(repair));
+
+  SendMessageW(repair, BM_CLICK, 0, 0);
+  harness.handleMessagesUntil([&] {
+    const HWND box = window.progressHandle();
+    return box && IsWindowVisible(box) &&
+           SendMessageW(GetDlgItem(box, 11), PBM_GETPOS, 0, 0) == 42;
+  });
+  const HWND box = window.progressHandle();
+  EXPECT_EQ(harness.text(GetDlgItem(box, 10)), L"Corrigindo… 42%");
+  // Over the report, where the click was, and modal there.
+  EXPECT_EQ(GetWindow(box, GW_OWNER), report->handle());
+  EXPECT_FALSE(IsWindowEnabled(report->handle()));
+  EXPECT_FALSE(IsWindowEnabled(repair));
+  EXPECT_FALSE(IsWindowEnabled(save));
+  EXPECT_TRUE(report->held());
+
+  SendMessageW(GetDlgItem(box, IDCANCEL), BM_CLICK, 0, 0);
+  harness.handleMessagesUntil([&] { return !window.runInProgress(); });
+
+  EXPECT_EQ(harness.lastMessage(), kRunCancelledMessage);
+  EXPECT_FALSE(IsWindowVisible(box));
+  EXPECT_TRUE(IsWindowEnabled(report->handle()));
+  EXPECT_TRUE(IsWindowEnabled(repair));
+  EXPECT_TRUE(IsWindowEnabled(save));
+  EXPECT_FALSE(report->held());
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{"Loja.txt"});
 }
 
 std::string NameOf(const ::testing::TestParamInfo<CancelWay>& info) {

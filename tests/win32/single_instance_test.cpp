@@ -27,6 +27,22 @@ TEST(SingleInstance, TheSecondIsToldWithTheCriticalBoxAndEnds) {
   EXPECT_EQ(messages.owners[0], nullptr) << "no window exists yet";
 }
 
+TEST(SingleInstance, TheRunningWindowComesToTheFrontAfterTheMessage) {
+  testing::WindowHarness harness;
+  const HWND running = harness.window().handle();
+  ShowWindow(running, SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(running));
+  const wchar_t* name = L"Local\\Calvetor.Teste.Frente";
+  const SingleInstance first(name);
+  const SingleInstance second(name);
+  testing::RecordingMessageBoxes messages;
+
+  EXPECT_TRUE(TellWhenAlreadyRunning(second, messages));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_FALSE(IsIconic(running));
+  EXPECT_EQ(GetForegroundWindow(), running);
+}
+
 TEST(SingleInstance, HeldByOneUntilItGoes) {
   const wchar_t* name = L"Local\\Calvetor.Teste.Instancia";
   auto first = std::make_unique<SingleInstance>(name);
