@@ -7,6 +7,7 @@
 #include "check/valid_records.hpp"
 #include "merge/pair_guard.hpp"
 #include "support/encoded_text.hpp"
+#include "support/foreign_files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace calvetor {
@@ -142,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"EmptySecondaryAllowed", kSame, "", true,
                  FailureKind::EmptyFile, FileRole::Secondary,
                  "o arquivo está vazio"},
+        // Its first line is text; its data comes before its record lines.
+        PairCase{"PdfSecondary", kSame, PdfLike(), true,
+                 FailureKind::BinaryData, FileRole::Secondary,
+                 "o arquivo é binário (tem bytes nulos), não um arquivo texto "
+                 "SINTEGRA"},
         PairCase{"SecondaryWithoutAnyRecordLine", kSame, "abc\r\nxyz\r\n",
                  false, FailureKind::NotRecordFile, FileRole::Secondary,
                  "nenhuma linha é de um tipo de registro SINTEGRA; agrupá-lo "
