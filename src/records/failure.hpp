@@ -35,6 +35,7 @@ enum class FailureKind {
   OutOfMemory,
   Cancelled,         // the caller asked the run to stop
   NotRecordFile,     // no line is of a record type of the layout
+  NothingToRepair,   // the same, of a file given to the repair
   DifferentCompany,  // the two files' type-10 records differ
   Utf16Text,         // two bytes per character: no line reads as a record
   BinaryData,        // NUL bytes: not a text file at all

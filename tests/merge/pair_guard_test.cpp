@@ -49,7 +49,8 @@ const std::string kCnpjs =
     "12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO)";
 const std::string kUtf16Reason =
     "o arquivo está em UTF-16 (Unicode) e não pode ser lido como arquivo "
-    "SINTEGRA";
+    "SINTEGRA; \"Corrigir\" (calvetor-cli fix) grava uma cópia dele em "
+    "Windows-1252";
 
 struct PairCase {
   const char* name;
