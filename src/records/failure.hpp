@@ -84,6 +84,9 @@ FailureKind KindOfWriteError(int systemError);
 
 // The one Portuguese sentence shown to the user for a failure (UTF-8).
 std::string DescribeFailure(const Failure& failure);
+// Its reason alone, what follows the file's name in that sentence, for a
+// front end that names the file otherwise: "arquivo não encontrado".
+std::string FailureReason(const Failure& failure);
 
 // What is said of two files not both in Windows-1252, before what it
 // changes: "o arquivo SECUNDÁRIO está em UTF-8". Empty when both are.

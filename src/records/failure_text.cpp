@@ -152,4 +152,6 @@ std::string DescribeFailure(const Failure& failure) {
   return text;
 }
 
+std::string FailureReason(const Failure& failure) { return Reason(failure); }
+
 }  // namespace calvetor

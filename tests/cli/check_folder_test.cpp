@@ -249,12 +249,13 @@ TEST_F(CheckFolder, JsonOfSeveralFilesIsTheArrayOfTheirFindings) {
   nlohmann::ordered_json findings = nlohmann::ordered_json::array();
   for (const fs::path& file :
        {In(folder, "B.txt"), In(folder, "a.TXT"), In(folder, "c.Txt"),
-        In(folder, "d.txt"), In(folder, "Ç.txt")}) {
+        In(folder, "d.txt"), In(folder, "Ç.txt"), missing}) {
     const ProgramResult alone = Cli({"check", "--format", "json", Text(file)});
     for (const auto& finding : nlohmann::ordered_json::parse(alone.out))
       findings.push_back(finding);
   }
-  ASSERT_EQ(findings.size(), 2u) << findings;
+  // The two findings, then d.txt and the missing file, neither read.
+  ASSERT_EQ(findings.size(), 4u) << findings;
   EXPECT_EQ(nlohmann::ordered_json::parse(result.out), findings) << result.out;
 }
 
