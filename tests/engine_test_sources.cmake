@@ -22,6 +22,7 @@ set(engine_test_sources
   records/line_run_copier_test.cpp
   records/line_writer_test.cpp
   records/order_key_test.cpp
+  records/record_lines_test.cpp
   records/text_encoding_test.cpp
   records/text_primitives_test.cpp
   records/totals_record_test.cpp

@@ -18,6 +18,7 @@
 #include "records/layout/order_key.hpp"
 #include "records/layout/record_layout.hpp"
 #include "records/line_reader.hpp"
+#include "records/record_lines.hpp"
 #include "records/totals_record.hpp"
 
 namespace calvetor::check {
@@ -189,6 +190,11 @@ std::optional<Failure> CheckFile(const std::filesystem::path& path,
                                  const RunControl* control) {
   return CaptureFailure(
       [&] {
+        const RecordLines lines = RecordLinesOf(path, role);
+        if (IsNotSintegra(lines)) {
+          sink.add(NotSintegraFinding(lines));
+          return;
+        }
         LineReader reader(role, path);
         reader.open();
         const std::uint64_t total = reader.stampAtOpen().size;

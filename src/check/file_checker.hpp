@@ -41,7 +41,9 @@ class FileChecker {
   std::unique_ptr<Rules> rules_;
 };
 
-// Reads the file once and checks it; a file that cannot be read gives the
+// Reads the file once and checks it; a file that is no SINTEGRA text
+// (`IsNotSintegra`, judged by its lines up to the first record) gets one
+// finding and no more. A file that cannot be read gives the
 // failure, with `role` naming it, and the findings made up to there.
 // With a `control`, its progress is told and a stop it requests ends the
 // check as a failure of kind Cancelled.
@@ -50,8 +52,10 @@ std::optional<Failure> CheckFile(const std::filesystem::path& path,
                                  FileRole role = FileRole::Merged,
                                  const RunControl* control = nullptr);
 
-// The same on bytes in memory, split into lines as a file is: CR LF, a lone
-// CR and a lone LF each end a line. Returns the number of lines.
+// The rules on bytes in memory, split into lines as a file is: CR LF, a
+// lone CR and a lone LF each end a line, every line checked whatever the
+// bytes are (the judgement of the whole file first is CheckFile's).
+// Returns the number of lines.
 std::uint64_t CheckBytes(std::string_view bytes, FindingSink& sink);
 
 }  // namespace calvetor::check

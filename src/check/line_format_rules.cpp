@@ -7,6 +7,25 @@
 
 namespace calvetor::check {
 
+Finding NotSintegraFinding(RecordLines lines) {
+  Finding finding;
+  finding.line = 1;
+  finding.rule = Rule::NotSintegra;
+  finding.expected = "registros do leiaute SINTEGRA, texto Windows-1252";
+  if (lines == RecordLines::Binary) {
+    finding.found = "arquivo binário, com bytes nulos";
+    finding.message =
+        "o arquivo é binário (tem bytes nulos), não um arquivo texto "
+        "SINTEGRA";
+  } else {
+    finding.found = "nenhuma linha de um tipo de registro";
+    finding.message =
+        "nenhuma linha é de um tipo de registro SINTEGRA: não é um arquivo "
+        "SINTEGRA";
+  }
+  return finding;
+}
+
 bool LineFormatRules::checkStart(CheckedLine& line, Reporter& reporter) {
   if (LooksUtf16(line.text)) {
     reporter.line(line, Rule::Encoding, "texto em UTF-16",
@@ -16,10 +35,7 @@ bool LineFormatRules::checkStart(CheckedLine& line, Reporter& reporter) {
     return true;
   }
   if (LooksBinary(line.text)) {
-    reporter.line(line, Rule::Encoding, "arquivo binário, com bytes nulos",
-                  "texto Windows-1252, um byte por caractere",
-                  "o arquivo é binário (tem bytes nulos), não um arquivo "
-                  "texto SINTEGRA");
+    reporter.add(NotSintegraFinding(RecordLines::Binary));
     return true;
   }
   if (line.text.starts_with(kUtf8Mark)) {

@@ -5,8 +5,13 @@
 #include <string_view>
 
 #include "check/reporter.hpp"
+#include "records/record_lines.hpp"
 
 namespace calvetor::check {
+
+// The one finding of a file that is no SINTEGRA text (IsNotSintegra): of
+// its lines nothing more is said.
+Finding NotSintegraFinding(RecordLines lines);
 
 // The bytes of each line: 126 columns, CR LF, single-byte text.
 class LineFormatRules {

@@ -18,6 +18,9 @@ constexpr std::array<RuleDescription, kRuleCount> kRules = {{
     {"E03", E, true, "tipos de registro fora da ordem crescente"},
     {"E04", E, true, "tipo de registro desconhecido"},
     {"E05", E, true, "arquivo sem registro 90"},
+    {"E06", E, true,
+     "arquivo que não é SINTEGRA: nenhuma linha de um tipo de registro, ou "
+     "binário"},
     {"T01", E, true,
      "CNPJ ou inscrição estadual do registro 90 diferente do registro 10"},
     {"T02", E, true,

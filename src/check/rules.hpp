@@ -23,6 +23,7 @@ enum class Rule : std::uint8_t {
   TypeOrder,
   UnknownType,
   MissingTotals,
+  NotSintegra,
   TotalsCompany,
   TotalsCount,
   TotalsForbiddenPair,

@@ -26,17 +26,17 @@ CLI::Validator FormatCheck() {
       "");
 }
 
-// Checks one file into `sink`; false when it cannot be read, which is said
-// on standard error.
-bool CheckInto(const std::string& file, check::FindingSink& sink,
-               BlockOutput& out) {
-  const jobs::CheckJobOutcome checked =
+// Checks one file into `sink`; the failure when it cannot be read, which
+// is said on standard error.
+std::optional<Failure> CheckInto(const std::string& file,
+                                 check::FindingSink& sink, BlockOutput& out) {
+  jobs::CheckJobOutcome checked =
       jobs::RunCheckJob(ArgumentPath(file), sink, RunControl{});
-  const std::optional<Failure>& failure = checked.verification.failure;
-  if (!failure) return true;
+  std::optional<Failure>& failure = checked.verification.failure;
+  if (!failure) return std::nullopt;
   out.flush();
   std::cerr << DescribeFailure(*failure) << "\n";
-  return false;
+  return std::move(failure);
 }
 
 FileResult ResultOf(const std::string& file, bool read,
@@ -48,7 +48,7 @@ FileResult CheckAsText(const std::string& file, BlockOutput& out) {
   check::FindingTally tally;
   out << "Verificação de \"" << file << "\":\n";
   TextFindings sink(out, tally);
-  const bool read = CheckInto(file, sink, out);
+  const bool read = !CheckInto(file, sink, out);
   if (read) out << check::CheckResultText(tally);
   return ResultOf(file, read, tally);
 }
@@ -57,8 +57,10 @@ FileResult CheckAsJson(const std::string& file, BlockOutput& out,
                        bool& firstOfArray) {
   check::FindingTally tally;
   JsonFindings sink(out, tally, file, firstOfArray);
-  const bool read = CheckInto(file, sink, out);
-  return ResultOf(file, read, tally);
+  // A script that reads only the array sees the file it could not read.
+  const std::optional<Failure> failure = CheckInto(file, sink, out);
+  if (failure) sink.unread(*failure);
+  return ResultOf(file, !failure, tally);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "cli/argument_path.hpp"
 #include "cli/folder_files.hpp"
+#include "cli/name_order.hpp"
 #include "records/failure.hpp"
 
 namespace calvetor::cli {
@@ -50,8 +51,7 @@ void AddFolder(const std::string& folder, std::vector<CheckTarget>& targets) {
     targets.push_back(Refusal(folder, "nenhum arquivo .txt encontrado"));
     return;
   }
-  // std::string compares as unsigned bytes: UTF-8 sorts by code point.
-  std::sort(listed.names.begin(), listed.names.end());
+  SortAsListed(listed.names);
   for (const std::string& name : listed.names) {
     targets.push_back(
         {PathText(ArgumentPath(folder) / ArgumentPath(name)), ""});

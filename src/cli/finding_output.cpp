@@ -9,6 +9,14 @@ namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 16;
 
+// One element of the array, after the one before.
+void Emit(BlockOutput& out, bool& first, const nlohmann::ordered_json& object) {
+  out << (first ? "\n" : ",\n")
+      << object.dump(-1, ' ', false,
+                     nlohmann::ordered_json::error_handler_t::replace);
+  first = false;
+}
+
 }  // namespace
 
 BlockOutput& BlockOutput::operator<<(std::string_view text) {
@@ -59,10 +67,24 @@ void JsonFindings::add(check::Finding finding) {
       {"found", finding.found},
       {"expected", finding.expected},
   };
-  out_ << (first_ ? "\n" : ",\n")
-       << object.dump(-1, ' ', false,
-                      nlohmann::ordered_json::error_handler_t::replace);
-  first_ = false;
+  Emit(out_, first_, object);
+}
+
+void JsonFindings::unread(const Failure& failure) {
+  // The keys of every finding, that a script reads each object alike.
+  const nlohmann::ordered_json object = {
+      {"file", file_},
+      {"line", 0},
+      {"type", ""},
+      {"field", ""},
+      {"columns", ""},
+      {"rule", ""},
+      {"severity", check::SeverityName(check::Severity::Error)},
+      {"message", FailureReason(failure)},
+      {"found", ""},
+      {"expected", ""},
+  };
+  Emit(out_, first_, object);
 }
 
 std::string FileNameText(const std::string& name) {

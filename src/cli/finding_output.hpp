@@ -41,6 +41,9 @@ class JsonFindings : public check::FindingSink {
   JsonFindings(BlockOutput& out, check::FindingTally& tally,
                const std::string& file, bool& firstOfArray);
   void add(check::Finding finding) override;
+  // A file that could not be read, as an object of its own: line 0, an
+  // error of no rule, the reason as its message.
+  void unread(const Failure& failure);
 
  private:
   BlockOutput& out_;

@@ -3,6 +3,7 @@
 #include "records/layout/company_records.hpp"
 #include "records/layout/date_parts.hpp"
 #include "records/line_reader.hpp"
+#include "records/record_lines.hpp"
 #include "records/record_types.hpp"
 
 namespace calvetor {
@@ -54,6 +55,14 @@ HeaderComparison Compare(const FileStart& origin, const FileStart& secondary) {
           secondary10.encoding};
 }
 
+// A secondary that cannot be read is left to the merge to name.
+RecordLines SecondaryLines(const std::filesystem::path& secondary) {
+  RecordLines lines = RecordLines::Records;
+  CaptureFailure([&] { lines = RecordLinesOf(secondary, FileRole::Secondary); },
+                 FileRole::Secondary, secondary);
+  return lines;
+}
+
 }  // namespace
 
 std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
@@ -98,25 +107,6 @@ std::string DifferencesText(const HeaderComparison& comparison) {
   return note + DifferencesText(comparison.differences);
 }
 
-bool HasRecordLines(const std::filesystem::path& file) {
-  bool anyLine = false;
-  bool recordLine = false;
-  CaptureFailure(
-      [&] {
-        LineReader reader(FileRole::Secondary, file);
-        reader.open();
-        std::string_view line;
-        while (!recordLine && reader.next(line)) {
-          anyLine = true;
-          const LineClass lineClass = RouteOf(line).lineClass;
-          recordLine =
-              lineClass != LineClass::Unknown && lineClass != LineClass::Empty;
-        }
-      },
-      FileRole::Secondary, file);
-  return recordLine || !anyLine;
-}
-
 std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
                                         const std::filesystem::path& secondary,
                                         bool allowDifferentHeader) {
@@ -151,10 +141,15 @@ std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
       return failure;
     }
   }
-  if (!HasRecordLines(secondary)) {
-    return Failure(FailureKind::NotRecordFile, FileRole::Secondary, secondary);
+  switch (SecondaryLines(secondary)) {
+    case RecordLines::NoRecords:
+      return Failure(FailureKind::NotRecordFile, FileRole::Secondary,
+                     secondary);
+    case RecordLines::Binary:
+      return Failure(FailureKind::BinaryData, FileRole::Secondary, secondary);
+    default:
+      return std::nullopt;
   }
-  return std::nullopt;
 }
 
 }  // namespace calvetor

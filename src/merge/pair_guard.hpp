@@ -44,15 +44,10 @@ std::string DifferencesText(const std::vector<HeaderDifference>& differences);
 // The same, after what is said of a file not in Windows-1252.
 std::string DifferencesText(const HeaderComparison& comparison);
 
-// False when the file has lines and none is of a record type of the layout
-// (a UTF-16 file, a spreadsheet, random bytes): merged, it would add
-// nothing. Reads until the first record line. True when unreadable or
-// empty, which is reported otherwise.
-bool HasRecordLines(const std::filesystem::path& file);
-
 // The refusal a merge job gives before it merges: a file in UTF-16, an
 // empty secondary, type-10 records that differ (unless
-// `allowDifferentHeader`), or a secondary without any record line. Empty
+// `allowDifferentHeader`), or a secondary without any record line before
+// its data or its end (`RecordLinesOf`). Empty
 // when the pair may be merged.
 std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
                                         const std::filesystem::path& secondary,

@@ -35,6 +35,7 @@ enum class FailureKind {
   OutOfMemory,
   Cancelled,         // the caller asked the run to stop
   NotRecordFile,     // no line is of a record type of the layout
+  NothingToRepair,   // the same, of a file given to the repair
   DifferentCompany,  // the two files' type-10 records differ
   Utf16Text,         // two bytes per character: no line reads as a record
   BinaryData,        // NUL bytes: not a text file at all
@@ -83,6 +84,9 @@ FailureKind KindOfWriteError(int systemError);
 
 // The one Portuguese sentence shown to the user for a failure (UTF-8).
 std::string DescribeFailure(const Failure& failure);
+// Its reason alone, what follows the file's name in that sentence, for a
+// front end that names the file otherwise: "arquivo não encontrado".
+std::string FailureReason(const Failure& failure);
 
 // What is said of two files not both in Windows-1252, before what it
 // changes: "o arquivo SECUNDÁRIO está em UTF-8". Empty when both are.

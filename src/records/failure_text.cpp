@@ -5,6 +5,10 @@
 namespace calvetor {
 namespace {
 
+// Of a file of text of another kind, whatever is asked of it.
+constexpr const char* kNoRecordLine =
+    "nenhuma linha é de um tipo de registro SINTEGRA";
+
 // "o arquivo ORIGEM está em UTF-8"; empty for the layout's own encoding.
 std::string EncodingOf(FileRole role, TextEncoding encoding) {
   const std::string file = "o arquivo " + RoleName(role) + " está em ";
@@ -69,8 +73,10 @@ std::string Reason(const Failure& failure) {
     case FailureKind::Cancelled:
       return "processamento cancelado pelo usuário";
     case FailureKind::NotRecordFile:
-      return "nenhuma linha é de um tipo de registro SINTEGRA; "
-             "agrupá-lo daria uma cópia da origem";
+      return std::string(kNoRecordLine) +
+             "; agrupá-lo daria uma cópia da origem";
+    case FailureKind::NothingToRepair:
+      return std::string(kNoRecordLine) + "; não há o que corrigir";
     case FailureKind::DifferentCompany: {
       std::string note = EncodingNote(failure.role, failure.encoding,
                                       failure.otherRole.value_or(failure.role),
@@ -81,7 +87,8 @@ std::string Reason(const Failure& failure) {
     }
     case FailureKind::Utf16Text:
       return "o arquivo está em UTF-16 (Unicode) e não pode ser lido como "
-             "arquivo SINTEGRA";
+             "arquivo SINTEGRA; \"Corrigir\" (calvetor-cli fix) grava uma "
+             "cópia dele em Windows-1252";
     case FailureKind::BinaryData:
       return "o arquivo é binário (tem bytes nulos), não um arquivo texto "
              "SINTEGRA";
@@ -144,5 +151,7 @@ std::string DescribeFailure(const Failure& failure) {
   text += ": " + Reason(failure) + ".";
   return text;
 }
+
+std::string FailureReason(const Failure& failure) { return Reason(failure); }
 
 }  // namespace calvetor

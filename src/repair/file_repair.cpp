@@ -7,6 +7,7 @@
 #include "check/file_checker.hpp"
 #include "records/copy_path.hpp"
 #include "records/output_file.hpp"
+#include "records/record_lines.hpp"
 #include "records/run_progress.hpp"
 #include "repair/line_order.hpp"
 #include "repair/line_repair.hpp"
@@ -127,9 +128,29 @@ void RefuseSourceAsCopy(const SourceLines& source,
   }
 }
 
+// Of a file of data, or of text of another kind, a copy would be its
+// bytes with their breaks rewritten. A UTF-16 file is judged by the text
+// it holds.
+void RefuseWhatIsNotSintegra(SourceLines& source) {
+  RecordLineSearch search;
+  SourceLine line;
+  while (source.next(line) && search.see(line.text)) {
+  }
+  source.rewind();
+  switch (search.answer()) {
+    case RecordLines::NoRecords:
+      Fail(FailureKind::NothingToRepair, FileRole::Checked, source.path());
+    case RecordLines::Binary:
+      Fail(FailureKind::BinaryData, FileRole::Checked, source.path());
+    default:
+      return;
+  }
+}
+
 void RepairInto(const RepairRequest& request, RepairOutcome& outcome) {
   SourceLines source(request.source);
   source.open();
+  RefuseWhatIsNotSintegra(source);
   if (request.dryRun) {
     std::optional<check::Verification> verification;
     std::optional<check::VerificationSink> findings;

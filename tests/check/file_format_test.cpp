@@ -94,10 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
                    std::string("\x7F"
                                "ELF\x02\x01\x01\0\0\0\0\0",
                                12),
-                   {"L04"}},
+                   {"E06"}},
         DefectCase{"binary: 16-bit numbers",
                    std::string("\x01\0\x02\0\x03\0", 6),
-                   {"L04"}},
+                   {"E06"}},
         DefectCase{"blank line at the end", ValidBytes() + "\r\n", {"L05"}},
         DefectCase{"signature line after the 90s",
                    ValidBytes() + kSignatureLine + "\r\n",

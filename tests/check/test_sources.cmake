@@ -1,6 +1,7 @@
 # The checker's tests, for the Linux build and the Windows one alike.
 set(check_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/field_rules_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/foreign_file_check_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_shapes_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/last_key_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/people_counts_test.cpp

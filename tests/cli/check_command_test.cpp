@@ -72,6 +72,36 @@ TEST_F(CheckCommand, JsonGivesOneObjectPerFinding) {
           "verificadores válidos\"}\n]\n");
 }
 
+// A script that reads only the array sees every file it could not read,
+// as an object with the keys of a finding.
+TEST_F(CheckCommand, JsonListsAFileItCouldNotRead) {
+  struct Case {
+    std::string file;
+    std::string reason;
+  };
+  WriteBytes(dir / "longa.txt", std::string(70'000, 'A'));
+  const Case cases[] = {
+      {(dir / "nada.txt").string(), "arquivo não encontrado"},
+      {(dir / "longa.txt").string(),
+       "a linha tem mais de 65.536 caracteres, não é um arquivo SINTEGRA"},
+  };
+  for (const Case& c : cases) {
+    const ProgramResult result =
+        Cli({"check", "--format", "json", c.file, faulty.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    const nlohmann::json findings = nlohmann::json::parse(result.out);
+    ASSERT_EQ(findings.size(), 2u) << result.out;
+    const nlohmann::json expected = {
+        {"file", c.file},     {"line", 0},           {"type", ""},
+        {"field", ""},        {"columns", ""},       {"rule", ""},
+        {"severity", "erro"}, {"message", c.reason}, {"found", ""},
+        {"expected", ""}};
+    EXPECT_EQ(findings[0], expected) << result.out;
+    EXPECT_EQ(findings[1]["rule"], "N01");
+    EXPECT_TRUE(Holds(result.err, c.reason)) << result.err;
+  }
+}
+
 // A fiscal printer's signature after the 90s is no record: JSON gives it
 // no type.
 TEST_F(CheckCommand, JsonGivesTheSignatureLineNoType) {

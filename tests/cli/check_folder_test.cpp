@@ -110,10 +110,10 @@ class CheckFolder : public ::testing::Test {
     WriteBytes(In(alone, "único.txt"), BytesOf(Content::kClean));
     WriteBytes(clean, BytesOf(Content::kClean));
   }
-  // The folder's .txt files in the order of their names' bytes: capitals
-  // before small letters, accented letters after both.
+  // The folder's .txt files as a file manager lists them: accents and
+  // case folded, then "c" before "Ç" by their bytes.
   std::vector<fs::path> inFolder() const {
-    return {In(folder, "B.txt"), In(folder, "a.TXT"), In(folder, "c.Txt"),
+    return {In(folder, "a.TXT"), In(folder, "B.txt"), In(folder, "c.Txt"),
             In(folder, "Ç.txt")};
   }
   std::string emptyRefusal() const {
@@ -142,8 +142,8 @@ TEST_F(CheckFolder, FilesAreReportedAsAloneThenOneLineEach) {
       {{Text(folder)},
        files,
        {{"Arquivo", "  Erros  Avisos  Resultado"},
-        {Text(files[0]), "      0       0  aceito"},
-        {Text(files[1]), "      1       0  recusado"},
+        {Text(files[0]), "      1       0  recusado"},
+        {Text(files[1]), "      0       0  aceito"},
         {Text(files[2]), "      0       1  aceito"},
         {Text(files[3]), "      0       0  aceito"}},
        1},
@@ -158,8 +158,8 @@ TEST_F(CheckFolder, FilesAreReportedAsAloneThenOneLineEach) {
        {missing, files[0], files[1], files[2], files[3], clean},
        {{"Arquivo", "     Erros  Avisos  Resultado"},
         {Text(missing), "  não lido          recusado"},
-        {Text(files[0]), "         0       0  aceito"},
-        {Text(files[1]), "         1       0  recusado"},
+        {Text(files[0]), "         1       0  recusado"},
+        {Text(files[1]), "         0       0  aceito"},
         {Text(files[2]), "         0       1  aceito"},
         {Text(files[3]), "         0       0  aceito"},
         {Text(clean), "         0       0  aceito"}},
@@ -248,13 +248,14 @@ TEST_F(CheckFolder, JsonOfSeveralFilesIsTheArrayOfTheirFindings) {
   EXPECT_EQ(result.exitCode, 1);
   nlohmann::ordered_json findings = nlohmann::ordered_json::array();
   for (const fs::path& file :
-       {In(folder, "B.txt"), In(folder, "a.TXT"), In(folder, "c.Txt"),
-        In(folder, "d.txt"), In(folder, "Ç.txt")}) {
+       {In(folder, "a.TXT"), In(folder, "B.txt"), In(folder, "c.Txt"),
+        In(folder, "Ç.txt"), In(folder, "d.txt"), missing}) {
     const ProgramResult alone = Cli({"check", "--format", "json", Text(file)});
     for (const auto& finding : nlohmann::ordered_json::parse(alone.out))
       findings.push_back(finding);
   }
-  ASSERT_EQ(findings.size(), 2u) << findings;
+  // The two findings, then d.txt and the missing file, neither read.
+  ASSERT_EQ(findings.size(), 4u) << findings;
   EXPECT_EQ(nlohmann::ordered_json::parse(result.out), findings) << result.out;
 }
 

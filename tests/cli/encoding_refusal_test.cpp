@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"Utf16Origin", AsUtf16(Sample("origem.txt"), true),
                   Sample("secundario.txt"), true,
                   "o arquivo está em UTF-16 (Unicode) e não pode ser lido "
-                  "como arquivo SINTEGRA",
+                  "como arquivo SINTEGRA; \"Corrigir\" (calvetor-cli fix) "
+                  "grava uma cópia dele em Windows-1252",
                   false, FileRole::Origin}),
     [](const auto& info) { return std::string(info.param.name); });
 

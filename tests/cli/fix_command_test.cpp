@@ -6,6 +6,7 @@
 #include <string>
 
 #include "check/valid_records.hpp"
+#include "support/foreign_files.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
 
@@ -153,6 +154,19 @@ TEST_F(FixCommand, UsageAndFailures) {
   WriteBytes(file, valid);
   EXPECT_EQ(Cli({"fix", file.string(), file.string()}).exitCode, 1);
   EXPECT_EQ(ReadBytes(file), valid);
+}
+
+// A PDF renamed .txt, its data after a first line of text: refused in the
+// words of the failure, with no copy.
+TEST_F(FixCommand, FileThatIsNotSintegraIsRefused) {
+  WriteBytes(file, PdfLike());
+  const ProgramResult fixed = Cli({"fix", file.string()});
+  EXPECT_EQ(fixed.exitCode, 1);
+  EXPECT_EQ(fixed.err, "Erro no arquivo \"" + file.string() +
+                           "\": o arquivo é binário (tem bytes nulos), não "
+                           "um arquivo texto SINTEGRA.\n");
+  EXPECT_EQ(fixed.out, "");
+  EXPECT_EQ(dir.entries(), std::vector<std::string>{file.filename().string()});
 }
 
 // A secondary with a product nothing uses: the merged file keeps it, and

@@ -48,7 +48,9 @@ class BoundedMemory : public ::testing::Test {
     std::mt19937 random(20261130);
     WriteLarge(*files / "Aleatório.txt", 32, [&](std::size_t) {
       std::string bytes(1 << 20, '\0');
-      for (char& byte : bytes) byte = static_cast<char>(random());
+      // Without a NUL, which would make it data the guard refuses
+      // unread: random text, lines of any type, merged.
+      for (char& byte : bytes) byte = static_cast<char>(random() % 255 + 1);
       return bytes;
     });
     // Distinct product codes, many more than the limit lets the origin hold.

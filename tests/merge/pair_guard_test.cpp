@@ -7,6 +7,7 @@
 #include "check/valid_records.hpp"
 #include "merge/pair_guard.hpp"
 #include "support/encoded_text.hpp"
+#include "support/foreign_files.hpp"
 #include "support/temp_dir.hpp"
 
 namespace calvetor {
@@ -48,7 +49,8 @@ const std::string kCnpjs =
     "12345678000195 na ORIGEM e 11222333000181 no SECUNDÁRIO)";
 const std::string kUtf16Reason =
     "o arquivo está em UTF-16 (Unicode) e não pode ser lido como arquivo "
-    "SINTEGRA";
+    "SINTEGRA; \"Corrigir\" (calvetor-cli fix) grava uma cópia dele em "
+    "Windows-1252";
 
 struct PairCase {
   const char* name;
@@ -142,6 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"EmptySecondaryAllowed", kSame, "", true,
                  FailureKind::EmptyFile, FileRole::Secondary,
                  "o arquivo está vazio"},
+        // Its first line is text; its data comes before its record lines.
+        PairCase{"PdfSecondary", kSame, PdfLike(), true,
+                 FailureKind::BinaryData, FileRole::Secondary,
+                 "o arquivo é binário (tem bytes nulos), não um arquivo texto "
+                 "SINTEGRA"},
         PairCase{"SecondaryWithoutAnyRecordLine", kSame, "abc\r\nxyz\r\n",
                  false, FailureKind::NotRecordFile, FileRole::Secondary,
                  "nenhuma linha é de um tipo de registro SINTEGRA; agrupá-lo "

@@ -1,5 +1,6 @@
 # The repair's tests, for the Linux build and the Windows one alike.
 set(repair_test_sources
+  ${CMAKE_CURRENT_LIST_DIR}/foreign_file_repair_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mendable_findings_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/repair_file_support.cpp
   ${CMAKE_CURRENT_LIST_DIR}/repair_run_test.cpp
