@@ -1,7 +1,7 @@
 ; The Windows installer: for the current user, with no administrator
 ; rights, under the user's own programs folder. makensis gets from the
 ; build: VERSION (1.0), VERSION4 (1.0.0.0), BIN_DIR (the two programs),
-; ARTWORK (the icon) and OUT_FILE.
+; ARTWORK (the icon and the pictures of the pages) and OUT_FILE.
 ;
 ; Silent use, for offices that deploy it by script:
 ;   Calvetor-<versão>-setup.exe /S [/ATALHO] [/D=pasta]
@@ -27,6 +27,7 @@ SetCompressor /SOLID lzma
 !define UNINSTALLER "Desinstalar.exe"
 
 Name "${PRODUCT} ${VERSION}"
+BrandingText "${PRODUCT} ${VERSION}"
 OutFile "${OUT_FILE}"
 InstallDir "$LOCALAPPDATA\Programs\Calvetor"
 ; An upgrade goes where the older version is.
@@ -42,6 +43,12 @@ VIAddVersionKey /LANG=1046 "LegalCopyright" "© 2026 Calvetor"
 
 !define MUI_ICON "${ARTWORK}/icon.ico"
 !define MUI_UNICON "${ARTWORK}/icon.ico"
+!define MUI_HEADERIMAGE
+!define MUI_HEADERIMAGE_RIGHT
+!define MUI_HEADERIMAGE_BITMAP "${ARTWORK}/installer-header.bmp"
+!define MUI_HEADERIMAGE_UNBITMAP "${ARTWORK}/installer-header.bmp"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${ARTWORK}/installer-welcome.bmp"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${ARTWORK}/installer-welcome.bmp"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\calvetor.exe"
