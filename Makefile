@@ -11,7 +11,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googl
 WIN_DIR ?= build-windows
 PACKAGE_DIR ?= build-packages
 # What the package tests use besides the packages themselves.
-PACKAGE_TEST_PACKAGES := desktop-file-utils xvfb xauth xdotool
+PACKAGE_TEST_PACKAGES := desktop-file-utils xvfb xauth xdotool man-db
 WINE_ENV := WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix WINEDEBUG=-all \
             WINEDLLOVERRIDES="mscoree,mshtml="
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
