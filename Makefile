@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n \
-            dpkg-dev help2man
+            dpkg-dev help2man locales
 # The Windows build: MinGW-w64 from Debian, its tests run under Wine.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev \
                     nlohmann-json3-dev cmake make \
@@ -11,7 +11,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googl
 WIN_DIR ?= build-windows
 PACKAGE_DIR ?= build-packages
 # What the package tests use besides the packages themselves.
-PACKAGE_TEST_PACKAGES := desktop-file-utils xvfb xauth xdotool
+PACKAGE_TEST_PACKAGES := desktop-file-utils xvfb xauth xdotool man-db
 WINE_ENV := WINEPREFIX=$(abspath $(WIN_DIR))/wineprefix WINEDEBUG=-all \
             WINEDLLOVERRIDES="mscoree,mshtml="
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

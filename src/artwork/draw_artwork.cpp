@@ -1,8 +1,10 @@
-// Draws the window's banner and icon. Run once when the artwork changes and
-// commit the PNGs it writes:
+// Draws the window's banner and icon, and the installer's pictures from
+// them. Run once when the artwork changes and commit the files it writes:
 //   calvetor_draw_artwork <folder>
 // icon.png is the window's 32-pixel icon; icon-<size>.png are the sizes
-// the desktop's icon theme takes.
+// the desktop's icon theme takes. installer-header.bmp (150 x 57) and
+// installer-welcome.bmp (164 x 314) are the sizes the Windows installer's
+// pages show unscaled at 100%, as the 24-bit bitmaps it reads.
 
 #include <QFont>
 #include <QGuiApplication>
@@ -72,6 +74,55 @@ QImage DrawBanner() {
   return banner;
 }
 
+// The banner's sky, title and sheets in the corner of the installer's pages.
+QImage DrawInstallerHeader() {
+  QImage header(150, 57, QImage::Format_RGB888);
+  QPainter painter(&header);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, header.width(), 0);
+  sky.setColorAt(0, kDeepBlue);
+  sky.setColorAt(1, kBrightBlue);
+  painter.fillRect(header.rect(), sky);
+
+  QFont title(QStringLiteral("Arial"));
+  title.setPixelSize(22);
+  title.setBold(true);
+  painter.setFont(title);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(8, 0, 104, 57), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Calvetor"));
+  DrawMergedSheets(painter, QRectF(110, 11, 34, 35));
+  return header;
+}
+
+// The same, upright, beside the welcome and finish pages' text.
+QImage DrawInstallerWelcome() {
+  QImage welcome(164, 314, QImage::Format_RGB888);
+  QPainter painter(&welcome);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, welcome.height());
+  sky.setColorAt(0, kDeepBlue);
+  sky.setColorAt(1, kBrightBlue);
+  painter.fillRect(welcome.rect(), sky);
+
+  DrawMergedSheets(painter, QRectF(42, 40, 80, 82));
+  QFont title(QStringLiteral("Arial"));
+  title.setPixelSize(30);
+  title.setBold(true);
+  painter.setFont(title);
+  painter.setPen(Qt::white);
+  painter.drawText(QRect(0, 140, 164, 40), Qt::AlignCenter,
+                   QStringLiteral("Calvetor"));
+  QFont subtitle(QStringLiteral("Arial"));
+  subtitle.setPixelSize(13);
+  painter.setFont(subtitle);
+  painter.setPen(QColor(210, 230, 250));
+  painter.drawText(QRect(12, 184, 140, 40),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   QStringLiteral("Agrupador de arquivos SINTEGRA"));
+  return welcome;
+}
+
 // Drawn on a 32-pixel grid and scaled, so that every size is the same icon.
 QImage DrawIcon(int size) {
   QImage icon(size, size, QImage::Format_ARGB32);
@@ -100,5 +151,10 @@ int main(int argc, char* argv[]) {
   for (const int size : {16, 48, 64, 128, 256})
     saved = saved && DrawIcon(size).save(
                          folder + QStringLiteral("/icon-%1.png").arg(size));
+  saved = saved &&
+          DrawInstallerHeader().save(
+              folder + QStringLiteral("/installer-header.bmp"), "BMP") &&
+          DrawInstallerWelcome().save(
+              folder + QStringLiteral("/installer-welcome.bmp"), "BMP");
   return saved ? 0 : 1;
 }

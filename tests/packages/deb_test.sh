@@ -34,8 +34,29 @@ for size in 16 32 48 64 128 256; do
   [ -s "/usr/share/icons/hicolor/${size}x${size}/apps/calvetor.png" ] ||
     fail "no ${size}x${size} icon"
 done
-zcat /usr/share/man/man1/calvetor-cli.1.gz | grep -q "^\.SH NOME" ||
-  fail "no manual page"
+# The manual page as a reader sees it: in Portuguese, every accented letter
+# whole, and a section for each command the program's help lists.
+LC_ALL=C.UTF-8 MANWIDTH=80 man -l /usr/share/man/man1/calvetor-cli.1.gz \
+  >"$work/page.txt" 2>"$work/page.err" || fail "manual page: $(cat "$work/page.err")"
+grep -q "^NOME" "$work/page.txt" || fail "manual page: no NOME"
+grep -q "^OPÇÕES" "$work/page.txt" || fail "manual page: no OPÇÕES"
+grep -qx " *calvetor-cli - agrupa dois arquivos SINTEGRA em um só" "$work/page.txt" ||
+  fail "manual page: the name garbled"
+grep -n "[[:alpha:]]?\|?[[:alpha:]]" "$work/page.txt" &&
+  fail "manual page: accented letters garbled"
+grep -q "calvetor-cli $version  *[a-zç]* de [0-9]\{4\} " "$work/page.txt" ||
+  fail "manual page: no date in Portuguese: $(tail -n 1 "$work/page.txt")"
+commands=$(/usr/bin/calvetor-cli --help |
+  sed -n '/^Comandos:/,/^$/s/^  \([^ ]*\) .*/\1/p')
+[ -n "$commands" ] || fail "no commands in calvetor-cli --help"
+for command in $commands; do
+  grep -qix "COMANDO $command" "$work/page.txt" ||
+    fail "manual page: no section for $command"
+  /usr/bin/calvetor-cli "$command" --help | sed -n 1p >"$work/first.txt"
+  tr -s ' \n' '  ' <"$work/page.txt" |
+    grep -qF "$(tr -s ' \n' '  ' <"$work/first.txt" | sed 's/ $//')" ||
+    fail "manual page: $command's help not in it"
+done
 [ -s /usr/share/doc/calvetor/copyright ] || fail "no copyright file"
 
 # The window opens on a display: its title shows up there.
