@@ -7,6 +7,7 @@
 #include "cli/check_targets.hpp"
 #include "cli/file_results.hpp"
 #include "cli/finding_output.hpp"
+#include "cli/rule_list.hpp"
 #include "jobs/jobs.hpp"
 
 namespace calvetor::cli {
@@ -82,6 +83,11 @@ CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments) {
       ->type_name("FORMATO")
       ->check(FormatCheck())
       ->capture_default_str();
+  // After --format, whose value is then already read.
+  command->add_flag_callback(
+      "--rules", [] { throw RulesRequested(); },
+      "lista as regras da verificação: código, gravidade, fonte, o que "
+      "significa e o que fazer, em vez de verificar");
   return command;
 }
 

@@ -13,6 +13,7 @@
 
 #include "cli/argument_path.hpp"
 #include "cli/check_command.hpp"
+#include "cli/rule_list.hpp"
 #include "cli/excludable_types.hpp"
 #include "cli/fix_command.hpp"
 #include "cli/portuguese_formatter.hpp"
@@ -166,6 +167,9 @@ int main(int argc, char** argv) {
     app.parse(arguments);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
+    return kSuccess;
+  } catch (const calvetor::cli::RulesRequested&) {
+    calvetor::cli::PrintRules(std::cout, check.format);
     return kSuccess;
   } catch (const CLI::CallForVersion& version) {
     std::cout << version.what() << "\n";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "check/rules.hpp"
 #include "check/valid_records.hpp"
 #include "support/run_program.hpp"
 #include "support/temp_dir.hpp"
@@ -167,6 +168,30 @@ TEST_F(CheckCommand, UnknownFormatIsAUsageError) {
   EXPECT_EQ(
       result.err.substr(0, result.err.find('\n')),
       "Valor inválido para --format: \"xml\". Valores aceitos: texto, json.");
+}
+
+// The list of rules is the check's own: every code, in its order, with
+// what to do, as text and as the JSON the user's manual is built from.
+TEST_F(CheckCommand, RulesAreListedFromTheChecksOwnList) {
+  const ProgramResult text = Cli({"check", "--rules"});
+  ASSERT_EQ(text.exitCode, 0) << text.err;
+  const ProgramResult json = Cli({"check", "--rules", "--format", "json"});
+  ASSERT_EQ(json.exitCode, 0) << json.err;
+  const nlohmann::json rules = nlohmann::json::parse(json.out);
+  ASSERT_EQ(rules.size(), check::kRuleCount);
+  std::size_t at = 0;
+  for (std::size_t index = 0; index < check::kRuleCount; ++index) {
+    const check::RuleDescription& rule =
+        check::RuleInfo(static_cast<check::Rule>(index));
+    EXPECT_EQ(rules[index]["code"], std::string(rule.code));
+    EXPECT_EQ(rules[index]["severity"],
+              std::string(check::SeverityName(rule.severity)));
+    EXPECT_EQ(rules[index]["advice"], std::string(rule.advice));
+    EXPECT_FALSE(rule.advice.empty()) << rule.code;
+    at = text.out.find(std::string(rule.code) + "  ", at);
+    ASSERT_NE(at, std::string::npos) << rule.code;
+    EXPECT_NE(text.out.find(std::string(rule.advice), at), std::string::npos);
+  }
 }
 
 TEST_F(CheckCommand, MergeRefusesAnotherCompanyUnlessAllowed) {
