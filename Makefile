@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n \
+PACKAGES := cmake make ccache g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libcli11-dev nlohmann-json3-dev clang clang-format libclang-rt-14-dev time fonts-liberation2 qt6-translations-l10n cmark-gfm \
             dpkg-dev help2man locales
 # The Windows build: MinGW-w64 from Debian, its tests run under Wine.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest libcli11-dev \
@@ -124,6 +124,7 @@ run-windows: windows
 # The three packages, in $(PACKAGE_DIR): the Debian package, the Windows
 # installer and the portable copy.
 package: build windows
+	cmake -S . -B $(WIN_DIR) -DCALVETOR_MANUAL_DIR=$(abspath $(BUILD_DIR))/docs/manual
 	cmake --build $(WIN_DIR) -j $(JOBS) --target packages
 	rm -rf $(PACKAGE_DIR) && mkdir -p $(PACKAGE_DIR)
 	cd $(BUILD_DIR) && cpack -G DEB -B $(abspath $(PACKAGE_DIR))
@@ -138,6 +139,7 @@ test-packages: package
 	$(call install_missing,$(PACKAGE_TEST_PACKAGES))
 	makensis -V2 -DVERSION=0.9 -DVERSION4=0.9.0.0 -DBIN_DIR=$(abspath $(WIN_DIR))/src \
 	  -DARTWORK=$(abspath src/artwork) -DOUT_FILE=$(abspath $(WIN_DIR))/older-setup.exe \
+	  -DMANUAL_DIR=$(abspath $(BUILD_DIR))/docs/manual \
 	  packaging/windows/calvetor.nsi
 	tests/packages/deb_test.sh $(abspath $(PACKAGE_DIR))/calvetor_$(VERSION)_amd64.deb \
 	  $(VERSION) $(abspath samples)

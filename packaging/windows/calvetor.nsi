@@ -141,6 +141,9 @@ Section "Calvetor (janela e linha de comando)" SecProgram
   SetOutPath "$INSTDIR"
   File "${BIN_DIR}/calvetor.exe"
   File "${BIN_DIR}/calvetor-cli.exe"
+  File "${MANUAL_DIR}/manual.html"
+  File "${MANUAL_DIR}/window.png"
+  File "${MANUAL_DIR}/report.png"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
   CreateShortcut "$SMPROGRAMS\Calvetor.lnk" "$INSTDIR\calvetor.exe"
 
@@ -235,6 +238,9 @@ Section "un.Calvetor" UnSecProgram
   SectionIn RO
   Delete "$INSTDIR\calvetor.exe"
   Delete "$INSTDIR\calvetor-cli.exe"
+  Delete "$INSTDIR\manual.html"
+  Delete "$INSTDIR\window.png"
+  Delete "$INSTDIR\report.png"
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Only when empty: files the user put there stay.
   RMDir "$INSTDIR"

@@ -58,6 +58,11 @@ for command in $commands; do
     fail "manual page: $command's help not in it"
 done
 [ -s /usr/share/doc/calvetor/copyright ] || fail "no copyright file"
+for file in manual.html window.png report.png; do
+  [ -s "/usr/share/doc/calvetor/$file" ] || fail "no $file of the manual"
+done
+grep -q "E06" /usr/share/doc/calvetor/manual.html ||
+  fail "the manual without the rules"
 
 # The window opens on a display: its title shows up there.
 mkdir -m 700 "$work/runtime"

@@ -13,10 +13,13 @@ export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml
 
 (cd "$work" && cmake -E tar xf "$zip")
 copy="$work/Calvetor-$version-portable"
-for file in calvetor.exe calvetor-cli.exe LEIA-ME.txt; do
+for file in calvetor.exe calvetor-cli.exe LEIA-ME.txt manual.html window.png \
+    report.png; do
   [ -s "$copy/$file" ] || fail "no $file"
 done
-[ "$(ls "$copy" | wc -l)" = 3 ] || fail "more than the three files: $(ls "$copy")"
+[ "$(ls "$copy" | wc -l)" = 6 ] || fail "more than the six files: $(ls "$copy")"
+grep -q "E06" "$copy/manual.html" || fail "manual.html without the rules"
+grep -q "manual.html" "$copy/LEIA-ME.txt" || fail "LEIA-ME.txt does not name the manual"
 head -c 3 "$copy/LEIA-ME.txt" | od -An -tx1 | grep -q "ef bb bf" ||
   fail "LEIA-ME.txt not marked UTF-8"
 grep -q "$(printf '\r')$" "$copy/LEIA-ME.txt" || fail "LEIA-ME.txt without CR LF"

@@ -48,7 +48,8 @@ run "$older" /S
 registered DisplayVersion | grep -q "0\.9" || fail "the older version did not install"
 
 run "$setup" /S
-for file in calvetor.exe calvetor-cli.exe Desinstalar.exe; do
+for file in calvetor.exe calvetor-cli.exe Desinstalar.exe manual.html \
+    window.png report.png; do
   [ -s "$programs/$file" ] || fail "no $file in $programs"
 done
 [ "$(wine "$programs/calvetor-cli.exe" --version | tr -d '\r')" = "calvetor-cli $version" ] ||

@@ -1,0 +1,31 @@
+# The user's manual as built holds a row for every rule the check can
+# give, with what to do about it, and no mark left of its sources.
+# Called with -DCLI (calvetor-cli) and -DMANUAL (manual.html).
+execute_process(COMMAND ${CLI} check --rules --format json
+                OUTPUT_VARIABLE rules RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "calvetor-cli check --rules failed")
+endif()
+file(READ ${MANUAL} page)
+if(page MATCHES "<!-- regras -->|<!-- corpo -->")
+  message(FATAL_ERROR "a mark of the manual's sources is left in it")
+endif()
+string(JSON count LENGTH "${rules}")
+math(EXPR last "${count} - 1")
+foreach(at RANGE ${last})
+  string(JSON code GET "${rules}" ${at} code)
+  string(JSON advice GET "${rules}" ${at} advice)
+  string(FIND "${page}" "<td><code>${code}</code></td>" row)
+  if(row EQUAL -1)
+    message(FATAL_ERROR "no row for ${code} in the manual")
+  endif()
+  # The advice as HTML writes it.
+  string(REPLACE "&" "&amp;" advice "${advice}")
+  string(REPLACE "\"" "&quot;" advice "${advice}")
+  string(REPLACE "<" "&lt;" advice "${advice}")
+  string(FIND "${page}" "${advice}" told)
+  if(told EQUAL -1)
+    message(FATAL_ERROR "the manual does not say what to do about ${code}")
+  endif()
+endforeach()
+message(STATUS "the manual holds all ${count} rules")
