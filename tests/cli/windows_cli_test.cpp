@@ -112,13 +112,15 @@ TEST_F(WindowsCli, PathsLongerThan260CharactersWork) {
 
 // A folder past 260 characters, its names outside the code page: listed
 // through the wide calls, each file named from the folder as given.
-TEST_F(WindowsCli, CheckListsALongFolderWithAnyNamesInByteOrder) {
+// Accents and case folded, as a file manager lists them: "Março" after
+// "b"; "Łódź", whose letter has no plain one, after both.
+TEST_F(WindowsCli, CheckListsALongFolderWithAnyNamesInFoldedOrder) {
   fs::path folder = dir.path();
   for (int depth = 0; depth < 4; ++depth)
     folder /= std::string(70, 'p') + std::to_string(depth);
   const std::wstring longForm = L"\\\\?\\" + fs::absolute(folder).wstring();
   ASSERT_TRUE(fs::create_directories(longForm));
-  const std::vector<const char*> names = {"Março.TXT", "b.txt", "Łódź.txt"};
+  const std::vector<const char*> names = {"b.txt", "Março.TXT", "Łódź.txt"};
   for (const char* name : {"Łódź.txt", "b.txt", "Março.TXT", "Łódź.csv"}) {
     WriteBytes(Joined(fs::path(longForm), name),
                FileBytes(WithTotals(ValidBody())));
