@@ -46,30 +46,41 @@ void DrawMergedSheets(QPainter& painter, const QRectF& area) {
             kPaper, 3);
 }
 
-QImage DrawBanner() {
-  QImage banner(448, 77, QImage::Format_RGB888);
-  QPainter painter(&banner);
-  painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, banner.width(), 0);
+// The sky of every picture: deep blue to bright, along `sky`'s line.
+void FillSky(QPainter& painter, const QRect& area, QLinearGradient sky) {
   sky.setColorAt(0, kDeepBlue);
   sky.setColorAt(1, kBrightBlue);
-  painter.fillRect(banner.rect(), sky);
+  painter.fillRect(area, sky);
+}
 
+// "Calvetor" in white, bold Arial of `pixels`.
+void DrawTitle(QPainter& painter, const QRect& place, int pixels, int flags) {
   QFont title(QStringLiteral("Arial"));
-  title.setPixelSize(38);
+  title.setPixelSize(pixels);
   title.setBold(true);
   painter.setFont(title);
   painter.setPen(Qt::white);
-  painter.drawText(QRect(18, 4, 300, 46), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Calvetor"));
+  painter.drawText(place, flags, QStringLiteral("Calvetor"));
+}
 
+void DrawSubtitle(QPainter& painter, const QRect& place, int flags) {
   QFont subtitle(QStringLiteral("Arial"));
   subtitle.setPixelSize(13);
   painter.setFont(subtitle);
   painter.setPen(QColor(210, 230, 250));
-  painter.drawText(QRect(20, 50, 320, 20), Qt::AlignLeft | Qt::AlignVCenter,
+  painter.drawText(place, flags,
                    QStringLiteral("Agrupador de arquivos SINTEGRA"));
+}
 
+QImage DrawBanner() {
+  QImage banner(448, 77, QImage::Format_RGB888);
+  QPainter painter(&banner);
+  painter.setRenderHint(QPainter::Antialiasing);
+  FillSky(painter, banner.rect(), QLinearGradient(0, 0, banner.width(), 0));
+  DrawTitle(painter, QRect(18, 4, 300, 46), 38,
+            Qt::AlignLeft | Qt::AlignVCenter);
+  DrawSubtitle(painter, QRect(20, 50, 320, 20),
+               Qt::AlignLeft | Qt::AlignVCenter);
   DrawMergedSheets(painter, QRectF(370, 10, 56, 57));
   return banner;
 }
@@ -79,18 +90,9 @@ QImage DrawInstallerHeader() {
   QImage header(150, 57, QImage::Format_RGB888);
   QPainter painter(&header);
   painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, header.width(), 0);
-  sky.setColorAt(0, kDeepBlue);
-  sky.setColorAt(1, kBrightBlue);
-  painter.fillRect(header.rect(), sky);
-
-  QFont title(QStringLiteral("Arial"));
-  title.setPixelSize(22);
-  title.setBold(true);
-  painter.setFont(title);
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(8, 0, 104, 57), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Calvetor"));
+  FillSky(painter, header.rect(), QLinearGradient(0, 0, header.width(), 0));
+  DrawTitle(painter, QRect(8, 0, 104, 57), 22,
+            Qt::AlignLeft | Qt::AlignVCenter);
   DrawMergedSheets(painter, QRectF(110, 11, 34, 35));
   return header;
 }
@@ -100,26 +102,11 @@ QImage DrawInstallerWelcome() {
   QImage welcome(164, 314, QImage::Format_RGB888);
   QPainter painter(&welcome);
   painter.setRenderHint(QPainter::Antialiasing);
-  QLinearGradient sky(0, 0, 0, welcome.height());
-  sky.setColorAt(0, kDeepBlue);
-  sky.setColorAt(1, kBrightBlue);
-  painter.fillRect(welcome.rect(), sky);
-
+  FillSky(painter, welcome.rect(), QLinearGradient(0, 0, 0, welcome.height()));
   DrawMergedSheets(painter, QRectF(42, 40, 80, 82));
-  QFont title(QStringLiteral("Arial"));
-  title.setPixelSize(30);
-  title.setBold(true);
-  painter.setFont(title);
-  painter.setPen(Qt::white);
-  painter.drawText(QRect(0, 140, 164, 40), Qt::AlignCenter,
-                   QStringLiteral("Calvetor"));
-  QFont subtitle(QStringLiteral("Arial"));
-  subtitle.setPixelSize(13);
-  painter.setFont(subtitle);
-  painter.setPen(QColor(210, 230, 250));
-  painter.drawText(QRect(12, 184, 140, 40),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                   QStringLiteral("Agrupador de arquivos SINTEGRA"));
+  DrawTitle(painter, QRect(0, 140, 164, 40), 30, Qt::AlignCenter);
+  DrawSubtitle(painter, QRect(12, 184, 140, 40),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap);
   return welcome;
 }
 
