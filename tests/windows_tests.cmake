@@ -51,6 +51,7 @@ add_executable(win32_window_tests
   win32/main_window_keys_test.cpp
   win32/main_window_runs_test.cpp
   win32/destination_test.cpp
+  win32/dialog_folders_test.cpp
   win32/main_window_long_run_test.cpp
   win32/single_instance_test.cpp
   win32/report_files.cpp

@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
   calvetor::QtFilePicker picker;
   const QSettings settings;
   calvetor::Modulo modulo(messages, picker, calvetor::DefaultInstanceLockPath(),
-                          calvetor::DialogInitialFolder(settings));
+                          calvetor::DialogFolderAtStart(settings));
   if (!modulo.start()) return 0;
   messages.setOwner(modulo.window());
   // The window's icon is the program's own, for every window it opens.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocalServer>
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -15,6 +16,10 @@ namespace calvetor {
 // instance is recognised as stale and taken over.
 QString DefaultInstanceLockPath();
 
+// Where the running instance listens for a later start, beside its lock:
+// per user as the lock is, and one per lock.
+QString InstanceServerName(const QString& lockPath);
+
 // The program's start: one instance at a time, then the main window.
 class Modulo {
  public:
@@ -22,18 +27,23 @@ class Modulo {
          QString dialogFolder);
 
   // Shows the main window and returns true; when another instance runs,
-  // tells the user so and returns false, and the program is to end.
+  // tells the user so, has that instance's window come to the front, and
+  // returns false, and the program is to end.
   bool start();
 
   // The window Start() showed, or null.
   MainWindow* window() const { return window_.get(); }
 
  private:
+  void listenForLaterStarts();
+
   MessageSink& messages_;
   FilePicker& picker_;
   QString dialogFolder_;
+  QString serverName_;
   QLockFile instanceLock_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<QLocalServer> laterStarts_;
 };
 
 }  // namespace calvetor

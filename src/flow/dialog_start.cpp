@@ -13,12 +13,30 @@ bool IsFolder(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::filesystem::path DialogStartAt(const std::filesystem::path& pickedBefore,
-                                    const std::filesystem::path& initialFolder,
+std::filesystem::path DialogStartingFolder(
+    const std::filesystem::path& initialFolder,
+    const std::filesystem::path& lastFolder,
+    const std::filesystem::path& documents) {
+  if (!initialFolder.empty()) return initialFolder;
+  if (!lastFolder.empty()) return lastFolder;
+  return documents;
+}
+
+std::filesystem::path DialogStartNear(
+    const std::filesystem::path& pickedBefore,
+    const std::filesystem::path& pickedBeside) {
+  if (!pickedBefore.empty()) return pickedBefore;
+  if (!pickedBeside.empty() && IsFolder(pickedBeside.parent_path()))
+    return pickedBeside.parent_path();
+  return {};
+}
+
+std::filesystem::path DialogStartAt(const std::filesystem::path& nearby,
+                                    const std::filesystem::path& startingFolder,
                                     const std::filesystem::path& homeFolder) {
-  if (!pickedBefore.empty() && IsFolder(pickedBefore.parent_path()))
-    return pickedBefore;
-  if (IsFolder(initialFolder)) return initialFolder;
+  if (IsFolder(nearby)) return nearby;
+  if (!nearby.empty() && IsFolder(nearby.parent_path())) return nearby;
+  if (IsFolder(startingFolder)) return startingFolder;
   return homeFolder;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flow/destination_path.hpp"
+#include "flow/dialog_start.hpp"
 #include "flow/excluded_type_choices.hpp"
 
 namespace calvetor {
@@ -74,9 +75,14 @@ void WindowFlow::pick(Input input) {
   if (running_) return;
   const auto chosen = view_.pickFile(
       Text(input == kOrigin ? kOriginDialogTitle : kSecondaryDialogTitle),
-      picked_[input]);
+      DialogStartNear(picked_[input], input == kSecondary
+                                          ? picked_[kOrigin]
+                                          : std::filesystem::path{}));
   // On cancel the dialog still holds the file picked last, or nothing.
-  if (chosen) picked_[input] = *chosen;
+  if (chosen) {
+    picked_[input] = *chosen;
+    view_.rememberDialogFolder(chosen->parent_path());
+  }
   view_.setBoxText(
       input == kOrigin ? Control::TxtCaminho1 : Control::TxtCaminho2,
       PathText(picked_[input]));

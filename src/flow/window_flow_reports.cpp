@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "flow/dialog_start.hpp"
 #include "flow/report_texts.hpp"
 #include "flow/window_flow.hpp"
 
@@ -23,10 +24,11 @@ bool WindowFlow::showWritten(
 
 void WindowFlow::checkFile() {
   if (running_) return;
-  const auto chosen =
-      view_.pickFile(std::string(kCheckFileTitle), pickedToCheck_);
+  const auto chosen = view_.pickFile(std::string(kCheckFileTitle),
+                                     DialogStartNear(pickedToCheck_, {}));
   if (!chosen) return;
   pickedToCheck_ = *chosen;
+  view_.rememberDialogFolder(chosen->parent_path());
   startCheck(*chosen);
 }
 

@@ -63,10 +63,14 @@ class WindowView {
                               const std::vector<std::string>& entries,
                               std::size_t chosen) = 0;
 
-  // The modal open-file dialog for one ".txt" file, starting at the file
-  // picked before when there is one; nullopt when the user cancels.
+  // The modal open-file dialog for one ".txt" file, starting where
+  // DialogStartAt says of `nearby` (DialogStartNear's) and the window's
+  // starting folder; nullopt when the user cancels.
   virtual std::optional<std::filesystem::path> pickFile(
-      const std::string& title, const std::filesystem::path& pickedBefore) = 0;
+      const std::string& title, const std::filesystem::path& nearby) = 0;
+  // Keeps the folder of a file just picked in a dialog, as the last folder
+  // that the dialogs of the program's next start go to.
+  virtual void rememberDialogFolder(const std::filesystem::path& folder) = 0;
 
   // Runs `task` on the window's thread once that thread is free. Called
   // from the job's thread; the only call that may come from there.

@@ -3,12 +3,21 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "flow/dialog_start.hpp"
+#include "qt/path_conversion.hpp"
+
 namespace calvetor {
 
-QString DialogInitialFolder(const QSettings& settings) {
-  const QString configured = settings.value(kInitialFolderKey).toString();
-  if (!configured.isEmpty()) return configured;
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+QString DialogFolderAtStart(const QSettings& settings) {
+  return ToQString(DialogStartingFolder(
+      ToFsPath(settings.value(kInitialFolderKey).toString()),
+      ToFsPath(settings.value(kLastFolderKey).toString()),
+      ToFsPath(QStandardPaths::writableLocation(
+          QStandardPaths::DocumentsLocation))));
+}
+
+void RememberDialogFolder(QSettings& settings, const QString& folder) {
+  settings.setValue(kLastFolderKey, folder);
 }
 
 }  // namespace calvetor

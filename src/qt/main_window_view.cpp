@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QSettings>
 #include <QTimer>
 
 #include "qt/main_window.hpp"
+#include "qt/dialog_folder_setting.hpp"
 #include "qt/open_file_dialog.hpp"
 #include "qt/path_conversion.hpp"
 #include "qt/progress_box.hpp"
@@ -89,12 +91,17 @@ void MainWindow::setListEntries(Control list,
 }
 
 std::optional<std::filesystem::path> MainWindow::pickFile(
-    const std::string& title, const std::filesystem::path& pickedBefore) {
+    const std::string& title, const std::filesystem::path& nearby) {
   const QString chosen = picker_.chooseFileToOpen(
-      this, OpenFileRequestFor(QString::fromUtf8(title),
-                               ToQString(pickedBefore), dialogFolder_));
+      this, OpenFileRequestFor(QString::fromUtf8(title), ToQString(nearby),
+                               dialogFolder_));
   if (chosen.isEmpty()) return std::nullopt;
   return ToFsPath(chosen);
+}
+
+void MainWindow::rememberDialogFolder(const std::filesystem::path& folder) {
+  QSettings settings;
+  RememberDialogFolder(settings, ToQString(folder));
 }
 
 void MainWindow::postToUiThread(std::function<void()> task) {

@@ -7,12 +7,10 @@
 
 namespace calvetor {
 
-OpenFileRequest OpenFileRequestFor(const QString& title,
-                                   const QString& pickedBefore,
-                                   const QString& initialFolder) {
-  const QString startAt =
-      ToQString(DialogStartAt(ToFsPath(pickedBefore), ToFsPath(initialFolder),
-                              ToFsPath(QDir::homePath())));
+OpenFileRequest OpenFileRequestFor(const QString& title, const QString& nearby,
+                                   const QString& startingFolder) {
+  const QString startAt = ToQString(DialogStartAt(
+      ToFsPath(nearby), ToFsPath(startingFolder), ToFsPath(QDir::homePath())));
   return {title, startAt, kTextFileFilter};
 }
 

@@ -13,8 +13,7 @@ inline const QString kTextFileFilter =
 
 // The request for one of the window's two open-file dialogs, starting
 // where DialogStartAt says.
-OpenFileRequest OpenFileRequestFor(const QString& title,
-                                   const QString& pickedBefore,
-                                   const QString& initialFolder);
+OpenFileRequest OpenFileRequestFor(const QString& title, const QString& nearby,
+                                   const QString& startingFolder);
 
 }  // namespace calvetor

@@ -1,7 +1,9 @@
 #include "qt/qt_file_picker.hpp"
 
 #include <QDir>
+#include <QFileSystemModel>
 #include <QRegularExpression>
+#include <QTreeView>
 
 namespace calvetor {
 
@@ -14,12 +16,29 @@ QString SuffixOf(const QString& filter) {
   return pattern.match(filter).captured(1);
 }
 
+// Qt's own dialog rather than the desktop's: it alone speaks Portuguese
+// through Qt's translations on a system in another language, and lets its
+// columns be sized. Each folder's list, once read, shows every file's name
+// and every column's title whole: SINTEGRA files are named by system, company
+// and month, longer than the column Qt starts with.
+void ShowInFull(QFileDialog& dialog) {
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* model = dialog.findChild<QFileSystemModel*>();
+  if (!files || !model) return;
+  QObject::connect(model, &QFileSystemModel::directoryLoaded, files, [files] {
+    for (int column = 0; column < files->model()->columnCount(); ++column)
+      files->resizeColumnToContents(column);
+  });
+}
+
 }  // namespace
 
 std::unique_ptr<QFileDialog> BuildOpenFileDialog(
     QWidget* parent, const OpenFileRequest& request) {
   auto dialog = std::make_unique<QFileDialog>(parent, request.title,
                                               request.startAt, request.filter);
+  ShowInFull(*dialog);
   dialog->setFileMode(QFileDialog::ExistingFile);
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   return dialog;
@@ -38,6 +57,7 @@ std::unique_ptr<QFileDialog> BuildSaveFileDialog(
     QWidget* parent, const SaveFileRequest& request) {
   auto dialog = std::make_unique<QFileDialog>(
       parent, request.title, request.suggested, request.filter);
+  ShowInFull(*dialog);
   dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->selectFile(request.suggested);

@@ -9,8 +9,8 @@ namespace calvetor {
 
 // The dialog for one request, as getOpenFileName would build it: one
 // existing file, starting at the request's folder, or at its file's folder
-// with that file's name typed in. The platform's own dialog where there is
-// one; Qt's widget dialog elsewhere (offscreen, for instance).
+// with that file's name typed in. Qt's own dialog on every desktop, in
+// Portuguese, its columns as wide as the names and titles they show.
 std::unique_ptr<QFileDialog> BuildOpenFileDialog(
     QWidget* parent, const OpenFileRequest& request);
 

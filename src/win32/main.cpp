@@ -24,7 +24,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (calvetor::TellWhenAlreadyRunning(instance, messages)) return 0;
   calvetor::SystemFileDialogs dialogs;
   calvetor::MainWindow window(messages, dialogs,
-                              calvetor::DialogInitialFolder());
+                              calvetor::DialogFolderAtStart());
   window.show();
   return calvetor::RunMessageLoop(window);
 }

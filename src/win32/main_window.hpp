@@ -70,8 +70,8 @@ class MainWindow final : public WindowView {
   void setListEntries(Control list, const std::vector<std::string>& entries,
                       std::size_t chosen) override;
   std::optional<std::filesystem::path> pickFile(
-      const std::string& title,
-      const std::filesystem::path& pickedBefore) override;
+      const std::string& title, const std::filesystem::path& nearby) override;
+  void rememberDialogFolder(const std::filesystem::path& folder) override;
   void postToUiThread(std::function<void()> task) override;
   void runLater(std::chrono::milliseconds delay,
                 std::function<void()> task) override;

@@ -85,10 +85,14 @@ void MainWindow::setListEntries(calvetor::Control list,
 }
 
 std::optional<std::filesystem::path> MainWindow::pickFile(
-    const std::string& title, const std::filesystem::path& pickedBefore) {
+    const std::string& title, const std::filesystem::path& nearby) {
   return dialogs_.chooseFileToOpen(
-      window_, {Widen(title),
-                DialogStartAt(pickedBefore, dialogFolder_, UserHomeFolder())});
+      window_,
+      {Widen(title), DialogStartAt(nearby, dialogFolder_, UserHomeFolder())});
+}
+
+void MainWindow::rememberDialogFolder(const std::filesystem::path& folder) {
+  RememberDialogFolder(folder);
 }
 
 void MainWindow::postToUiThread(std::function<void()> task) {

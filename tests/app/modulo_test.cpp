@@ -23,6 +23,7 @@ class ModuloTest : public QObject {
  private slots:
   void startDependsOnEarlierInstance_data();
   void startDependsOnEarlierInstance();
+  void laterStartBringsRunningWindowForward();
   void defaultLockIsPerUserFile();
 };
 
@@ -82,10 +83,40 @@ void ModuloTest::startDependsOnEarlierInstance() {
   }
 }
 
+void ModuloTest::laterStartBringsRunningWindowForward() {
+  QTemporaryDir dir;
+  const QString lockPath = dir.filePath("calvetor.lock");
+  RecordingMessageSink runningMessages;
+  ScriptedFilePicker picker;
+  Modulo running(runningMessages, picker, lockPath, QStringLiteral("/srv"));
+  QVERIFY(running.start());
+  MainWindow* window = running.window();
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  // Another program's window over it, and the window minimised.
+  QWidget other;
+  other.show();
+  QApplication::setActiveWindow(&other);
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  window->showMinimized();
+  QTRY_VERIFY(window->isMinimized());
+  QVERIFY(!window->isActiveWindow());
+
+  RecordingMessageSink messages;
+  Modulo later(messages, picker, lockPath, QStringLiteral("/srv"));
+  QVERIFY(!later.start());
+  QCOMPARE(messages.shown.size(), 1);
+  QTRY_VERIFY(window->isActiveWindow());
+  QVERIFY(!window->isMinimized());
+  QVERIFY(window->isVisible());
+  QVERIFY(runningMessages.shown.isEmpty());
+}
+
 void ModuloTest::defaultLockIsPerUserFile() {
   const QString path = DefaultInstanceLockPath();
   QVERIFY(path.endsWith(QStringLiteral("/calvetor.lock")));
   QVERIFY(QFileInfo(path).isAbsolute());
+  QCOMPARE(InstanceServerName(path),
+           QFileInfo(path).path() + QStringLiteral("/calvetor.socket"));
 }
 
 QTEST_MAIN(ModuloTest)

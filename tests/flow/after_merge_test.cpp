@@ -46,7 +46,7 @@ TEST_P(PickTest, CancelKeepsTheFilePickedLast) {
   // Cancelled before any pick: the box stays empty.
   PickRequest request = click(std::nullopt);
   EXPECT_EQ(request.title, c.title);
-  EXPECT_TRUE(request.pickedBefore.empty());
+  EXPECT_TRUE(request.nearby.empty());
   EXPECT_EQ(harness.view.text[c.box], "");
 
   click(picked);
@@ -56,13 +56,13 @@ TEST_P(PickTest, CancelKeepsTheFilePickedLast) {
   // Cancelled after a pick: the same file again, and the dialog opened on it.
   harness.view.text[c.box].clear();
   request = click(std::nullopt);
-  EXPECT_EQ(request.pickedBefore, picked);
+  EXPECT_EQ(request.nearby, picked);
   EXPECT_EQ(harness.view.text[c.box], PathText(picked));
 
   // "&Novo" forgets the pick.
   harness.flow.reset();
   request = click(std::nullopt);
-  EXPECT_TRUE(request.pickedBefore.empty());
+  EXPECT_TRUE(request.nearby.empty());
   EXPECT_EQ(harness.view.text[c.box], "");
   EXPECT_TRUE(harness.view.messages.empty());
 }

@@ -29,8 +29,8 @@ void FakeWindowView::setListEntries(Control list,
 }
 
 std::optional<std::filesystem::path> FakeWindowView::pickFile(
-    const std::string& title, const std::filesystem::path& pickedBefore) {
-  pickRequests.push_back({title, pickedBefore});
+    const std::string& title, const std::filesystem::path& nearby) {
+  pickRequests.push_back({title, nearby});
   if (pickAnswers.empty()) return std::nullopt;
   auto answer = pickAnswers.front();
   pickAnswers.pop_front();

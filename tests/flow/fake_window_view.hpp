@@ -25,7 +25,7 @@ struct ShownMessage {
 
 struct PickRequest {
   std::string title;
-  std::filesystem::path pickedBefore;
+  std::filesystem::path nearby;
 };
 
 // A window that keeps what it is told instead of drawing it. Tasks posted
@@ -57,8 +57,10 @@ class FakeWindowView : public WindowView {
   void setListEntries(Control list, const std::vector<std::string>& entries,
                       std::size_t chosen) override;
   std::optional<std::filesystem::path> pickFile(
-      const std::string& title,
-      const std::filesystem::path& pickedBefore) override;
+      const std::string& title, const std::filesystem::path& nearby) override;
+  void rememberDialogFolder(const std::filesystem::path& folder) override {
+    rememberedFolders.push_back(folder);
+  }
   void postToUiThread(std::function<void()> task) override;
   void runLater(std::chrono::milliseconds delay,
                 std::function<void()> task) override;
@@ -101,6 +103,7 @@ class FakeWindowView : public WindowView {
 
   std::deque<std::optional<std::filesystem::path>> pickAnswers;  // none: cancel
   std::vector<PickRequest> pickRequests;
+  std::vector<std::filesystem::path> rememberedFolders;
 
   bool progressShown = false;
   std::string progressText;

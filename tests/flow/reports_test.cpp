@@ -101,7 +101,7 @@ TEST(Reports, CtrlKChecksTheFilePickedInItsDialog) {
   EXPECT_EQ(harness.view.row(), kReady);
   // The dialog opens again on the file checked last.
   harness.flow.checkFile();
-  EXPECT_EQ(harness.view.pickRequests.back().pickedBefore, harness.origin);
+  EXPECT_EQ(harness.view.pickRequests.back().nearby, harness.origin);
 }
 
 TEST(Reports, DroppedFileOpensItsReportUnlessARunIsWorking) {

@@ -1,4 +1,4 @@
-// The two open-file dialogs and the setting of the folder they start in.
+// The two open-file dialogs and the settings of the folder they start in.
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +30,8 @@ class MainWindowDialogsTest : public QObject {
   void pickKeepsLastFileOnCancel();
   void initialFolderSetting_data();
   void initialFolderSetting();
+  void secondaryStartsInTheOriginsFolder();
+  void pickedFolderIsKeptForTheNextStart();
   void folderThatIsGoneGivesWay_data();
   void folderThatIsGoneGivesWay();
 };
@@ -93,24 +95,68 @@ void MainWindowDialogsTest::pickKeepsLastFileOnCancel() {
 
 void MainWindowDialogsTest::initialFolderSetting_data() {
   QTest::addColumn<QVariant>("stored");
+  QTest::addColumn<QVariant>("last");
   QTest::addColumn<QString>("folder");
 
   const QString documents =
       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QTest::newRow("not set") << QVariant() << documents;
-  QTest::newRow("set empty") << QVariant(QString()) << documents;
-  QTest::newRow("a share") << QVariant(R"(\\servidor\sintegra)")
-                           << R"(\\servidor\sintegra)";
+  const QString share = R"(\\servidor\sintegra)";
+  const QString month = QStringLiteral("/home/ana/2020-10");
+  QTest::newRow("not set") << QVariant() << QVariant() << documents;
+  QTest::newRow("set empty")
+      << QVariant(QString()) << QVariant(QString()) << documents;
+  QTest::newRow("a share") << QVariant(share) << QVariant() << share;
+  QTest::newRow("a share beside a last folder")
+      << QVariant(share) << QVariant(month) << share;
+  QTest::newRow("only a last folder") << QVariant() << QVariant(month) << month;
 }
 
 void MainWindowDialogsTest::initialFolderSetting() {
   QFETCH(QVariant, stored);
+  QFETCH(QVariant, last);
   QFETCH(QString, folder);
 
   QTemporaryDir dir;
   QSettings settings(dir.filePath("calvetor.ini"), QSettings::IniFormat);
   if (stored.isValid()) settings.setValue("dialogs/initialFolder", stored);
-  QCOMPARE(DialogInitialFolder(settings), folder);
+  if (last.isValid()) settings.setValue("dialogs/lastFolder", last);
+  QCOMPARE(DialogFolderAtStart(settings), folder);
+}
+
+void MainWindowDialogsTest::secondaryStartsInTheOriginsFolder() {
+  QTemporaryDir root;
+  QDir(root.path()).mkpath("2020-10");
+  const QString month = QDir::toNativeSeparators(root.filePath("2020-10"));
+  WindowHarness harness;
+
+  harness.pickOrigin(QDir(month).filePath("loja1.txt"));
+  harness.click("CmdProcurar2");  // cancelled
+  QCOMPARE(harness.picker.requests.last().startAt, month);
+  const QString secondary = QDir(kDialogFolder).filePath("loja2.txt");
+  harness.pickSecondary(secondary);
+  harness.click("CmdProcurar2");
+  QCOMPARE(harness.picker.requests.last().startAt, secondary);
+  QVERIFY(harness.messages.shown.isEmpty());
+}
+
+void MainWindowDialogsTest::pickedFolderIsKeptForTheNextStart() {
+  QTemporaryDir root;
+  QDir(root.path()).mkpath("2020-10");
+  const QString month = QDir::toNativeSeparators(root.filePath("2020-10"));
+  WindowHarness harness;
+  harness.click("CmdProcurar1");  // cancelled
+  QVERIFY(!QSettings().contains(kLastFolderKey));
+
+  harness.pickOrigin(QDir::toNativeSeparators(month + "/loja1.txt"));
+  QCOMPARE(QSettings().value(kLastFolderKey).toString(), month);
+  // In the test's settings, never the user's.
+  QVERIFY(QSettings().fileName().startsWith(harness.settings.folder()));
+
+  // The next start goes there, unless an office set its own folder.
+  QSettings settings;
+  QCOMPARE(DialogFolderAtStart(settings), month);
+  settings.setValue(kInitialFolderKey, kDialogFolder);
+  QCOMPARE(DialogFolderAtStart(settings), kDialogFolder);
 }
 
 void MainWindowDialogsTest::folderThatIsGoneGivesWay_data() {

@@ -7,7 +7,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QFile>
+#include <QHeaderView>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 #include "support/window_harness.hpp"
@@ -22,9 +26,13 @@ using namespace calvetor::testing;
 class QtTranslationTest : public QObject {
   Q_OBJECT
 
+  // Where the dialogs keep their own state.
+  TestSettings settings_;
+
  private slots:
   void initTestCase();
   void openFileDialogSpeaksPortuguese();
+  void fileListShowsNamesWhole();
   void boxesAndMenusSpeakPortuguese();
 };
 
@@ -70,6 +78,44 @@ void QtTranslationTest::openFileDialogSpeaksPortuguese() {
       {tip("newFolderButton"), "Criar nova pasta"},    // Create New Folder
   };
   for (const auto& [shown, portuguese] : seen) QCOMPARE(shown, portuguese);
+
+  // The titles of the list's columns.
+  const auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  QVERIFY(files);
+  QStringList columns;
+  for (int column = 0; column < files->model()->columnCount(); ++column)
+    columns << files->model()->headerData(column, Qt::Horizontal).toString();
+  QCOMPARE(columns,
+           QStringList({"Nome", "Tamanho", "Tipo", "Data de modificação"}));
+}
+
+void QtTranslationTest::fileListShowsNamesWhole() {
+  QTemporaryDir folder;
+  const QString longest = QStringLiteral(
+      "SINTEGRA Loja Centro Comércio de Alimentos Ltda 2020-10 retificado.txt");
+  for (const QString& name : {longest, QStringLiteral("Loja2.txt")})
+    QVERIFY(QFile(folder.filePath(name)).open(QIODevice::WriteOnly));
+  const auto dialog = BuildOpenFileDialog(
+      nullptr, {QStringLiteral("Selecione o Arquivo de Texto Origem"),
+                folder.path(), kTextFileFilter});
+  QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+  dialog->show();
+  QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+  auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+  QVERIFY(files);
+  QTRY_COMPARE(files->model()->rowCount(files->rootIndex()), 2);
+
+  const int nameWidth = files->fontMetrics().horizontalAdvance(longest);
+  QTRY_VERIFY2(files->columnWidth(0) > nameWidth,
+               qPrintable(QStringLiteral("%1 wide for a name of %2")
+                              .arg(files->columnWidth(0))
+                              .arg(nameWidth)));
+  const QHeaderView* header = files->header();
+  for (int column = 1; column < header->count(); ++column)
+    QVERIFY2(
+        header->sectionSize(column) >= header->sectionSizeHint(column),
+        qPrintable(
+            files->model()->headerData(column, Qt::Horizontal).toString()));
 }
 
 void QtTranslationTest::boxesAndMenusSpeakPortuguese() {

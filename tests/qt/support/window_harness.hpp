@@ -9,6 +9,7 @@
 
 #include "recording_message_sink.hpp"
 #include "scripted_file_picker.hpp"
+#include "test_settings.hpp"
 #include "qt/main_window.hpp"
 
 namespace calvetor::testing {
@@ -70,6 +71,7 @@ class WindowHarness {
   // The object name of the control with the focus, or "(none)".
   QString focusName() const;
 
+  TestSettings settings;  // first: the window may write into them
   RecordingMessageSink messages;
   ScriptedFilePicker picker;
   MainWindow window;
