@@ -63,8 +63,8 @@ inline constexpr std::size_t kRuleCount =
 struct RuleDescription {
   std::string_view code;  // "L01"
   Severity severity;
-  bool certain;            // stated by an official text, not only reported
-  std::string_view title;  // Portuguese, for summaries and the manual
+  bool certain;             // stated by an official text, not only reported
+  std::string_view title;   // Portuguese, for summaries and the manual
   std::string_view advice;  // Portuguese: what to do about a finding of it
 };
 
