@@ -64,6 +64,7 @@ void WindowFlow::open() {
 void WindowFlow::enter(WindowState state) {
   state_ = state;
   ApplyRow(view_, RowOf(state));
+  applyMenu();
 }
 
 void WindowFlow::pickOrigin() { pick(kOrigin); }
