@@ -21,5 +21,5 @@ for path in 'C:\sintegra\2020-10\loja1.txt' 'C:\sintegra\2020-10\loja2.txt'; do
 done
 xdotool key Tab; sleep 1
 xdotool type --delay 30 "Agrupado"; sleep 2
-import -window root -crop 724x536+28+36 +repage "$root/docs/window-windows.png"
+import -window root -crop 724x546+28+27 +repage "$root/docs/window-windows.png"
 wineserver -k

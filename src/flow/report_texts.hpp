@@ -35,6 +35,7 @@ inline constexpr std::string_view kReportCloseButton = "Fechar";
 inline constexpr std::string_view kOpenReportButton = "Ver relatório";
 inline constexpr std::string_view kSaveReportTitle = "Salvar relatório";
 inline constexpr std::string_view kCheckFileTitle = "Verificar arquivo";
+inline constexpr std::string_view kRepairFileTitle = "Corrigir arquivo";
 
 // Where the dialog proposes to save a file's report: beside it, its name
 // less ".txt" followed by " Verificação.csv".

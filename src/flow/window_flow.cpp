@@ -65,6 +65,7 @@ void WindowFlow::open() {
 void WindowFlow::enter(WindowState state) {
   state_ = state;
   ApplyRow(view_, RowOf(state));
+  applyMenu();
 }
 
 void WindowFlow::pickOrigin() { pick(kOrigin); }

@@ -11,6 +11,7 @@
 #include "flow/file_report.hpp"
 #include "jobs/jobs.hpp"
 #include "flow/job_runner.hpp"
+#include "flow/menu_command.hpp"
 #include "flow/window_state.hpp"
 #include "flow/window_texts.hpp"
 #include "flow/window_view.hpp"
@@ -70,6 +71,9 @@ class WindowFlow {
   // report counted are gone.
   void repairFile(const std::filesystem::path& file,
                   std::uint64_t errorsBefore);
+  // A menu entry chosen, or its key pressed; "Sair" is the window's, as
+  // "&Fechar" is. Nothing while a run works.
+  void choose(MenuCommand command);
   // The progress box's "Cancelar": the run stops and writes nothing.
   void cancelRun();
 
@@ -81,6 +85,12 @@ class WindowFlow {
   enum Input { kOrigin, kSecondary };
 
   void enter(WindowState state);
+  // The menu's entries as the state and the run allow (window_flow_menu.cpp).
+  void applyMenu();
+  // "Corrigir arquivo…": the file picked in its dialog is repaired.
+  void repairPickedFile();
+  void openManual();
+  void showAbout();
   void pick(Input input);
   bool checkRequiredInputs(WindowState whenMissing);
   void refuseDestination(const Failure& refusal);

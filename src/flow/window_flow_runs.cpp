@@ -21,6 +21,7 @@ int Percent(std::uint64_t done, std::uint64_t total) {
 void WindowFlow::startRun(RunKind kind, RunWork work) {
   const unsigned run = ++runNumber_;
   running_ = true;
+  applyMenu();
   runKind_ = kind;
   stage_ = RunStage::Writing;
   percent_ = 0;
@@ -62,6 +63,7 @@ void WindowFlow::startRun(RunKind kind, RunWork work) {
 
 void WindowFlow::endRun() {
   running_ = false;
+  applyMenu();
   if (progressShown_) view_.hideProgress();
   progressShown_ = false;
   // After the box, which gives the report back its clicks as it goes.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "flow/controls.hpp"
+#include "flow/menu_command.hpp"
 #include "flow/message_style.hpp"
 #include "flow/report_flow.hpp"
 
@@ -84,6 +85,14 @@ class WindowView {
   // WindowFlow::CancelRun. Called again to update it.
   virtual void showProgress(const std::string& text, int percent) = 0;
   virtual void hideProgress() = 0;
+
+  // The menu's entry of `command` takes clicks and its key, or neither.
+  virtual void enableMenuEntry(MenuCommand command, bool enabled) = 0;
+  // The folder of the running program's file.
+  virtual std::filesystem::path programFolder() = 0;
+  // Opens the file in the system's browser, never waited on; false when
+  // the system found no way to.
+  virtual bool openInBrowser(const std::filesystem::path& file) = 0;
 };
 
 }  // namespace calvetor

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QShortcut>
 #include <QUrl>
 
 #include "qt/path_conversion.hpp"
@@ -65,8 +64,6 @@ void MainWindow::connectHandlers() {
           [flow] { flow->reset(); });
   connect(button(Control::CmdFechar), &QAbstractButton::clicked, this,
           &QWidget::close);
-  auto* checkKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
-  connect(checkKey, &QShortcut::activated, this, [flow] { flow->checkFile(); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

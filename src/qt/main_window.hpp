@@ -5,14 +5,18 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <memory>
 
 #include "flow/window_flow.hpp"
 #include "flow/window_view.hpp"
+#include "qt/browser.hpp"
 #include "qt/file_picker.hpp"
 #include "qt/message_sink.hpp"
 
 class QAbstractButton;
+class QAction;
+class QMenuBar;
 
 namespace calvetor {
 
@@ -34,6 +38,12 @@ class MainWindow : public QWidget, public WindowView {
 
   const MergeRunState& runState() const { return flow_->runState(); }
   bool runInProgress() const { return flow_->runInProgress(); }
+  // The browser that opens the manual, the desktop's unless told.
+  void setBrowser(Browser& browser) { browser_ = &browser; }
+  // The menu bar above the form, and the area of the form below it.
+  QMenuBar* menuBar() const { return menuBar_; }
+  QWidget* form() const { return form_; }
+  QAction* menuAction(MenuCommand command) const;
 
   // WindowView, each in a few lines of Qt (main_window_view.cpp).
   void showMessage(const std::string& text, MessageStyle style) override;
@@ -60,6 +70,10 @@ class MainWindow : public QWidget, public WindowView {
                 std::function<void()> task) override;
   void showProgress(const std::string& text, int percent) override;
   void hideProgress() override;
+  // main_window_menu.cpp
+  void enableMenuEntry(MenuCommand command, bool enabled) override;
+  std::filesystem::path programFolder() override;
+  bool openInBrowser(const std::filesystem::path& file) override;
 
  protected:
   // Sees each key before the control with the focus: Enter moves on like Tab.
@@ -74,6 +88,8 @@ class MainWindow : public QWidget, public WindowView {
 
  private:
   void buildControls();
+  void buildMenu();
+  void chooseFromMenu(MenuCommand command);
   void setUpKeyboard();
   void centreOnScreen();
   void connectHandlers();
@@ -83,6 +99,11 @@ class MainWindow : public QWidget, public WindowView {
   MessageSink& messages_;
   FilePicker& picker_;
   QString dialogFolder_;
+  DesktopBrowser desktopBrowser_;
+  Browser* browser_ = &desktopBrowser_;
+  QMenuBar* menuBar_ = nullptr;
+  QWidget* form_ = nullptr;
+  std::map<MenuCommand, QAction*> menuActions_;
 
   // The flow's controls, in the order of Control.
   std::array<QWidget*, kControlNames.size()> controls_{};

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -94,12 +95,22 @@ void MainWindow::buildControls() {
   setWindowIcon(QIcon(QStringLiteral(":/calvetor/icon.png")));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-  setFixedSize(FromTwips(0, 0, kFormWidthTwips, kFormHeightTwips).size());
   setFont(FontOf(FontRole::Controls));
+
+  // The form keeps its places and sizes below the menu; the window grows
+  // by the menu's height.
+  buildMenu();
+  form_ = new QWidget(this);
+  const QSize formSize =
+      FromTwips(0, 0, kFormWidthTwips, kFormHeightTwips).size();
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, formSize.width(), menuHeight);
+  form_->setGeometry(0, menuHeight, formSize.width(), formSize.height());
+  setFixedSize(formSize.width(), formSize.height() + menuHeight);
 
   for (const FormItem& item : kFormItems) {
     QWidget* parent =
-        item.frame.empty() ? this : findChild<QWidget*>(Text(item.frame));
+        item.frame.empty() ? form_ : findChild<QWidget*>(Text(item.frame));
     QWidget* control = Make(item, parent);
     control->setObjectName(Text(item.name));
     control->setGeometry(Pixels(item.place));

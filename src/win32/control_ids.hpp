@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "flow/controls.hpp"
+#include "flow/menu_command.hpp"
 
 namespace calvetor {
 
@@ -15,10 +18,24 @@ enum ChildId : int {
   kFrame3Id,
   kLabel1Id,
   kLabel2Id,
+  // The menu's entries, in the order of MenuCommand.
+  kFirstMenuId = 300,
 };
 
 constexpr int IdOf(Control control) {
   return kFirstControlId + static_cast<int>(control);
+}
+
+constexpr int MenuIdOf(MenuCommand command) {
+  return kFirstMenuId + static_cast<int>(command);
+}
+
+// The command of a menu's entry, or none.
+constexpr std::optional<MenuCommand> MenuCommandOf(int id) {
+  if (id < MenuIdOf(MenuCommand::CheckFile) ||
+      id > MenuIdOf(MenuCommand::About))
+    return std::nullopt;
+  return static_cast<MenuCommand>(id - kFirstMenuId);
 }
 
 }  // namespace calvetor

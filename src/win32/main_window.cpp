@@ -30,6 +30,7 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
       WS_EX_ACCEPTFILES, kMainWindowClass, Widen(kFormCaption).c_str(),
       WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, 0,
       0, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  createMenu();
   createControls();
   layOut(GetDpiForWindow(window_));
   flow_ = std::make_unique<WindowFlow>(*this, std::move(setup));
@@ -65,10 +66,7 @@ bool MainWindow::translateKeys(MSG& message) {
   if (progress_.shown()) return IsDialogMessageW(progress_.handle(), &message);
   if (reports_.translateKeys(message)) return true;
   if (!window_) return false;
-  if (IsCheckFileKey(window_, message)) {
-    if (flow_) flow_->checkFile();
-    return true;
-  }
+  if (flow_ && translateMenuKeys(message)) return true;
   return EnterMovesOn(window_, message) || IsDialogMessageW(window_, &message);
 }
 
@@ -167,7 +165,13 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void MainWindow::onCommand(int id, int code) {
-  if (code != BN_CLICKED || !flow_) return;
+  if (!flow_) return;
+  // Chosen in the menu (0) or by its key (1).
+  if (const auto command = MenuCommandOf(id); command && code <= 1) {
+    chooseFromMenu(*command);
+    return;
+  }
+  if (code != BN_CLICKED) return;
   switch (id) {
     case IdOf(Control::CmdProcurar1):
       flow_->pickOrigin();

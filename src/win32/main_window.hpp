@@ -11,6 +11,7 @@
 
 #include "flow/window_flow.hpp"
 #include "flow/window_view.hpp"
+#include "win32/browser.hpp"
 #include "win32/file_dialogs.hpp"
 #include "win32/message_boxes.hpp"
 #include "win32/progress_box.hpp"
@@ -44,12 +45,14 @@ class MainWindow final : public WindowView {
     return reports_.find(path);
   }
   std::size_t reportWindowCount() const { return reports_.count(); }
+  // The browser that opens the manual, the system's unless told.
+  void setBrowser(Browser& browser) { browser_ = &browser; }
 
   // Centred on its monitor, shown and active.
   void show();
-  // A report window's keys; then Ctrl+K, Enter as Tab, the dialog keys
-  // (Tab, Alt+letter, Esc in the progress box). True when the message was
-  // taken and is not to be dispatched.
+  // A report window's keys; then the menu's (Ctrl+K, F1), Enter as Tab, the
+  // dialog keys (Tab, Alt+letter, Esc in the progress box). True when the
+  // message was taken and is not to be dispatched.
   bool translateKeys(MSG& message);
 
   // WindowView, each in a few lines of Win32 (main_window_view.cpp).
@@ -77,6 +80,10 @@ class MainWindow final : public WindowView {
                 std::function<void()> task) override;
   void showProgress(const std::string& text, int percent) override;
   void hideProgress() override;
+  // main_window_menu.cpp
+  void enableMenuEntry(MenuCommand command, bool enabled) override;
+  std::filesystem::path programFolder() override;
+  bool openInBrowser(const std::filesystem::path& file) override;
 
  private:
   // Tells the window's thread that tasks from the job's thread wait.
@@ -90,6 +97,11 @@ class MainWindow final : public WindowView {
   void runPostedTasks();
   void runTimer(UINT_PTR timer);
 
+  // main_window_menu.cpp
+  void createMenu();
+  bool translateMenuKeys(MSG& message);
+  void chooseFromMenu(MenuCommand command);
+
   // main_window_controls.cpp
   void createControls();
   void layOut(UINT dpi);
@@ -101,6 +113,9 @@ class MainWindow final : public WindowView {
   MessageBoxes& messages_;
   FileDialogs& dialogs_;
   std::filesystem::path dialogFolder_;
+  ShellBrowser shellBrowser_;
+  Browser* browser_ = &shellBrowser_;
+  ScopedAccelerators accelerators_;
   HWND window_ = nullptr;
   ScopedBitmap banner_;
   WindowFonts fonts_;

@@ -157,7 +157,8 @@ void MainWindow::layOut(UINT dpi) {
   fonts_.makeFor(dpi);
   RECT frame{0, 0, FromTwips(kFormWidthTwips, dpi),
              FromTwips(kFormHeightTwips, dpi)};
-  AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), FALSE,
+  // The form's client area, below the menu bar.
+  AdjustWindowRectExForDpi(&frame, GetWindowLongW(window_, GWL_STYLE), TRUE,
                            GetWindowLongW(window_, GWL_EXSTYLE), dpi);
   frameSize_ = {frame.right - frame.left, frame.bottom - frame.top};
   SetWindowPos(window_, nullptr, 0, 0, frameSize_.cx, frameSize_.cy,

@@ -40,13 +40,6 @@ bool EnterMovesOn(HWND window, const MSG& message) {
   return true;
 }
 
-bool IsCheckFileKey(HWND window, const MSG& message) {
-  if (message.message != WM_KEYDOWN || message.wParam != 'K') return false;
-  if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
-  const auto down = [](int key) { return (GetKeyState(key) & 0x8000) != 0; };
-  return down(VK_CONTROL) && !down(VK_MENU) && !down(VK_SHIFT);
-}
-
 void SelectAllOnFocus(HWND box) {
   SetWindowSubclass(box, &SelectAllProcedure, 1, 0);
 }

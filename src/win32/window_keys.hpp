@@ -9,10 +9,6 @@ namespace calvetor {
 // clicks a button or starts anything. True when `message` was taken.
 bool EnterMovesOn(HWND window, const MSG& message);
 
-// Ctrl+K pressed on `window` or one of its controls: the key that checks a
-// file.
-bool IsCheckFileKey(HWND window, const MSG& message);
-
 // The box selects its whole text whenever it gains the focus, a mouse click
 // included, so that what the user types next replaces the old text.
 void SelectAllOnFocus(HWND box);

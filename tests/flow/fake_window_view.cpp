@@ -2,17 +2,19 @@
 
 #include <utility>
 
+#include "flow/menu_entries.hpp"
+
 namespace calvetor::testing {
 
 void FakeWindowView::showMessage(const std::string& message,
                                  MessageStyle style) {
-  messages.push_back({message, style, row()});
+  messages.push_back({message, style, row(), menuRow()});
 }
 
 bool FakeWindowView::showMessageOfferingReport(const std::string& message,
                                                MessageStyle style) {
   offeredReport.insert(messages.size());
-  messages.push_back({message, style, row()});
+  messages.push_back({message, style, row(), menuRow()});
   return answerOpenReport;
 }
 
@@ -67,6 +69,22 @@ void FakeWindowView::showProgress(const std::string& message, int percent) {
   progressText = message;
   progressPercent = percent;
   ++progressShowCalls;
+}
+
+std::string FakeWindowView::menuRow() const {
+  std::string row;
+  for (const MenuOfBar& menu : kMenuBar) {
+    for (const MenuEntry& entry : menu.entries) {
+      const auto found = menuEnabled.find(entry.command);
+      if (entry.separator() || found == menuEnabled.end() || !found->second)
+        continue;
+      if (!row.empty()) row += ", ";
+      for (char c : entry.caption) {
+        if (c != '&') row += c;
+      }
+    }
+  }
+  return row;
 }
 
 bool FakeWindowView::isEnabled(Control control) const {

@@ -20,7 +20,8 @@ namespace calvetor::testing {
 struct ShownMessage {
   std::string text;
   MessageStyle style;
-  std::string rowWhileShown;  // FakeWindowView::Row() as the box came up
+  std::string rowWhileShown;   // FakeWindowView::Row() as the box came up
+  std::string menuWhileShown;  // FakeWindowView::menuRow() likewise
 };
 
 struct PickRequest {
@@ -66,6 +67,14 @@ class FakeWindowView : public WindowView {
                 std::function<void()> task) override;
   void showProgress(const std::string& text, int percent) override;
   void hideProgress() override { progressShown = false; }
+  void enableMenuEntry(MenuCommand command, bool on) override {
+    menuEnabled[command] = on;
+  }
+  std::filesystem::path programFolder() override { return programPlace; }
+  bool openInBrowser(const std::filesystem::path& file) override {
+    browsed.push_back(file);
+    return browserOpens;
+  }
 
   // The pointer and the controls that take clicks, as one readable line:
   // "arrow, Executar on, Novo on, Fechar on, Excluir hidden, inputs on".
@@ -114,6 +123,15 @@ class FakeWindowView : public WindowView {
   std::set<std::filesystem::path> heldReports;
   std::filesystem::path progressOver;
   std::vector<std::chrono::milliseconds> timerDelays;
+
+  // The menu's entries as last told; an entry never told takes no clicks.
+  std::map<MenuCommand, bool> menuEnabled;
+  // The entries that take clicks, by their captions less their & letters:
+  // "Verificar arquivo…, Corrigir arquivo…, Sair, Manual do Calvetor, ...".
+  std::string menuRow() const;
+  std::filesystem::path programPlace;
+  std::vector<std::filesystem::path> browsed;  // what the browser opened
+  bool browserOpens = true;
 
  private:
   std::vector<std::function<void()>> timers_;

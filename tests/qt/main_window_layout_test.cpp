@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 
 #include "support/pictures_dir.hpp"
@@ -16,6 +17,7 @@ class MainWindowLayoutTest : public QObject {
 
  private slots:
   void windowSettings();
+  void formStandsBelowTheMenu();
   void controlPlaces_data();
   void controlPlaces();
   void fonts();
@@ -28,8 +30,11 @@ void MainWindowLayoutTest::windowSettings() {
   WindowHarness harness;
   const MainWindow& window = harness.window;
   QCOMPARE(window.windowTitle(), " MENU PRINCIPAL - Varnelo - 2020");
-  QCOMPARE(window.minimumSize(), QSize(717, 502));
-  QCOMPARE(window.maximumSize(), QSize(717, 502));
+  // The form's size, and the menu bar above it.
+  const int menuHeight = window.menuBar()->height();
+  QVERIFY(menuHeight > 0);
+  QCOMPARE(window.minimumSize(), QSize(717, 502 + menuHeight));
+  QCOMPARE(window.maximumSize(), QSize(717, 502 + menuHeight));
   const Qt::WindowFlags flags = window.windowFlags();
   QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
   QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
@@ -39,13 +44,29 @@ void MainWindowLayoutTest::windowSettings() {
   QCOMPARE(window.frameGeometry().center(), screen.center());
 }
 
+void MainWindowLayoutTest::formStandsBelowTheMenu() {
+  WindowHarness harness;
+  const QMenuBar* bar = harness.window.menuBar();
+  QCOMPARE(bar->parentWidget(), &harness.window);
+  QVERIFY(!bar->isNativeMenuBar());
+  QVERIFY(bar->isVisible());
+  QCOMPARE(bar->geometry(), QRect(0, 0, 717, bar->sizeHint().height()));
+  const QWidget* form = harness.window.form();
+  QCOMPARE(form->parentWidget(), &harness.window);
+  QCOMPARE(form->geometry(), QRect(0, bar->height(), 717, 502));
+  QVERIFY2(form->objectName().isEmpty(),
+           "the form's items read as the window's");
+}
+
 void MainWindowLayoutTest::controlPlaces_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("parentName");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QRect>("geometry");
 
-  const QString window;  // the window has no object name
+  // The form below the menu bar, from which places are measured, has no
+  // object name: its items stand in the window.
+  const QString window;
   QTest::newRow("Image1") << "Image1" << window << "" << QRect(0, 0, 720, 77);
   QTest::newRow("Frame1") << "Frame1" << window
                           << "1 - Arquivo Origem:" << QRect(0, 112, 713, 65);
