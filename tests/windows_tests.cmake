@@ -55,6 +55,7 @@ add_executable(win32_window_tests
   win32/dialog_folders_test.cpp
   win32/main_window_long_run_test.cpp
   win32/single_instance_test.cpp
+  win32/message_boxes_test.cpp
   win32/report_files.cpp
   win32/report_window_test.cpp
   win32/report_ways_test.cpp

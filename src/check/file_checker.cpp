@@ -38,7 +38,7 @@ struct FileChecker::Rules {
     order.keepKeys();
   }
   void reportAfterTotals(const CheckedLine& line);
-  void finish();
+  void finish(const CheckStop& stop);
 
   Reporter reporter;
   LineFormatRules format;
@@ -154,19 +154,20 @@ void FileChecker::Rules::checkRecord(const CheckedLine& line,
   movement.checkLine(line);
 }
 
-void FileChecker::Rules::finish() {
+void FileChecker::Rules::finish(const CheckStop& stop) {
   if (lines == 0) {
     reporter.earlier(0, "", Rule::Header10Place, {}, "arquivo vazio",
                      "registro 10 na linha 1", "o arquivo está vazio");
     return;
   }
   if (unreadable) return;
+  stop.look();
   format.finish(reporter);
   period.finish(reporter);
   structure.finish(lines, totals.sawTotals(), reporter);
-  totals.finish(companyKey, companyBytes, reporter);
-  references.finish(reporter);
-  products.finish(reporter);
+  totals.finish(companyKey, companyBytes, reporter, stop);
+  references.finish(reporter, stop);
+  products.finish(reporter, stop);
   movement.finish(reporter);
 }
 
@@ -181,7 +182,7 @@ void FileChecker::addLine(std::string_view text, LineBreak lineBreak,
 
 void FileChecker::keepKeys() { rules_->keepKeys(); }
 
-void FileChecker::finish() { rules_->finish(); }
+void FileChecker::finish(const CheckStop& stop) { rules_->finish(stop); }
 
 std::uint64_t FileChecker::lines() const { return rules_->lines; }
 
@@ -200,17 +201,23 @@ std::optional<Failure> CheckFile(const std::filesystem::path& path,
         const std::uint64_t total = reader.stampAtOpen().size;
         FileChecker checker(sink);
         ReadAhead batches(reader);
-        while (LineBatch* batch = batches.next()) {
-          if (control != nullptr && control->stopRequested()) {
-            Fail(FailureKind::Cancelled, role, path);
+        const CheckStop stop =
+            control == nullptr
+                ? CheckStop()
+                : CheckStop([control] { return control->stopRequested(); });
+        try {
+          while (LineBatch* batch = batches.next()) {
+            stop.look();
+            batch->handOver(checker);
+            if (control != nullptr && control->onProgress) {
+              control->onProgress(std::min(total, batch->endOffset), total);
+            }
+            batches.recycle(batch);
           }
-          batch->handOver(checker);
-          if (control != nullptr && control->onProgress) {
-            control->onProgress(std::min(total, batch->endOffset), total);
-          }
-          batches.recycle(batch);
+          checker.finish(stop);
+        } catch (const CheckStopped&) {
+          Fail(FailureKind::Cancelled, role, path);
         }
-        checker.finish();
       },
       role, path);
 }

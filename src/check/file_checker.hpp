@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "check/check_stop.hpp"
 #include "check/finding.hpp"
 #include "check/prechecked_line.hpp"
 #include "check/reporter.hpp"
@@ -32,7 +33,8 @@ class FileChecker {
   // over, before those go.
   void keepKeys();
   // Runs the rules that need the whole file. Call once, after the last line.
-  void finish();
+  // Throws CheckStopped when `stop` says so, some findings still unmade.
+  void finish(const CheckStop& stop = {});
 
   std::uint64_t lines() const;
 

@@ -113,9 +113,11 @@ Finding ProductRules::codeFinding(const CodeEntry& entry, Rule rule,
   return finding;
 }
 
-void ProductRules::finish(Reporter& reporter) {
+void ProductRules::finish(Reporter& reporter, const CheckStop& stop) {
   sortByHash(uses_);
+  stop.look();
   sortByHash(products_);
+  stop.look();
   // The codes without their match, by line; each finding is made only as
   // it goes out, as a file of a hundred thousand orphan 75s has as many.
   std::vector<const CodeEntry*> unmatched;
@@ -135,7 +137,10 @@ void ProductRules::finish(Reporter& reporter) {
   std::sort(
       unmatched.begin(), unmatched.end(),
       [](const CodeEntry* a, const CodeEntry* b) { return a->line < b->line; });
+  stop.look();
+  std::size_t made = 0;
   for (const CodeEntry* entry : unmatched) {
+    stop.lookAfter(++made);
     const Rule rule =
         entry->kind == kProductPlace ? Rule::Unused75 : Rule::ProductWithout75;
     if (!reporter.keepsTexts(rule)) {

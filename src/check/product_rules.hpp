@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "check/check_stop.hpp"
 #include "check/key_index.hpp"
 #include "check/reporter.hpp"
 #include "records/layout/product_code_places.hpp"
@@ -42,7 +43,7 @@ class ProductRules {
  public:
   // `named`: what ProductFinder found in the line.
   void checkLine(const CheckedLine& line, const NamedProduct& named);
-  void finish(Reporter& reporter);
+  void finish(Reporter& reporter, const CheckStop& stop = {});
 
  private:
   struct CodeEntry {

@@ -200,8 +200,10 @@ void ReferenceRules::checkPrinterLine(const CheckedLine& line) {
   waiting_.push_back(waiting);
 }
 
-void ReferenceRules::finish(Reporter& reporter) {
+void ReferenceRules::finish(Reporter& reporter, const CheckStop& stop) {
+  std::size_t looked = 0;
   for (const WaitingPrinterLine& waiting : waiting_) {
+    stop.lookAfter(++looked);
     if (printerDays_.contains(waiting.key)) continue;
     const std::string_view day(waiting.daySerial.data(),
                                waiting.daySerial.size());

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "check/check_stop.hpp"
 #include "check/key_index.hpp"
 #include "check/last_key.hpp"
 #include "check/reporter.hpp"
@@ -20,7 +21,7 @@ namespace calvetor::check {
 class ReferenceRules {
  public:
   void checkLine(const CheckedLine& line, Reporter& reporter);
-  void finish(Reporter& reporter);
+  void finish(Reporter& reporter, const CheckStop& stop = {});
 
  private:
   // A 60A, 60D or 60I whose 60M had not been read yet.

@@ -133,9 +133,11 @@ void TotalsRules::checkLine(const KeptLine& kept, bool last,
 }
 
 void TotalsRules::finish(std::string_view companyKey,
-                         std::string_view companyBytes, Reporter& reporter) {
+                         std::string_view companyBytes, Reporter& reporter,
+                         const CheckStop& stop) {
   if (kept_.empty()) return;
   for (std::size_t i = 0; i < kept_.size(); ++i) {
+    stop.lookAfter(i + 1);
     const bool last = kept_[i].number == lastTotalsLine_;
     checkLine(kept_[i], last, companyKey, companyBytes, reporter);
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "check/check_stop.hpp"
 #include "check/reporter.hpp"
 #include "records/record_types.hpp"
 
@@ -33,7 +34,7 @@ class TotalsRules {
   // 90 line repeats the company when either its bytes or its text do, as
   // a line read as UTF-8 and one that is not cannot be compared as text.
   void finish(std::string_view companyKey, std::string_view companyBytes,
-              Reporter& reporter);
+              Reporter& reporter, const CheckStop& stop = {});
 
  private:
   struct KeptLine {

@@ -17,6 +17,12 @@ constexpr std::chrono::milliseconds kProgressInterval{50};
 
 WrittenCheck::~WrittenCheck() { stop(); }
 
+bool WrittenCheck::stopLooked() const {
+  return stopping_.load(std::memory_order_relaxed) ||
+         (cancelRequested_ != nullptr &&
+          cancelRequested_->load(std::memory_order_relaxed));
+}
+
 void WrittenCheck::stop() {
   {
     std::lock_guard lock(mutex_);
@@ -39,6 +45,7 @@ void WrittenCheck::opened(NativeFile reader) {
     abandoned_ = false;
     followedToEnd_ = false;
     done_ = false;
+    cancelled_ = false;
     usable_ = true;
     verification_ = {};
   }
@@ -86,6 +93,8 @@ struct NotTheLinesWritten {};
 }  // namespace
 
 std::size_t WrittenCheck::readWritten(char* into, std::size_t room) {
+  // Nothing more is read for a check that is to end.
+  if (stopLooked()) throw NotTheLinesWritten{};
   std::uint64_t written = 0;
   if (!waitForBytes(read_, written)) {
     std::lock_guard lock(mutex_);
@@ -108,6 +117,8 @@ std::size_t WrittenCheck::readWritten(char* into, std::size_t room) {
 void WrittenCheck::run() {
   Verification result;
   bool usable = true;
+  bool cancelled = false;
+  const CheckStop stop([this] { return stopLooked(); });
   try {
     VerificationSink sink(result, also_);
     FileChecker checker(sink);
@@ -130,6 +141,7 @@ void WrittenCheck::run() {
       }
     } abandon{*this};
     while (LineBatch* batch = batches.next()) {
+      stop.look();
       batch->handOver(checker);
       batches.recycle(batch);
     }
@@ -139,17 +151,23 @@ void WrittenCheck::run() {
       followed = followedToEnd_ && !stopping_;
     }
     if (followed) {
-      checker.finish();
+      checker.finish(stop);
       sink.keepFirst();
       verification_ = std::move(result);
     } else {
       usable = false;
     }
+  } catch (const CheckStopped&) {
+    usable = false;
+    cancelled = !stopping_;
   } catch (...) {
     usable = false;
+    // A read refused on a cancel.
+    cancelled = !stopping_ && stopLooked();
   }
   std::lock_guard lock(mutex_);
   usable_ = usable;
+  cancelled_ = cancelled;
   done_ = true;
   changed_.notify_all();
 }
@@ -169,7 +187,7 @@ std::optional<Verification> WrittenCheck::verification(
       lock.lock();
     }
   }
-  if (control.stopRequested()) {
+  if (control.stopRequested() || cancelled_) {
     lock.unlock();
     stop();
     Verification cancelled;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -21,8 +22,13 @@ namespace calvetor::check {
 class WrittenCheck final : public OutputTap {
  public:
   // Every finding goes on to `also`, when given, from the check's thread;
-  // it is the caller's again once verification() has returned.
-  explicit WrittenCheck(FindingSink* also = nullptr) : also_(also) {}
+  // it is the caller's again once verification() has returned. The check's
+  // threads look at `cancelRequested` themselves, as RunControl's: a
+  // cancel then ends them within a batch of lines, however far behind the
+  // writing they are and whenever the caller next looks.
+  explicit WrittenCheck(FindingSink* also = nullptr,
+                        const std::atomic<bool>* cancelRequested = nullptr)
+      : also_(also), cancelRequested_(cancelRequested) {}
   // Stops the check where it is; a file abandoned is never verified.
   ~WrittenCheck() override;
   WrittenCheck(const WrittenCheck&) = delete;
@@ -45,10 +51,13 @@ class WrittenCheck final : public OutputTap {
   // throws when they are not the bytes written.
   std::size_t readWritten(char* into, std::size_t room);
   void stop();
+  // Whether the check is to end where it is: stopped, or cancelled.
+  bool stopLooked() const;
   // Waits for bytes past `checked`; false when the check is to end.
   bool waitForBytes(std::uint64_t checked, std::uint64_t& written);
 
   FindingSink* also_;
+  const std::atomic<bool>* cancelRequested_;
   NativeFile reader_;
   std::mutex mutex_;
   std::condition_variable changed_;
@@ -56,11 +65,13 @@ class WrittenCheck final : public OutputTap {
   std::uint64_t checked_ = 0;
   std::uint64_t read_ = 0;  // by the reading thread
   bool complete_ = false;
-  bool stopping_ = false;
+  // Written with mutex_ held, read by the check's threads without it.
+  std::atomic<bool> stopping_ = false;
   bool abandoned_ = false;  // the rules' thread ended before the reading
   bool followedToEnd_ = false;
   bool done_ = false;
-  bool usable_ = true;  // false: the bytes read are not the lines written
+  bool cancelled_ = false;  // ended by cancelRequested_
+  bool usable_ = true;      // false: the bytes read are not the lines written
   Verification verification_;
   std::thread thread_;
 };

@@ -90,7 +90,7 @@ std::string_view StageWords(JobKind kind, RunStage stage) {
 MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
                             const JobSteps& steps) {
   // The check follows the writing on a second thread.
-  check::WrittenCheck written;
+  check::WrittenCheck written(nullptr, request.merge.control.cancelRequested);
   MergeRequest merge = request.merge;
   merge.control.outputTap = &written;
   MergeJobOutcome outcome;
@@ -110,7 +110,7 @@ MergeJobOutcome RunMergeJob(const MergeJobRequest& request,
 RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
                                 const RunControl& control,
                                 const JobSteps& steps) {
-  check::WrittenCheck written;
+  check::WrittenCheck written(nullptr, control.cancelRequested);
   RunControl tapped = control;
   tapped.outputTap = &written;
   RemovalJobOutcome outcome;
@@ -127,7 +127,7 @@ RemovalJobOutcome RunRemovalJob(const std::filesystem::path& merged,
 RepairJobOutcome RunRepairJob(const repair::RepairRequest& given,
                               check::FindingSink* keep, const JobSteps& steps) {
   MendableFindings findings(keep);
-  check::WrittenCheck written(findings.orNull());
+  check::WrittenCheck written(findings.orNull(), given.control.cancelRequested);
   repair::RepairRequest request = given;
   request.control.outputTap = &written;
   RepairJobOutcome outcome;

@@ -1,5 +1,6 @@
 # The checker's tests, for the Linux build and the Windows one alike.
 set(check_test_sources
+  ${CMAKE_CURRENT_LIST_DIR}/check_stop_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_rules_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/foreign_file_check_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/field_shapes_test.cpp

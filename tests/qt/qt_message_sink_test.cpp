@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "qt/breakable_text.hpp"
 #include "qt/qt_message_sink.hpp"
@@ -20,6 +22,8 @@ class QtMessageSinkTest : public QObject {
   void longPathShownWholeWithinScreen();
   void questionHasSimAndNaoWithNaoTheDefault();
   void reportOfferHasOkTheDefaultAndVerRelatorio();
+  void boxStandsCentredOverItsOwner();
+  void eachBoxOfTheSinkStandsOverItsWindow();
 };
 
 void QtMessageSinkTest::reportOfferHasOkTheDefaultAndVerRelatorio() {
@@ -134,6 +138,90 @@ void QtMessageSinkTest::longPathShownWholeWithinScreen() {
                           .arg(label->contentsRect().width())));
   QVERIFY(label->height() >= label->heightForWidth(label->width()));
   QVERIFY(label->height() >= 3 * label->fontMetrics().lineSpacing());
+}
+
+namespace {
+
+// A window away from the middle of the screen, as the main window often
+// is, and a report window elsewhere.
+void PlaceAway(QWidget& window, QPoint at) {
+  window.setGeometry(QRect(at, QSize(320, 240)));
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+void CompareCentres(const QWidget& box, const QWidget& over) {
+  const QPoint boxCentre = box.frameGeometry().center();
+  const QPoint overCentre = over.frameGeometry().center();
+  QVERIFY2((boxCentre - overCentre).manhattanLength() <= 2,
+           qPrintable(QStringLiteral("box centred at %1,%2, window at %3,%4")
+                          .arg(boxCentre.x())
+                          .arg(boxCentre.y())
+                          .arg(overCentre.x())
+                          .arg(overCentre.y())));
+  // Else the box would pass where the system puts a box without a parent.
+  const QPoint screenCentre = over.screen()->availableGeometry().center();
+  QVERIFY((screenCentre - overCentre).manhattanLength() > 100);
+}
+
+}  // namespace
+
+void QtMessageSinkTest::boxStandsCentredOverItsOwner() {
+  QWidget owner;
+  PlaceAway(owner, {40, 60});
+  const auto box = BuildMessageBox(QStringLiteral("Arquivo agrupado gravado."),
+                                   MessageStyle::Information, &owner);
+  box->show();
+  QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+  CompareCentres(*box, owner);
+}
+
+// Each box is run as the program runs it; the event loop it runs notes
+// where it stands and closes it, before anything is compared, so that a
+// test that fails never leaves a box waiting.
+void QtMessageSinkTest::eachBoxOfTheSinkStandsOverItsWindow() {
+  QWidget main;
+  PlaceAway(main, {40, 60});
+  QWidget report;
+  PlaceAway(report, {440, 520});
+  QtMessageSink sink(&main);
+  struct Seen {
+    QWidget* parent = nullptr;
+    QRect frame;
+  } seen;
+  const auto noteAndClose = [&seen] {
+    seen = {};
+    QTimer::singleShot(0, [&seen] {
+      if (QWidget* box = QApplication::activeModalWidget()) {
+        seen = {box->parentWidget(), box->frameGeometry()};
+        box->close();
+      }
+    });
+  };
+  const auto compareOver = [&seen](QWidget* window) {
+    QCOMPARE(seen.parent, window);
+    const QPoint boxCentre = seen.frame.center();
+    const QPoint overCentre = window->frameGeometry().center();
+    QVERIFY2((boxCentre - overCentre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2 over %3,%4")
+                            .arg(boxCentre.x())
+                            .arg(boxCentre.y())
+                            .arg(overCentre.x())
+                            .arg(overCentre.y())));
+  };
+  const QString text = QStringLiteral("Relatório salvo.");
+  noteAndClose();
+  sink.show(text, MessageStyle::Plain);
+  compareOver(&main);
+  noteAndClose();
+  sink.offerReport(text, MessageStyle::Warning);
+  compareOver(&main);
+  noteAndClose();
+  sink.showOver(&report, text, MessageStyle::Information);
+  compareOver(&report);
+  noteAndClose();
+  sink.showOver(nullptr, text, MessageStyle::Information);
+  compareOver(&main);
 }
 
 QTEST_MAIN(QtMessageSinkTest)
