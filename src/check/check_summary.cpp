@@ -131,8 +131,7 @@ Verification VerifyFile(const std::filesystem::path& path, FileRole role,
 
 std::string VerificationText(const Verification& verification) {
   if (verification.cancelled) {
-    return "Verificação cancelada: o arquivo foi gravado, mas não foi "
-           "verificado.\n";
+    return kCheckCancelledLine;
   }
   if (verification.failure) {
     return "Verificação: não foi possível ler o arquivo. " +

@@ -92,6 +92,10 @@ Verification VerifyWrittenFile(const std::filesystem::path& path, FileRole role,
                                const RunControl& control,
                                FindingSink* also = nullptr);
 
+// What a check stopped once its file is named says, a line.
+inline constexpr const char* kCheckCancelledLine =
+    "Verificação cancelada: o arquivo foi gravado, mas não foi verificado.\n";
+
 // "Verificação: nenhum erro", or the counts of errors and warnings followed
 // by the first five findings, one a line, errors first.
 std::string VerificationText(const Verification& verification);

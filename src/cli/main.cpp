@@ -101,6 +101,8 @@ int Remove51(const std::string& merged, bool quiet) {
 int main(int argc, char** argv) {
   calvetor::KeepRunningPastFileSizeLimit();
   calvetor::EndCleanlyOnInterrupt();
+  calvetor::SayOnInterrupt(
+      "Processamento cancelado. Nenhum arquivo foi gravado.\n");
   calvetor::cli::PrepareConsole();
   // Named here, so that the usage reads "calvetor-cli" however it was run.
   CLI::App app{"Calvetor: agrupa dois arquivos SINTEGRA em um só.",

@@ -21,7 +21,11 @@ RunControl RunFollower::control(bool quiet) {
     };
   }
   control.onStage = [this, shown](RunStage stage) {
-    if (stage == RunStage::Verifying) checkStoppable.emplace(stopCheck);
+    if (stage == RunStage::Verifying) {
+      checkStoppable.emplace(stopCheck);
+      // From here the output stands under its name.
+      SayOnInterrupt(check::kCheckCancelledLine);
+    }
     if (!shown) return;
     // Only the check tells how far it has got.
     line.relabel(std::string(jobs::StageWords(kind, stage)),

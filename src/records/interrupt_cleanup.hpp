@@ -21,6 +21,12 @@ void EndCleanlyOnInterrupt();
 // of its own whatever the other threads do.)
 void KeepInterruptsOffThisThread();
 
+// The sentence, with its line break, that an interrupt which ends the
+// program writes on standard error first, for a program that says what
+// the interrupt did (the command line). The text must live as long as the
+// program; null says nothing.
+void SayOnInterrupt(const char* sentence);
+
 // Whether a line without its break stands on standard error, as a
 // progress line does: an interrupt then ends that line first, so that
 // what the shell writes next starts on a line of its own.

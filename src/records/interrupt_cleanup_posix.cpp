@@ -22,6 +22,7 @@ struct Slot {
 
 std::array<Slot, 8> slots;
 std::atomic<bool> terminalLineOpen{false};
+std::atomic<const char*> sentenceOnInterrupt{nullptr};
 std::atomic<std::atomic<bool>*> stopInstead{nullptr};
 
 extern "C" void RemoveAndEnd(int signal) {
@@ -36,6 +37,13 @@ extern "C" void RemoveAndEnd(int signal) {
   if (terminalLineOpen.load(std::memory_order_acquire) &&
       ::write(STDERR_FILENO, "\n", 1) < 0) {
     // Nothing more can be done about a terminal that cannot be written.
+  }
+  if (const char* sentence = sentenceOnInterrupt.load()) {
+    std::size_t length = 0;
+    while (sentence[length] != '\0') ++length;
+    if (::write(STDERR_FILENO, sentence, length) < 0) {
+      // As above.
+    }
   }
   ::_exit(128 + signal);
 }
@@ -59,6 +67,10 @@ void KeepInterruptsOffThisThread() {
     sigaddset(&interrupts, signal);
   }
   ::pthread_sigmask(SIG_BLOCK, &interrupts, nullptr);
+}
+
+void SayOnInterrupt(const char* sentence) {
+  sentenceOnInterrupt.store(sentence);
 }
 
 void SetTerminalLineOpen(bool open) {

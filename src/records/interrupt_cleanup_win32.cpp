@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstring>
 #include <atomic>
 #include <string>
 
@@ -20,6 +21,7 @@ struct Slot {
 
 std::array<Slot, 8> slots;
 std::atomic<bool> terminalLineOpen{false};
+std::atomic<const char*> sentenceOnInterrupt{nullptr};
 std::atomic<std::atomic<bool>*> stopInstead{nullptr};
 
 BOOL WINAPI RemoveAndEnd(DWORD event) {
@@ -36,6 +38,11 @@ BOOL WINAPI RemoveAndEnd(DWORD event) {
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_ERROR_HANDLE), "\r\n", 2, &written, nullptr);
   }
+  if (const char* sentence = sentenceOnInterrupt.load()) {
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), sentence,
+              static_cast<DWORD>(std::strlen(sentence)), &written, nullptr);
+  }
   const bool interrupted = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
   ExitProcess(interrupted ? 130 : 143);
 }
@@ -45,6 +52,10 @@ BOOL WINAPI RemoveAndEnd(DWORD event) {
 void EndCleanlyOnInterrupt() { SetConsoleCtrlHandler(RemoveAndEnd, TRUE); }
 
 void KeepInterruptsOffThisThread() {}
+
+void SayOnInterrupt(const char* sentence) {
+  sentenceOnInterrupt.store(sentence);
+}
 
 void SetTerminalLineOpen(bool open) {
   terminalLineOpen.store(open, std::memory_order_release);

@@ -90,6 +90,10 @@ TEST_P(StoppedRun, InterruptedLeavesTheFolderAsItWas) {
     const ProgramResult result = child->wait();
     EXPECT_EQ(result.exitCode, status) << result.err;
     EXPECT_EQ(result.out, "") << "nothing may look like a success";
+    // The last words on standard error say what the interrupt did.
+    EXPECT_TRUE(result.err.ends_with(
+        "Processamento cancelado. Nenhum arquivo foi gravado.\n"))
+        << result.err;
     EXPECT_EQ(Snapshot(folder), before) << "signal " << signal;
   }
 }
