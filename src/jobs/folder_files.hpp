@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace calvetor::cli {
+namespace calvetor::jobs {
 
 // Whether the path names a folder (or a link to one).
 bool IsFolder(const std::filesystem::path& path);
@@ -18,4 +18,9 @@ struct FolderFiles {
 };
 FolderFiles RegularFilesIn(const std::filesystem::path& folder);
 
-}  // namespace calvetor::cli
+// The files a folder stands for wherever a command takes one: the regular
+// files directly in it whose names end in ".txt" in any case, in the order
+// of SortAsListed, so that every machine takes them in the same order.
+FolderFiles TextFilesIn(const std::filesystem::path& folder);
+
+}  // namespace calvetor::jobs
