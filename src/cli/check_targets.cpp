@@ -1,26 +1,11 @@
 #include "cli/check_targets.hpp"
 
-#include <cerrno>
-
 #include "cli/argument_path.hpp"
 #include "jobs/folder_files.hpp"
 #include "records/failure.hpp"
 
 namespace calvetor::cli {
 namespace {
-
-std::string Unreadable(int systemError) {
-  switch (systemError) {
-    case ENOENT:
-    case ENOTDIR:
-      return "pasta não encontrada";
-    case EACCES:
-    case EPERM:
-      return "permissão negada";
-    default:
-      return "erro de leitura (código " + std::to_string(systemError) + ")";
-  }
-}
 
 CheckTarget Refusal(const std::string& folder, const std::string& reason) {
   return {folder, "Erro na pasta \"" + folder + "\": " + reason + "."};
@@ -29,7 +14,8 @@ CheckTarget Refusal(const std::string& folder, const std::string& reason) {
 void AddFolder(const std::string& folder, std::vector<CheckTarget>& targets) {
   const jobs::FolderFiles listed = jobs::TextFilesIn(ArgumentPath(folder));
   if (listed.systemError != 0) {
-    targets.push_back(Refusal(folder, Unreadable(listed.systemError)));
+    targets.push_back(
+        Refusal(folder, jobs::FolderErrorReason(listed.systemError)));
     return;
   }
   if (listed.names.empty()) {

@@ -6,6 +6,11 @@
 
 namespace calvetor::jobs {
 
+// A name or path as the program holds it, UTF-8, as the system's own text.
+inline std::filesystem::path TextPath(const std::string& text) {
+  return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
 // Whether the path names a folder (or a link to one).
 bool IsFolder(const std::filesystem::path& path);
 
@@ -22,5 +27,8 @@ FolderFiles RegularFilesIn(const std::filesystem::path& folder);
 // files directly in it whose names end in ".txt" in any case, in the order
 // of SortAsListed, so that every machine takes them in the same order.
 FolderFiles TextFilesIn(const std::filesystem::path& folder);
+
+// Why a folder could not be listed, after its name: "pasta não encontrada".
+std::string FolderErrorReason(int systemError);
 
 }  // namespace calvetor::jobs

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cerrno>
 #include <string_view>
 
 #include "jobs/folder_files.hpp"
@@ -25,6 +26,19 @@ FolderFiles TextFilesIn(const std::filesystem::path& folder) {
                 [](const std::string& name) { return !EndsInTxt(name); });
   SortAsListed(listed.names);
   return listed;
+}
+
+std::string FolderErrorReason(int systemError) {
+  switch (systemError) {
+    case ENOENT:
+    case ENOTDIR:
+      return "pasta não encontrada";
+    case EACCES:
+    case EPERM:
+      return "permissão negada";
+    default:
+      return "erro de leitura (código " + std::to_string(systemError) + ")";
+  }
 }
 
 }  // namespace calvetor::jobs
