@@ -71,9 +71,9 @@ std::vector<Block> PlanBlocks(Plan plan, std::uint64_t totalLines,
 }
 
 std::string TotalsLine(const std::vector<Block>& blocks,
-                       std::uint64_t linesOfFile) {
+                       std::uint64_t linesOfFile, std::uint64_t cnpj) {
   FixedWidthLine line("90");
-  line.number(12345678000195, 14).text("110042490114", 14);
+  line.number(cnpj, 14).text("110042490114", 14);
   std::size_t used = 0;
   for (const Block& block : blocks) {
     if (block.lines == 0) continue;
@@ -202,6 +202,7 @@ struct FileShape {
   Plan plan = Plan::kPrinters;
   bool shuffled = false;
   bool broken = false;
+  std::uint64_t company = 0;  // RecordMaker::forCompany
 };
 
 void WriteCompanyFile(const std::filesystem::path& path, std::uint64_t seed,
@@ -211,6 +212,7 @@ void WriteCompanyFile(const std::filesystem::path& path, std::uint64_t seed,
   constexpr std::uint64_t kRetailParties = 5000;
   RecordMaker maker(seed, firstProduct, productLines);
   if (shape.plan == Plan::kDocuments) maker.makeRetailDocuments(kRetailParties);
+  maker.forCompany(shape.company);
   LineBreaker breaker(seed);
   const std::vector<Block> blocks =
       PlanBlocks(shape.plan, totalLines, productLines);
@@ -232,7 +234,7 @@ void WriteCompanyFile(const std::filesystem::path& path, std::uint64_t seed,
   }
   std::shuffle(body.begin(), body.end(), std::mt19937_64(seed));
   for (const std::string& line : body) file.write(line);
-  file.write(TotalsLine(blocks, file.lines() + 1));
+  file.write(TotalsLine(blocks, file.lines() + 1, maker.companyCnpj()));
   file.close(path);
 }
 
@@ -262,6 +264,9 @@ int main(int argc, char** argv) {
   app.add_flag("--broken", shape.broken,
                "nearly every line with several fields broken: check digits, "
                "dates, numbers");
+  app.add_option("--company", shape.company,
+                 "which company the files are of: 0 (the default) for the "
+                 "bench's own, another number for another CNPJ");
   CLI11_PARSE(app, argc, argv);
   if (productOption->count() == 0) productLines = lines / 200;
   if (documents) shape.plan = calvetor::bench::Plan::kDocuments;

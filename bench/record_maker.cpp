@@ -10,7 +10,7 @@
 namespace calvetor::bench {
 namespace {
 
-constexpr std::uint64_t kCompanyCnpj = 12345678000195;
+constexpr std::uint64_t kCompanyRoot = 12345678;
 constexpr std::string_view kCompanyIe = "110042490114";
 constexpr std::uint64_t kFirstDay = 20240301;
 constexpr std::uint64_t kLastDay = 20240331;
@@ -42,6 +42,11 @@ std::uint64_t WithCheckDigits(std::uint64_t base) {
 }
 
 }  // namespace
+
+void RecordMaker::forCompany(std::uint64_t company) {
+  // The root of eight digits, branch 0001.
+  companyCnpj_ = WithCheckDigits((kCompanyRoot + company) * 10000 + 1);
+}
 
 void RecordMaker::startBlock(std::uint64_t lines) {
   blockLines_ = lines > 0 ? lines : 1;
@@ -104,7 +109,7 @@ const RecordMaker::Invoice& RecordMaker::nextItemInvoice() {
 
 std::string RecordMaker::header10() const {
   return FixedWidthLine("10")
-      .number(kCompanyCnpj, 14)
+      .number(companyCnpj_, 14)
       .text(kCompanyIe, 14)
       .text("COMERCIAL S\xC3O JO\xC3O DE FERRAGENS LTDA", 35)
       .text("S\xC3O JOS\xC9 DOS CAMPOS", 30)

@@ -30,6 +30,12 @@ class RecordMaker {
     fewItemsAnInvoice_ = true;
   }
 
+  // The company's CNPJ: the bench company's for 0, another one's for
+  // each other number, so that a folder can hold a month of companies.
+  // Called before the first line.
+  void forCompany(std::uint64_t company);
+  std::uint64_t companyCnpj() const { return companyCnpj_; }
+
   // The next `lines` lines are one type's: their dates ascend through the
   // month, as a file in order has them.
   void startBlock(std::uint64_t lines);
@@ -82,6 +88,7 @@ class RecordMaker {
   std::size_t itemInvoice_ = 0;
   std::uint64_t parties_ = 0;  // none: every document a new party
   std::vector<std::uint64_t> partyCnpjs_;
+  std::uint64_t companyCnpj_ = 12345678000195;
   bool fewItemsAnInvoice_ = false;
   std::uint64_t itemsOfInvoice_ = 0;
   std::uint64_t itemsWritten_ = 0;  // of the 54 block

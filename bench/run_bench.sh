@@ -5,8 +5,9 @@
 # beside wc -l of each, the merge of two such random files and the check
 # of its output alone, the merge of two files whose lines nearly all break
 # several rules and the check of its output written to a file, and the
-# repair of one file against a durable copy, on generated files in a
-# temporary folder that is removed at the end.
+# repair of one file against a durable copy, and a month of pairs merged
+# as folders against the same merges one after another, on generated
+# files in a temporary folder that is removed at the end.
 # Usage: bench/run_bench.sh BUILD_DIR
 # BENCH_ROUNDS (default 5) sets the rounds; BENCH_DIR the folder in which
 # the temporary one is made (default: $TMPDIR or /tmp).
@@ -69,6 +70,35 @@ make_pair() {
   shift
   "$generate" "$work/$name-origem.txt" "$work/$name-secundario.txt" "$@"
   sync
+}
+
+# A month's two folders of PAIRS pairs of LINES lines each, one company a
+# pair: make_month NAME PAIRS LINES.
+make_month() {
+  local name=$1 pairs=$2 lines=$3
+  mkdir -p "$work/$name/O" "$work/$name/S"
+  for ((i = 1; i <= pairs; ++i)); do
+    "$generate" "$work/$name/O/loja$i.txt" "$work/$name/S/caixa$i.txt" \
+      --lines "$lines" --company "$i"
+  done
+  sync
+}
+
+# The month NAME merged as folders, then the same pairs merged one after
+# another by as many runs of the program, as a script would.
+run_month() {
+  local name=$1 pairs=$2
+  rm -rf "$work/$name/D" "$work/$name/L"
+  run_timed "${name}_folders" /dev/null "$cli" merge "$work/$name/O" \
+    "$work/$name/S" "$work/$name/D" --quiet
+  rm -rf "$work/$name/D"
+  mkdir "$work/$name/L"
+  run_timed "${name}_loop" /dev/null bash -c '
+    for ((i = 1; i <= $2; ++i)); do
+      "$1" merge "$3/O/loja$i.txt" "$3/S/caixa$i.txt" "$3/L/loja$i.txt" \
+        --quiet > /dev/null || exit 1
+    done' loop "$cli" "$pairs" "$work/$name"
+  rm -rf "$work/$name/L"
 }
 
 # One round of the commands on the pair NAME; with HEAVY given, the merge
@@ -195,12 +225,17 @@ make_pair shuffled --lines 1000000 --shuffled
 make_pair documents --lines 1000000 --documents
 rm "$work/documents-secundario.txt"  # only the origin is checked
 make_pair broken --lines 1000000 --broken
+# Sample-sized files, about 2.8 kB each, and files of 64 MB.
+make_month office 200 22
+make_month bigmonth 8 500000
 
 echo "Timing..."
 # The first round only warms up: its figures are dropped.
 for ((round = 0; round <= rounds; ++round)); do
   run_round large
   run_round small heavy75
+  run_month office 200
+  run_month bigmonth 8
   if ((round == 0)); then rm -f "$work"/*.times; fi
 done
 
@@ -307,6 +342,22 @@ printf '       (%s MB checked; the text of its findings, %s lines, %s MB)\n' \
   "$(< "$work/broken_findings.lines")" \
   "$(awk -v b="$(< "$work/broken_findings.size")" 'BEGIN { printf "%.1f", b / 1e6 }')"
 
+# month_line NAME TITLE: the month's lines of the report; sets month_ratio.
+month_line() {
+  local name=$1 title=$2 folders loop
+  folders=$(median "${name}_folders" 1)
+  loop=$(median "${name}_loop" 1)
+  month_ratio=$(ratio "$folders" "$loop")
+  echo "$title"
+  printf '  (l)  the merges one after another    %s s\n' "$(seconds "$loop")"
+  printf '  (m)  calvetor-cli merge of folders   %s s  m/l %5s  peak RSS %s MiB\n' \
+    "$(seconds "$folders")" "$month_ratio" "$(mib "$(largest "${name}_folders" 2)")"
+}
+month_line office "A month of 200 pairs of sample-sized files ($(stat -c %s "$work/office/O/loja1.txt") bytes each):"
+office_ratio=$month_ratio
+month_line bigmonth "A month of 8 pairs of $(megabytes "$work/bigmonth/O/loja1.txt") MB files:"
+bigmonth_ratio=$month_ratio
+
 # The merge and the removal end with the check of what they wrote: against
 # a copy that is on the disk when it ends, as their output is.
 verdict "$(at_most "$large_merge" "$(calc "2.0 * $large_cat_sync")")" \
@@ -333,6 +384,10 @@ verdict "$(at_most "$valid_fix" "$(calc "2 * $one_cat_sync")")" \
   "fix <= 2 x a durable copy (1,000,000 lines): $(ratio "$valid_fix" "$one_cat_sync") x"
 verdict "$(at_most "$(largest shuffled_fix 2)" 262144)" \
   "fix of a shuffled file within 256 MiB: $(mib "$(largest shuffled_fix 2)") MiB"
+verdict "$(at_most "$office_ratio" 0.5)" \
+  "merge of folders <= 0.5 x the same merges one after another (200 pairs of sample-sized files): $office_ratio x"
+verdict "$(at_most "$bigmonth_ratio" 1.0)" \
+  "merge of folders <= 1.0 x the same merges one after another (8 pairs of 64 MB files): $bigmonth_ratio x"
 verdict "$(at_most "$heavy_merge" "$(calc "2 * $small_merge")")" \
   "type-75-heavy merge <= 2 x plain merge (100,000 lines): $(ratio "$heavy_merge" "$small_merge") x"
 

@@ -13,20 +13,6 @@
 namespace calvetor::cli {
 namespace {
 
-constexpr const char* kFormats[] = {"texto", "json"};
-
-CLI::Validator FormatCheck() {
-  // CLI11's IsMember would do, but its refusal is English.
-  return CLI::Validator(
-      [](std::string& value) -> std::string {
-        for (const char* format : kFormats) {
-          if (value == format) return {};
-        }
-        return "\"" + value + "\". Valores aceitos: texto, json.";
-      },
-      "");
-}
-
 // Checks one file into `sink`; the failure when it cannot be read, which
 // is said on standard error.
 std::optional<Failure> CheckInto(const std::string& file,
@@ -65,6 +51,20 @@ FileResult CheckAsJson(const std::string& file, BlockOutput& out,
 }
 
 }  // namespace
+
+constexpr const char* kFormats[] = {"texto", "json"};
+
+CLI::Validator FormatCheck() {
+  // CLI11's IsMember would do, but its refusal is English.
+  return CLI::Validator(
+      [](std::string& value) -> std::string {
+        for (const char* format : kFormats) {
+          if (value == format) return {};
+        }
+        return "\"" + value + "\". Valores aceitos: texto, json.";
+      },
+      "");
+}
 
 CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments) {
   CLI::App* command =

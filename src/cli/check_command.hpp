@@ -12,6 +12,9 @@ struct CheckArguments {
   std::string format = "texto";
 };
 
+// Takes "texto" or "json", refusing anything else in Portuguese.
+CLI::Validator FormatCheck();
+
 // The "check" command, its arguments bound to `arguments`.
 CLI::App* AddCheckCommand(CLI::App& program, CheckArguments& arguments);
 

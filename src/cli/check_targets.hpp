@@ -16,8 +16,7 @@ struct CheckTarget {
 
 // The files the arguments stand for, in their order: a file (or a path
 // that is no folder) for itself; a folder for the regular files directly
-// in it whose names end in ".txt" in any case, sorted by the bytes of their
-// names so that every machine checks them in the same order.
+// in it that jobs::TextFilesIn lists.
 std::vector<CheckTarget> CheckTargets(
     const std::vector<std::string>& arguments);
 

@@ -16,6 +16,7 @@
 #include "cli/rule_list.hpp"
 #include "cli/excludable_types.hpp"
 #include "cli/fix_command.hpp"
+#include "cli/month_command.hpp"
 #include "cli/portuguese_formatter.hpp"
 #include "cli/program_arguments.hpp"
 #include "cli/progress_line.hpp"
@@ -122,19 +123,26 @@ int main(int argc, char** argv) {
   bool quiet = false;
   bool allowDifferentHeader = false;
   constexpr const char* kQuietHelp = "Não mostra o progresso";
+  calvetor::cli::MonthArguments month;
   CLI::App* merge = app.add_subcommand(
-      "merge", "Agrupa ORIGEM e SECUNDÁRIO em DESTINO (um arquivo novo).");
+      "merge",
+      "Agrupa ORIGEM e SECUNDÁRIO em DESTINO (um arquivo novo); com três "
+      "pastas, agrupa os arquivos de cada empresa e período das pastas "
+      "ORIGEM e SECUNDÁRIO em DESTINO, com o nome do arquivo origem.");
   merge
       ->add_option("ORIGEM", origin,
-                   "arquivo que dá os registros da empresa (10 e 11)")
+                   "arquivo que dá os registros da empresa (10 e 11), ou a "
+                   "pasta desses arquivos")
       ->required();
   merge
       ->add_option("SECUNDÁRIO", secondary,
-                   "arquivo cujos registros se juntam aos da ORIGEM")
+                   "arquivo cujos registros se juntam aos da ORIGEM, ou a "
+                   "pasta desses arquivos")
       ->required();
   merge
       ->add_option("DESTINO", destination,
-                   "arquivo agrupado, que não pode existir")
+                   "arquivo agrupado, que não pode existir, ou a pasta dos "
+                   "agrupados")
       ->required();
   merge
       ->add_option("--exclude", excluded,
@@ -147,6 +155,18 @@ int main(int argc, char** argv) {
   merge->add_flag(kAllowDifferentHeader, allowDifferentHeader,
                   "Agrupa mesmo quando os registros 10 diferem em CNPJ, "
                   "inscrição estadual ou período");
+  const CLI::Option* remove51Option =
+      merge->add_flag("--remove-51", month.removeRecord51,
+                      "Com pastas: grava também a cópia de cada agrupado sem "
+                      "os registros 51");
+  const CLI::Option* formatOption =
+      merge
+          ->add_option("--format", month.format,
+                       "Com pastas: o relatório em texto, para pessoas, ou "
+                       "json")
+          ->type_name("FORMATO")
+          ->check(calvetor::cli::FormatCheck())
+          ->capture_default_str();
 
   CLI::App* remove51 = app.add_subcommand(
       "remove-51",
@@ -183,9 +203,26 @@ int main(int argc, char** argv) {
   }
 
   if (merge->parsed()) {
+    const std::string formError = calvetor::cli::MergeFormError(
+        origin, secondary, destination,
+        remove51Option->count() > 0 || formatOption->count() > 0,
+        allowDifferentHeader);
+    if (!formError.empty()) {
+      std::cerr << formError << "\n\n" << app.help();
+      return kUsage;
+    }
     // Its text is one of the choices: the option's check took it.
-    return Merge(origin, secondary, destination,
-                 *calvetor::ParseExcludedType(excluded), quiet,
+    const calvetor::ExcludedType excludedType =
+        *calvetor::ParseExcludedType(excluded);
+    if (calvetor::cli::GivenFolders(origin, secondary)) {
+      month.origins = origin;
+      month.secondaries = secondary;
+      month.destination = destination;
+      month.excluded = excludedType;
+      month.quiet = quiet;
+      return calvetor::cli::RunMonthMerge(month);
+    }
+    return Merge(origin, secondary, destination, excludedType, quiet,
                  allowDifferentHeader);
   }
   if (checkCommand->parsed()) return calvetor::cli::RunCheck(check);

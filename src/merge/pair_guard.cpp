@@ -26,31 +26,9 @@ std::string PeriodText(std::string_view line) {
          DateText(k10::periodEnd.of(line));
 }
 
-// The start of a file as the guard needs it: whether it has any byte, and
-// its first line as written.
-struct FileStart {
-  bool empty = false;  // opened, and no byte in it
-  std::string firstLine;
-};
-
-// Nothing is known of a file that cannot be read: the merge says why.
-FileStart StartOf(const std::filesystem::path& file, FileRole role) {
-  FileStart start;
-  CaptureFailure(
-      [&] {
-        LineReader reader(role, file);
-        reader.open();
-        start.empty = reader.stampAtOpen().size == 0;
-        std::string_view line;
-        if (reader.next(line)) start.firstLine = line;
-      },
-      role, file);
-  return start;
-}
-
-HeaderComparison Compare(const FileStart& origin, const FileStart& secondary) {
-  const DecodedLine origin10 = DecodeFirstLine(origin.firstLine);
-  const DecodedLine secondary10 = DecodeFirstLine(secondary.firstLine);
+HeaderComparison Compare(const FirstLine& origin, const FirstLine& secondary) {
+  const DecodedLine origin10 = DecodeFirstLine(origin.text);
+  const DecodedLine secondary10 = DecodeFirstLine(secondary.text);
   return {CompareHeaders(origin10.text, secondary10.text), origin10.encoding,
           secondary10.encoding};
 }
@@ -65,28 +43,48 @@ RecordLines SecondaryLines(const std::filesystem::path& secondary) {
 
 }  // namespace
 
+std::optional<CompanyPeriod> CompanyPeriodOf(std::string_view line10) {
+  if (!line10.starts_with(kCompanyType)) return std::nullopt;
+  return CompanyPeriod{Trimmed(k10::cnpj.of(line10)),
+                       Trimmed(k10::ie.of(line10)), PeriodText(line10)};
+}
+
+FirstLine ReadFirstLine(const std::filesystem::path& file, FileRole role) {
+  FirstLine first;
+  first.failure = CaptureFailure(
+      [&] {
+        LineReader reader(role, file);
+        reader.open();
+        first.empty = reader.stampAtOpen().size == 0;
+        std::string_view line;
+        if (reader.next(line)) first.text = line;
+      },
+      role, file);
+  return first;
+}
+
 std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,
                                              std::string_view secondary10) {
   std::vector<HeaderDifference> differences;
-  if (!origin10.starts_with(kCompanyType) ||
-      !secondary10.starts_with(kCompanyType))
-    return differences;
-  const auto compare = [&](std::string_view what, std::string origin,
-                           std::string secondary) {
-    if (origin != secondary) differences.push_back({what, origin, secondary});
+  const std::optional<CompanyPeriod> origin = CompanyPeriodOf(origin10);
+  const std::optional<CompanyPeriod> secondary = CompanyPeriodOf(secondary10);
+  if (!origin || !secondary) return differences;
+  const auto compare = [&](std::string_view what, const std::string& one,
+                           const std::string& other) {
+    if (one != other) differences.push_back({what, one, other});
   };
-  compare("CNPJ", Trimmed(k10::cnpj.of(origin10)),
-          Trimmed(k10::cnpj.of(secondary10)));
-  compare("Inscrição Estadual", Trimmed(k10::ie.of(origin10)),
-          Trimmed(k10::ie.of(secondary10)));
-  compare("período", PeriodText(origin10), PeriodText(secondary10));
+  compare("CNPJ", origin->cnpj, secondary->cnpj);
+  compare("Inscrição Estadual", origin->stateRegistration,
+          secondary->stateRegistration);
+  compare("período", origin->period, secondary->period);
   return differences;
 }
 
+// Nothing is known of a file that cannot be read: the merge says why.
 HeaderComparison HeaderDifferences(const std::filesystem::path& origin,
                                    const std::filesystem::path& secondary) {
-  return Compare(StartOf(origin, FileRole::Origin),
-                 StartOf(secondary, FileRole::Secondary));
+  return Compare(ReadFirstLine(origin, FileRole::Origin),
+                 ReadFirstLine(secondary, FileRole::Secondary));
 }
 
 std::string DifferencesText(const std::vector<HeaderDifference>& differences) {
@@ -110,19 +108,20 @@ std::string DifferencesText(const HeaderComparison& comparison) {
 std::optional<Failure> MergePairRefusal(const std::filesystem::path& origin,
                                         const std::filesystem::path& secondary,
                                         bool allowDifferentHeader) {
-  const FileStart originStart = StartOf(origin, FileRole::Origin);
-  const FileStart secondaryStart = StartOf(secondary, FileRole::Secondary);
+  const FirstLine originStart = ReadFirstLine(origin, FileRole::Origin);
+  const FirstLine secondaryStart =
+      ReadFirstLine(secondary, FileRole::Secondary);
   // Neither the records 10 nor any other line of UTF-16 text can be read.
-  if (LooksUtf16(originStart.firstLine)) {
+  if (LooksUtf16(originStart.text)) {
     return Failure(FailureKind::Utf16Text, FileRole::Origin, origin);
   }
-  if (LooksUtf16(secondaryStart.firstLine)) {
+  if (LooksUtf16(secondaryStart.text)) {
     return Failure(FailureKind::Utf16Text, FileRole::Secondary, secondary);
   }
-  if (LooksBinary(originStart.firstLine)) {
+  if (LooksBinary(originStart.text)) {
     return Failure(FailureKind::BinaryData, FileRole::Origin, origin);
   }
-  if (LooksBinary(secondaryStart.firstLine)) {
+  if (LooksBinary(secondaryStart.text)) {
     return Failure(FailureKind::BinaryData, FileRole::Secondary, secondary);
   }
   // Merged, it would give a copy of the origin under a new name.

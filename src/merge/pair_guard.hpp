@@ -18,6 +18,28 @@ struct HeaderDifference {
   std::string secondary;
 };
 
+// What a record 10 says a file is, as the guard compares two of them:
+// the company's CNPJ and state registration, without their trailing
+// blanks, and the period as people read it ("01/03/2024 a 31/03/2024").
+struct CompanyPeriod {
+  std::string cnpj;
+  std::string stateRegistration;
+  std::string period;
+
+  friend auto operator<=>(const CompanyPeriod&, const CompanyPeriod&) = default;
+};
+
+// None when the line is not of type 10.
+std::optional<CompanyPeriod> CompanyPeriodOf(std::string_view line10);
+
+// A file's first line as the guard reads it, the file's own bytes.
+struct FirstLine {
+  std::optional<Failure> failure;  // the file could not be read
+  bool empty = false;              // opened, and no byte in it
+  std::string text;
+};
+FirstLine ReadFirstLine(const std::filesystem::path& file, FileRole role);
+
 // What differs between two type-10 lines: CNPJ, state registration and
 // period. Empty when they agree or when either line is not of type 10.
 std::vector<HeaderDifference> CompareHeaders(std::string_view origin10,

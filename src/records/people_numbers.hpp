@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace calvetor {
 
@@ -17,6 +18,21 @@ inline std::string CountForPeople(std::uint64_t count) {
     grouped += digits[i];
   }
   return grouped;
+}
+
+// A CNPJ as a Brazilian writes it, 12.345.678/0001-95; anything but
+// fourteen characters as it stands.
+inline std::string CnpjForPeople(std::string_view cnpj) {
+  if (cnpj.size() != 14) return std::string(cnpj);
+  std::string text;
+  text.reserve(18);
+  for (std::size_t i = 0; i < cnpj.size(); ++i) {
+    if (i == 2 || i == 5) text += '.';
+    if (i == 8) text += '/';
+    if (i == 12) text += '-';
+    text += cnpj[i];
+  }
+  return text;
 }
 
 }  // namespace calvetor

@@ -196,5 +196,38 @@ TEST_F(WindowsCli, FixWritesTheCopyBesideAnAccentedName) {
   EXPECT_EQ(ReadBytes(file), spoilt);
 }
 
+// A month's folders past 260 characters, with names outside the code
+// page: each pair merged under its origin's name, the same bytes as its
+// merge alone, and its copy without type 51 beside it.
+TEST_F(WindowsCli, MonthFoldersWithLongPathsAndAnyNamesMerge) {
+  fs::path month = dir.path();
+  for (int depth = 0; depth < 4; ++depth)
+    month /= std::string(70, 'm') + std::to_string(depth);
+  const fs::path origins = month / "Origens Łódź",
+                 secondaries = month / "Caixas ç€",
+                 merged = month / "Agrupados São João";
+  for (const fs::path& folder : {origins, secondaries}) {
+    ASSERT_TRUE(
+        fs::create_directories(L"\\\\?\\" + fs::absolute(folder).wstring()));
+  }
+  const auto inLong = [](const fs::path& folder, const char* name) {
+    return Joined(fs::path(L"\\\\?\\" + fs::absolute(folder).wstring()), name);
+  };
+  fs::copy_file(fs::path(CALVETOR_SAMPLES) / "origem.txt",
+                inLong(origins, "Março Łódź.TXT"));
+  fs::copy_file(fs::path(CALVETOR_SAMPLES) / "secundario.txt",
+                inLong(secondaries, "Caixa € 1.txt"));
+  const ProgramResult run = Cli(
+      {"merge", Utf8(origins), Utf8(secondaries), Utf8(merged), "--remove-51"});
+  ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_NE(run.out.find("Março Łódź.TXT"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("  agrupado"), std::string::npos) << run.out;
+  const ProgramResult alone = Merge(dir / "Sozinho.txt");
+  ASSERT_EQ(alone.exitCode, 0) << alone.err;
+  EXPECT_EQ(ReadBytes(inLong(merged, "Março Łódź.TXT")),
+            ReadBytes(dir / "Sozinho.txt"));
+  EXPECT_TRUE(fs::exists(inLong(merged, "Março Łódź Sem Registro 51.txt")));
+}
+
 }  // namespace
 }  // namespace calvetor

@@ -112,12 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
             {"merge", "{}/Origem.txt", "{}/Secundário.txt",
              "{}/Origem.txt/Novo.txt"},
             Line("DESTINO", "{}/Origem.txt/Novo.txt", "pasta não encontrada")},
-        WrongPathCase{"OriginIsAFolder",
-                      {"merge", "{}/Pasta", "{}/Secundário.txt", "{}/Novo.txt"},
-                      Line("ORIGEM", "{}/Pasta", kFolder)},
-        WrongPathCase{"SecondaryIsAFolder",
-                      {"merge", "{}/Origem.txt", "{}/Pasta", "{}/Novo.txt"},
-                      Line("SECUNDÁRIO", "{}/Pasta", kFolder)},
         WrongPathCase{
             "DestinationIsAFolder",
             {"merge", "{}/Origem.txt", "{}/Secundário.txt", "{}/Pasta"},

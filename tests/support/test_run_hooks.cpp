@@ -1,7 +1,10 @@
 // The test build's run hooks. In a process of its own, the program stops
 // itself (SIGSTOP) at the point named by CALVETOR_STOP_AT, so the test can
-// act and then let it go on; CALVETOR_NO_UNNAMED_FILES makes it write as
-// on a file system without unnamed files.
+// act and then let it go on; "output-created:3" stops only the third time
+// the point is reached, for a run that writes several outputs.
+// CALVETOR_NO_UNNAMED_FILES makes it write as on a file system without
+// unnamed files.
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -45,8 +48,15 @@ void Reach(RunPoint point) {
   }
 #ifdef SIGSTOP  // Windows has no stopping signal; its tests act in-process.
   const char* stopAt = std::getenv("CALVETOR_STOP_AT");
-  if (stopAt != nullptr && std::strcmp(stopAt, NameOf(point)) == 0) {
+  const std::size_t named = std::strlen(NameOf(point));
+  if (stopAt == nullptr || std::strncmp(stopAt, NameOf(point), named) != 0) {
+    return;
+  }
+  if (stopAt[named] == '\0') {
     std::raise(SIGSTOP);
+  } else if (stopAt[named] == ':') {
+    static std::atomic<long> reached{0};
+    if (++reached == std::atol(stopAt + named + 1)) std::raise(SIGSTOP);
   }
 #else
   (void)NameOf;

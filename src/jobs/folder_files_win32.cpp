@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include "cli/folder_files.hpp"
+#include "jobs/folder_files.hpp"
 #include "records/wide_text.hpp"
 #include "records/windows_path.hpp"
 
-namespace calvetor::cli {
+namespace calvetor::jobs {
 
 // Through the wide calls and the "\\?\" form, as files are opened, so that
 // a folder past 260 characters or with names outside the code page lists.
@@ -44,4 +44,4 @@ FolderFiles RegularFilesIn(const std::filesystem::path& folder) {
   return files;
 }
 
-}  // namespace calvetor::cli
+}  // namespace calvetor::jobs

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace calvetor::cli {
+namespace calvetor::jobs {
 
 // Whether the file name `a` comes before `b` as a Brazilian file manager
 // lists them: letters compared without their accents and case ("Ação"
@@ -15,4 +15,4 @@ bool ComesBefore(std::string_view a, std::string_view b);
 
 void SortAsListed(std::vector<std::string>& names);
 
-}  // namespace calvetor::cli
+}  // namespace calvetor::jobs

@@ -1,6 +1,6 @@
 // The order in which a folder's files are checked: as a Brazilian file
 // manager lists them, the same on every machine.
-#include "cli/name_order.hpp"
+#include "jobs/name_order.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace calvetor::cli {
+namespace calvetor::jobs {
 namespace {
 
 // In the order listed; each name sorted against every other.
@@ -41,4 +41,4 @@ TEST(NameOrder, SortsAnyOrderIntoTheListedOne) {
 }
 
 }  // namespace
-}  // namespace calvetor::cli
+}  // namespace calvetor::jobs

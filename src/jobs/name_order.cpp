@@ -1,4 +1,4 @@
-#include "cli/name_order.hpp"
+#include "jobs/name_order.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "records/text_encoding.hpp"
 
-namespace calvetor::cli {
+namespace calvetor::jobs {
 namespace {
 
 // The letters of Latin-1 from U+00C0 on as their plain letters; empty for
@@ -119,4 +119,4 @@ void SortAsListed(std::vector<std::string>& names) {
   }
 }
 
-}  // namespace calvetor::cli
+}  // namespace calvetor::jobs

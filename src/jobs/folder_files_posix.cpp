@@ -1,8 +1,8 @@
 #include <system_error>
 
-#include "cli/folder_files.hpp"
+#include "jobs/folder_files.hpp"
 
-namespace calvetor::cli {
+namespace calvetor::jobs {
 
 bool IsFolder(const std::filesystem::path& path) {
   std::error_code ignored;
@@ -24,4 +24,4 @@ FolderFiles RegularFilesIn(const std::filesystem::path& folder) {
   return files;
 }
 
-}  // namespace calvetor::cli
+}  // namespace calvetor::jobs
