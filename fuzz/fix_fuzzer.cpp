@@ -13,6 +13,7 @@
 
 #include "fuzz_support.hpp"
 #include "check/file_checker.hpp"
+#include "records/record_lines.hpp"
 #include "repair/file_repair.hpp"
 
 namespace calvetor::fuzz {
@@ -60,6 +61,15 @@ void CheckRepair(const std::filesystem::path& folder, std::string_view bytes) {
   AnsweredFindings findings;
   check::CheckBytes(repaired, findings);
   const repair::RepairOutcome second = Repaired(copy, again);
+  if (!second.succeeded() &&
+      second.failure->kind == FailureKind::NothingToRepair) {
+    // The repair removed every record the file had (an unused 75, say):
+    // the copy holds none, and is refused as such a source is.
+    Require(IsNotSintegra(RecordLinesOf(copy, FileRole::Checked)),
+            "a repaired copy with records was refused as holding none");
+    Require(!std::filesystem::exists(again), "a refused repair wrote a copy");
+    return;
+  }
   Require(second.succeeded(), "the repair of a repaired copy failed");
   Require(ReadFile(again) == repaired, "repairing a repaired copy changed it");
   Require(second.report.changes() == 0,
