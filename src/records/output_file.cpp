@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <random>
+#include <thread>
 #include <string>
 
 #include "records/run_hooks.hpp"
@@ -23,10 +24,12 @@ std::filesystem::path TemporaryName(const std::filesystem::path& name,
 }
 
 std::uint64_t NewSalt() {
-  static std::mt19937_64 generator(
+  // One generator a thread: the pairs of a month are written at once.
+  thread_local std::mt19937_64 generator(
       std::random_device{}() ^
       static_cast<std::uint64_t>(
-          std::chrono::steady_clock::now().time_since_epoch().count()));
+          std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      std::hash<std::thread::id>{}(std::this_thread::get_id()));
   return generator() % 1'000'000'000'000ULL;
 }
 
