@@ -62,11 +62,13 @@ void CheckRepair(const std::filesystem::path& folder, std::string_view bytes) {
   check::CheckBytes(repaired, findings);
   const repair::RepairOutcome second = Repaired(copy, again);
   if (!second.succeeded() &&
-      second.failure->kind == FailureKind::NothingToRepair) {
-    // The repair removed every record the file had (an unused 75, say):
-    // the copy holds none, and is refused as such a source is.
+      (second.failure->kind == FailureKind::NothingToRepair ||
+       second.failure->kind == FailureKind::BinaryData)) {
+    // The repair removed the records before a NUL byte or every record
+    // (an unused 75, say): the copy is no SINTEGRA text, and is refused
+    // as such a source is.
     Require(IsNotSintegra(RecordLinesOf(copy, FileRole::Checked)),
-            "a repaired copy with records was refused as holding none");
+            "a repaired copy of SINTEGRA text was refused as none");
     Require(!std::filesystem::exists(again), "a refused repair wrote a copy");
     return;
   }
