@@ -75,6 +75,8 @@ class WindowFlow {
   void applyMenu();
   // "Corrigir arquivo…": the file picked in its dialog is repaired.
   void repairPickedFile();
+  // "Agrupar pastas…": its window, whose reports' "Corrigir" runs here.
+  void openMonthWindow();
   void openManual();
   void showAbout();
   void pick(Input input);
@@ -97,6 +99,9 @@ class WindowFlow {
                     const repair::RepairOutcome& repaired,
                     const FileReportOutcome& checked);
   void openReport(std::shared_ptr<FileReport> report);
+  // What the report window of `report` asks of this one, wherever it was
+  // opened from.
+  ReportActions reportActions(const FileReport& report);
 
   // What a run does on the job's thread: given the control to pass to the
   // engine, it works and returns what the window's thread is to do with
