@@ -50,6 +50,7 @@ add_executable(win32_window_tests
   win32/main_window_layout_test.cpp
   win32/main_window_keys_test.cpp
   win32/main_window_menu_test.cpp
+  win32/month_window_test.cpp
   win32/main_window_runs_test.cpp
   win32/destination_test.cpp
   win32/dialog_folders_test.cpp

@@ -39,9 +39,7 @@ class MonthFollower {
     if (!shown_) return;
     if (progress.pairsBegun != labelled_) {
       labelled_ = progress.pairsBegun;
-      line_.relabel("Agrupando " + std::to_string(progress.pairsBegun) +
-                        " de " + std::to_string(progress.pairs) + "…",
-                    true);
+      line_.relabel(jobs::MonthProgressLabel(progress), true);
     }
     line_.show(progress.done, progress.total);
   }

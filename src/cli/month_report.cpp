@@ -107,26 +107,6 @@ std::string CountCell(const MonthRow& row, std::uint64_t count) {
 
 }  // namespace
 
-std::string MonthOutcomeText(const MonthRow& row) {
-  switch (row.outcome) {
-    case MonthOutcome::Merged:
-      return "agrupado";
-    case MonthOutcome::MergedWithErrors:
-      return "agrupado, recusado pelo validador";
-    case MonthOutcome::MergedUnchecked:
-      return "agrupado, verificação cancelada";
-    case MonthOutcome::Unpaired:
-      return "sem par";
-    case MonthOutcome::Refused:
-      return "recusado: " + row.reason;
-    case MonthOutcome::Failed:
-      return "falhou: " + row.reason;
-    case MonthOutcome::NotDone:
-      break;
-  }
-  return "não feito: interrompido";
-}
-
 std::string MonthReportText(const jobs::MonthMergeOutcome& outcome) {
   std::vector<std::vector<std::string>> lines = {
       {"CNPJ", "Empresa", "Período", "Origem", "Secundário", "Linhas", "Erros",
@@ -136,7 +116,7 @@ std::string MonthReportText(const jobs::MonthMergeOutcome& outcome) {
                      row.key.period, Names(row.origins), Names(row.secondaries),
                      CountCell(row, row.linesWritten),
                      CountCell(row, row.errors), CountCell(row, row.warnings),
-                     MonthOutcomeText(row)});
+                     jobs::MonthOutcomeText(row)});
   }
   std::string text;
   if (!outcome.rows.empty()) {
@@ -201,7 +181,7 @@ std::string MonthReportJson(const jobs::MonthMergeOutcome& outcome) {
         {"linesWritten", row.linesWritten},
         {"errors", row.errors},
         {"warnings", row.warnings},
-        {"outcome", MonthOutcomeText(row)},
+        {"outcome", jobs::MonthOutcomeText(row)},
     });
   }
   nlohmann::ordered_json unread = nlohmann::ordered_json::array();

@@ -6,9 +6,6 @@
 
 namespace calvetor::cli {
 
-// What a row's outcome is called: "agrupado", "sem par", "recusado: …".
-std::string MonthOutcomeText(const jobs::MonthRow& row);
-
 // The month's report for people: a line per company and period, in
 // aligned columns, the files not read, then the totals.
 std::string MonthReportText(const jobs::MonthMergeOutcome& outcome);

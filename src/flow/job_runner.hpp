@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
+
+#include "jobs/jobs.hpp"
 
 namespace calvetor {
 
@@ -25,6 +29,20 @@ class ThreadJobRunner final : public JobRunner {
 
  private:
   std::jthread worker_;
+};
+
+// A run shorter than this ends before any progress box could be read; the
+// box shows only for longer runs.
+inline constexpr std::chrono::milliseconds kProgressDelay{1000};
+
+// What the flow's runs are made of. The defaults are the program's; tests
+// hold a run at a chosen point or put a scripted engine in. The flow waits
+// for a job still working when it goes by letting go of the runner, so a
+// ThreadJobRunner must be the flow's alone.
+struct RunSetup {
+  jobs::JobSteps steps = jobs::RealSteps();
+  std::shared_ptr<JobRunner> runner = std::make_shared<ThreadJobRunner>();
+  std::chrono::milliseconds progressDelay = kProgressDelay;
 };
 
 }  // namespace calvetor

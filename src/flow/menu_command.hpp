@@ -6,6 +6,7 @@ namespace calvetor {
 enum class MenuCommand {
   CheckFile,   // WindowFlow::checkFile, as Ctrl+K
   RepairFile,  // a file dialog, then WindowFlow::repairFile
+  MergeMonth,  // the "Agrupar pastas" window (MonthFlow)
   Quit,        // as "&Fechar"
   Manual,      // the manual in the system's browser, as F1
   About,

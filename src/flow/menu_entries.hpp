@@ -35,9 +35,10 @@ struct MenuEntry {
 // A separator's command is never carried out.
 inline constexpr MenuEntry kMenuSeparator{MenuCommand::Quit, ""};
 
-inline constexpr std::array<MenuEntry, 4> kFileMenuEntries = {{
+inline constexpr std::array<MenuEntry, 5> kFileMenuEntries = {{
     {MenuCommand::CheckFile, "&Verificar arquivo…", MenuKey::CtrlK},
     {MenuCommand::RepairFile, "&Corrigir arquivo…"},
+    {MenuCommand::MergeMonth, "A&grupar pastas…"},
     kMenuSeparator,
     {MenuCommand::Quit, "&Sair", MenuKey::None, MenuAvailability::AsFechar},
 }};

@@ -54,22 +54,25 @@ void AppendLines(std::vector<std::string>& lines, const std::string& text) {
 
 }  // namespace
 
+std::string CsvLine(std::span<const std::string> cells) {
+  std::string line;
+  for (std::size_t column = 0; column < cells.size(); ++column) {
+    if (column > 0) line += ';';
+    line += CsvField(cells[column]);
+  }
+  return Windows1252(line);
+}
+
 std::vector<std::string> ReportCsvLines(const ReportTable& table) {
   std::vector<std::string> lines;
   lines.reserve(table.rowCount() + 1);
-  std::string line;
-  for (std::size_t column = 0; column < kReportColumnCount; ++column) {
-    if (column > 0) line += ';';
-    line += kReportColumnTitles[column];
-  }
-  lines.push_back(Windows1252(line));
+  std::vector<std::string> cells(kReportColumnTitles.begin(),
+                                 kReportColumnTitles.end());
+  lines.push_back(CsvLine(cells));
   for (std::size_t row = 0; row < table.rowCount(); ++row) {
-    line.clear();
-    for (std::size_t column = 0; column < kReportColumnCount; ++column) {
-      if (column > 0) line += ';';
-      line += CsvField(table.cellText(row, static_cast<ReportColumn>(column)));
-    }
-    lines.push_back(Windows1252(line));
+    for (std::size_t column = 0; column < kReportColumnCount; ++column)
+      cells[column] = table.cellText(row, static_cast<ReportColumn>(column));
+    lines.push_back(CsvLine(cells));
   }
   return lines;
 }
@@ -95,20 +98,24 @@ std::vector<std::string> ReportTextLines(const FileReport& report) {
   return lines;
 }
 
-std::optional<Failure> SaveReport(const ReportTable& table,
-                                  const std::filesystem::path& path) {
+std::optional<Failure> SaveLines(const std::vector<std::string>& lines,
+                                 const std::filesystem::path& path) {
   return CaptureFailure(
       [&] {
         OutputFile file(FileRole::Checked, path,
                         OutputFile::Placement::ReplaceExisting);
         file.create();
-        const std::vector<std::string> lines =
-            EndsInCsv(path) ? ReportCsvLines(table)
-                            : ReportTextLines(table.report());
         for (const std::string& line : lines) file.writer().writeLine(line);
         file.commit();
       },
       FileRole::Checked, path);
+}
+
+std::optional<Failure> SaveReport(const ReportTable& table,
+                                  const std::filesystem::path& path) {
+  return SaveLines(
+      EndsInCsv(path) ? ReportCsvLines(table) : ReportTextLines(table.report()),
+      path);
 }
 
 }  // namespace calvetor

@@ -16,6 +16,9 @@ struct ReportActions {
   std::function<void(const std::filesystem::path& file)> repair;
 };
 
+// The actions of the report window of `report`.
+using ReportActionsFor = std::function<ReportActions(const FileReport& report)>;
+
 // What a report window decides, with no toolkit: what it shows of the
 // report, which finding's line is drawn, the sort, what "Corrigir",
 // "Salvar relatório…" and "Fechar" do.

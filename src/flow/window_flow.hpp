@@ -18,26 +18,12 @@
 
 namespace calvetor {
 
-// A run shorter than this ends before any progress box could be read; the
-// box shows only for longer runs.
-inline constexpr std::chrono::milliseconds kProgressDelay{1000};
-
 // The paths of the last merge request; the record-51 removal works on the
 // destination the last run wrote, whatever the boxes show by then.
 struct MergeRunState {
   std::filesystem::path originPath;
   std::filesystem::path secondaryPath;
   std::filesystem::path destinationPath;
-};
-
-// What the flow's runs are made of. The defaults are the program's; tests
-// hold a run at a chosen point or put a scripted engine in. The flow waits
-// for a job still working when it goes by letting go of the runner, so a
-// ThreadJobRunner must be the flow's alone.
-struct RunSetup {
-  jobs::JobSteps steps = jobs::RealSteps();
-  std::shared_ptr<JobRunner> runner = std::make_shared<ThreadJobRunner>();
-  std::chrono::milliseconds progressDelay = kProgressDelay;
 };
 
 // What the window decides, with no toolkit: each click's steps, the checks
@@ -89,6 +75,8 @@ class WindowFlow {
   void applyMenu();
   // "Corrigir arquivo…": the file picked in its dialog is repaired.
   void repairPickedFile();
+  // "Agrupar pastas…": its window, whose reports' "Corrigir" runs here.
+  void openMonthWindow();
   void openManual();
   void showAbout();
   void pick(Input input);
@@ -111,6 +99,9 @@ class WindowFlow {
                     const repair::RepairOutcome& repaired,
                     const FileReportOutcome& checked);
   void openReport(std::shared_ptr<FileReport> report);
+  // What the report window of `report` asks of this one, wherever it was
+  // opened from.
+  ReportActions reportActions(const FileReport& report);
 
   // What a run does on the job's thread: given the control to pass to the
   // engine, it works and returns what the window's thread is to do with

@@ -21,6 +21,9 @@ void WindowFlow::choose(MenuCommand command) {
     case MenuCommand::RepairFile:
       repairPickedFile();
       break;
+    case MenuCommand::MergeMonth:
+      openMonthWindow();
+      break;
     case MenuCommand::Manual:
       openManual();
       break;
@@ -40,6 +43,13 @@ void WindowFlow::repairPickedFile() {
   pickedToCheck_ = *chosen;
   // No report counted its errors: the copy's report tells its own.
   repairFile(*chosen, 0);
+}
+
+void WindowFlow::openMonthWindow() {
+  const std::weak_ptr<WindowFlow*> alive = alive_;
+  view_.showMonthWindow([this, alive](const FileReport& report) {
+    return alive.lock() ? reportActions(report) : ReportActions{};
+  });
 }
 
 void WindowFlow::openManual() {

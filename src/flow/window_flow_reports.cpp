@@ -65,13 +65,18 @@ void WindowFlow::finishCheck(const FileReportOutcome& outcome) {
   openReport(outcome.report);
 }
 
-void WindowFlow::openReport(std::shared_ptr<FileReport> report) {
+ReportActions WindowFlow::reportActions(const FileReport& report) {
   const std::weak_ptr<WindowFlow*> alive = alive_;
   ReportActions actions;
-  actions.repair = [this, alive, errors = report->tally.errors()](
+  actions.repair = [this, alive, errors = report.tally.errors()](
                        const std::filesystem::path& file) {
     if (alive.lock()) repairFile(file, errors);
   };
+  return actions;
+}
+
+void WindowFlow::openReport(std::shared_ptr<FileReport> report) {
+  ReportActions actions = reportActions(*report);
   view_.showReport(std::move(report), std::move(actions));
 }
 

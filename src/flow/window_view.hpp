@@ -38,6 +38,11 @@ class WindowView {
   virtual void showReport(std::shared_ptr<const FileReport> report,
                           ReportActions actions) = 0;
 
+  // Opens the "Agrupar pastas" window, modeless, that a MonthFlow drives
+  // with `actionsFor` for the reports it opens; one already open comes to
+  // the front.
+  virtual void showMonthWindow(ReportActionsFor actionsFor) = 0;
+
   // A modal question with the buttons "Sim" and "Não", "Não" the default;
   // true when the user answers "Sim".
   virtual bool askYesNo(const std::string& text) = 0;

@@ -160,6 +160,31 @@ bool MonthMergeOutcome::allMerged() const {
   });
 }
 
+std::string MonthOutcomeText(const MonthRow& row) {
+  switch (row.outcome) {
+    case MonthOutcome::Merged:
+      return "agrupado";
+    case MonthOutcome::MergedWithErrors:
+      return "agrupado, recusado pelo validador";
+    case MonthOutcome::MergedUnchecked:
+      return "agrupado, verificação cancelada";
+    case MonthOutcome::Unpaired:
+      return "sem par";
+    case MonthOutcome::Refused:
+      return "recusado: " + row.reason;
+    case MonthOutcome::Failed:
+      return "falhou: " + row.reason;
+    case MonthOutcome::NotDone:
+      break;
+  }
+  return "não feito: interrompido";
+}
+
+std::string MonthProgressLabel(const MonthProgress& progress) {
+  return "Agrupando " + std::to_string(progress.pairsBegun) + " de " +
+         std::to_string(progress.pairs) + "…";
+}
+
 unsigned DefaultPairsAtOnce() {
   return std::max(1u, std::thread::hardware_concurrency() / 2);
 }

@@ -93,6 +93,12 @@ struct MonthMergeOutcome {
   bool allMerged() const;
 };
 
+// What a row's outcome is called: "agrupado", "sem par", "recusado: …".
+std::string MonthOutcomeText(const MonthRow& row);
+
+// "Agrupando 7 de 42…": the pairs begun, of all.
+std::string MonthProgressLabel(const MonthProgress& progress);
+
 // How many pairs run at once when the request leaves it to the machine:
 // each pair's check already takes two threads.
 unsigned DefaultPairsAtOnce();

@@ -31,6 +31,9 @@ class FilePicker {
   // name typed without an extension takes the chosen filter's.
   virtual QString chooseFileToSave(QWidget* parent,
                                    const SaveFileRequest& request) = 0;
+  // An existing folder, with native separators; empty on cancel.
+  virtual QString chooseFolder(QWidget* parent, const QString& title,
+                               const QString& startAt) = 0;
 };
 
 }  // namespace calvetor

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "qt/month_window.hpp"
 #include "qt/path_conversion.hpp"
 #include "qt/report_window.hpp"
 #include "qt/select_all_on_focus.hpp"
@@ -33,7 +34,8 @@ MainWindow::MainWindow(MessageSink& messages, FilePicker& picker,
     : QWidget(parent),
       messages_(messages),
       picker_(picker),
-      dialogFolder_(dialogFolder) {
+      dialogFolder_(dialogFolder),
+      monthSteps_(setup.steps) {
   buildControls();
   for (std::size_t i = 0; i < kControlNames.size(); ++i) {
     controls_[i] = findChild<QWidget*>(QString::fromLatin1(kControlNames[i]));
@@ -87,11 +89,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+MonthWindow* MainWindow::monthWindow() const { return month_; }
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (flow_ && flow_->runInProgress()) {
+  if ((flow_ && flow_->runInProgress()) ||
+      (month_ && month_->flow().runInProgress())) {
     event->ignore();
     return;
   }
+  if (month_) month_->close();
   for (const QPointer<ReportWindow>& report : std::as_const(reports_)) {
     if (report) report->close();
   }

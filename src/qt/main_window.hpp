@@ -20,6 +20,7 @@ class QMenuBar;
 
 namespace calvetor {
 
+class MonthWindow;
 class ProgressBox;
 class ReportWindow;
 
@@ -44,6 +45,8 @@ class MainWindow : public QWidget, public WindowView {
   QMenuBar* menuBar() const { return menuBar_; }
   QWidget* form() const { return form_; }
   QAction* menuAction(MenuCommand command) const;
+  // The "Agrupar pastas" window while it is open.
+  MonthWindow* monthWindow() const;
 
   // WindowView, each in a few lines of Qt (main_window_view.cpp).
   void showMessage(const std::string& text, MessageStyle style) override;
@@ -51,6 +54,7 @@ class MainWindow : public QWidget, public WindowView {
                                  MessageStyle style) override;
   void showReport(std::shared_ptr<const FileReport> report,
                   ReportActions actions) override;
+  void showMonthWindow(ReportActionsFor actionsFor) override;
   bool askYesNo(const std::string& text) override;
   void setBusyPointer(bool busy) override;
   void holdReport(const std::filesystem::path& reportFile, bool held) override;
@@ -113,6 +117,9 @@ class MainWindow : public QWidget, public WindowView {
   QPointer<ReportWindow> heldReport_;
   // The report windows open, by their file's path: one window a file.
   QHash<QString, QPointer<ReportWindow>> reports_;
+  QPointer<MonthWindow> month_;
+  // The month's merge runs with the same steps as the window's runs.
+  jobs::JobSteps monthSteps_;
 
   std::unique_ptr<WindowFlow> flow_;
 };

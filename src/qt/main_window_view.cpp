@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "qt/main_window.hpp"
+#include "qt/month_window.hpp"
 #include "qt/dialog_folder_setting.hpp"
 #include "qt/open_file_dialog.hpp"
 #include "qt/path_conversion.hpp"
@@ -31,6 +32,21 @@ void MainWindow::showReport(std::shared_ptr<const FileReport> report,
   QPointer<ReportWindow>& window = reports_[ToQString(report->path)];
   if (!window) window = new ReportWindow(this, messages_, picker_);
   window->showReport(std::move(report), std::move(actions));
+}
+
+void MainWindow::showMonthWindow(ReportActionsFor actionsFor) {
+  if (!month_) {
+    month_ = new MonthWindow(
+        this, messages_, picker_,
+        [this](std::shared_ptr<const FileReport> report,
+               ReportActions actions) {
+          showReport(std::move(report), std::move(actions));
+        },
+        std::move(actionsFor), RunSetup{monthSteps_});
+  }
+  month_->show();
+  month_->raise();
+  month_->activateWindow();
 }
 
 bool MainWindow::askYesNo(const std::string& text) {

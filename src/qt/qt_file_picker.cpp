@@ -77,4 +77,14 @@ QString QtFilePicker::chooseFileToSave(QWidget* parent,
   return QDir::toNativeSeparators(dialog->selectedFiles().value(0));
 }
 
+QString QtFilePicker::chooseFolder(QWidget* parent, const QString& title,
+                                   const QString& startAt) {
+  QFileDialog dialog(parent, title, startAt);
+  ShowInFull(dialog);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return QDir::toNativeSeparators(dialog.selectedFiles().value(0));
+}
+
 }  // namespace calvetor

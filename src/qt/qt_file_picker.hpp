@@ -27,6 +27,8 @@ class QtFilePicker : public FilePicker {
                            const OpenFileRequest& request) override;
   QString chooseFileToSave(QWidget* parent,
                            const SaveFileRequest& request) override;
+  QString chooseFolder(QWidget* parent, const QString& title,
+                       const QString& startAt) override;
 };
 
 }  // namespace calvetor

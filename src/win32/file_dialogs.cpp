@@ -1,6 +1,8 @@
 #include "win32/file_dialogs.hpp"
 
 #include <commdlg.h>
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <system_error>
 #include <vector>
@@ -27,7 +29,39 @@ bool IsFolder(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, error);
 }
 
+// Opens the folder dialog on the folder it is given.
+int CALLBACK StartFolderDialog(HWND dialog, UINT message, LPARAM,
+                               LPARAM start) {
+  if (message == BFFM_INITIALIZED)
+    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, start);
+  return 0;
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> SystemFileDialogs::chooseFolder(
+    HWND owner, const std::wstring& title,
+    const std::filesystem::path& startAt) {
+  // The dialog of the new style needs COM on the thread.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::wstring start = startAt.wstring();
+  BROWSEINFOW dialog{};
+  dialog.hwndOwner = owner;
+  dialog.lpszTitle = title.c_str();
+  dialog.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
+  dialog.lpfn = &StartFolderDialog;
+  dialog.lParam = reinterpret_cast<LPARAM>(start.c_str());
+  std::optional<std::filesystem::path> chosen;
+  if (PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&dialog)) {
+    std::vector<wchar_t> path(kLongestPath, L'\0');
+    if (SHGetPathFromIDListEx(list, path.data(),
+                              static_cast<DWORD>(path.size()), GPFIDL_DEFAULT))
+      chosen = std::filesystem::path(path.data());
+    CoTaskMemFree(list);
+  }
+  if (SUCCEEDED(com)) CoUninitialize();
+  return chosen;
+}
 
 std::optional<std::filesystem::path> SystemFileDialogs::chooseFileToOpen(
     HWND owner, const OpenFileRequest& request) {

@@ -34,6 +34,10 @@ class FileDialogs {
   // asked before replacing one. nullopt on cancel.
   virtual std::optional<std::filesystem::path> chooseFileToSave(
       HWND owner, const SaveFileRequest& request) = 0;
+  // An existing folder, the dialog opening on `startAt`; nullopt on cancel.
+  virtual std::optional<std::filesystem::path> chooseFolder(
+      HWND owner, const std::wstring& title,
+      const std::filesystem::path& startAt) = 0;
 };
 
 // The system's open-file and save-file dialogs.
@@ -43,6 +47,9 @@ class SystemFileDialogs final : public FileDialogs {
       HWND owner, const OpenFileRequest& request) override;
   std::optional<std::filesystem::path> chooseFileToSave(
       HWND owner, const SaveFileRequest& request) override;
+  std::optional<std::filesystem::path> chooseFolder(
+      HWND owner, const std::wstring& title,
+      const std::filesystem::path& startAt) override;
 };
 
 }  // namespace calvetor

@@ -21,7 +21,8 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
       progress_([this] {
         if (flow_) flow_->cancelRun();
       }),
-      reports_(messages, dialogs) {
+      reports_(messages, dialogs),
+      monthSteps_(setup.steps) {
   RegisterWindowClass(kMainWindowClass, &MainWindow::procedure,
                       {.programIcon = true});
   // No minimise or maximise box, no resizing border; the close box stays.
@@ -38,6 +39,7 @@ MainWindow::MainWindow(MessageBoxes& messages, FileDialogs& dialogs,
 
 MainWindow::~MainWindow() {
   flow_.reset();
+  month_.reset();
   if (window_) DestroyWindow(window_);
 }
 
@@ -65,6 +67,7 @@ void MainWindow::show() {
 bool MainWindow::translateKeys(MSG& message) {
   if (progress_.shown()) return IsDialogMessageW(progress_.handle(), &message);
   if (reports_.translateKeys(message)) return true;
+  if (month_ && month_->translateKeys(message)) return true;
   if (!window_) return false;
   if (flow_ && translateMenuKeys(message)) return true;
   return EnterMovesOn(window_, message) || IsDialogMessageW(window_, &message);
@@ -96,7 +99,7 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_CLOSE:
       // Refused while a run works: it would be cut off half way.
-      if (runInProgress()) return 0;
+      if (runInProgress() || (month_ && month_->runInProgress())) return 0;
       DestroyWindow(window_);
       return 0;
     case WM_ENDSESSION:

@@ -11,6 +11,7 @@
 
 #include "flow/window_flow.hpp"
 #include "flow/window_view.hpp"
+#include "win32/month_window.hpp"
 #include "win32/browser.hpp"
 #include "win32/file_dialogs.hpp"
 #include "win32/message_boxes.hpp"
@@ -45,6 +46,10 @@ class MainWindow final : public WindowView {
     return reports_.find(path);
   }
   std::size_t reportWindowCount() const { return reports_.count(); }
+  // The "Agrupar pastas" window while it is shown, or null.
+  MonthWindow* monthWindow() const {
+    return month_ && month_->shown() ? month_.get() : nullptr;
+  }
   // The browser that opens the manual, the system's unless told.
   void setBrowser(Browser& browser) { browser_ = &browser; }
 
@@ -61,6 +66,7 @@ class MainWindow final : public WindowView {
                                  MessageStyle style) override;
   void showReport(std::shared_ptr<const FileReport> report,
                   ReportActions actions) override;
+  void showMonthWindow(ReportActionsFor actionsFor) override;
   bool askYesNo(const std::string& text) override;
   void setBusyPointer(bool busy) override;
   void holdReport(const std::filesystem::path& reportFile, bool held) override;
@@ -121,6 +127,9 @@ class MainWindow final : public WindowView {
   WindowFonts fonts_;
   ProgressBox progress_;
   ReportWindows reports_;
+  std::unique_ptr<MonthWindow> month_;
+  // The month's merge runs with the same steps as the window's runs.
+  jobs::JobSteps monthSteps_;
   HWND focusBeforeDeactivation_ = nullptr;
   SIZE frameSize_{};  // the whole window's, at the current DPI
   bool busy_ = false;

@@ -27,6 +27,21 @@ void MainWindow::showReport(std::shared_ptr<const FileReport> report,
   reports_.show(window_, std::move(report), std::move(actions));
 }
 
+void MainWindow::showMonthWindow(ReportActionsFor actionsFor) {
+  // A window closed by "Fechar" gives way to a new one, with empty folders.
+  if (month_ && !month_->shown()) month_.reset();
+  if (!month_) {
+    month_ = std::make_unique<MonthWindow>(
+        window_, fonts_.controls(), messages_, dialogs_,
+        [this](std::shared_ptr<const FileReport> report,
+               ReportActions actions) {
+          showReport(std::move(report), std::move(actions));
+        },
+        std::move(actionsFor), RunSetup{monthSteps_});
+  }
+  month_->bringForward();
+}
+
 bool MainWindow::askYesNo(const std::string& text) {
   return messages_.ask(window_, Widen(text));
 }

@@ -35,6 +35,10 @@ struct PickRequest {
 class FakeWindowView : public WindowView {
  public:
   void showMessage(const std::string& text, MessageStyle style) override;
+  void showMonthWindow(ReportActionsFor actionsFor) override {
+    monthWindows.push_back(std::move(actionsFor));
+  }
+  std::vector<ReportActionsFor> monthWindows;
   bool showMessageOfferingReport(const std::string& text,
                                  MessageStyle style) override;
   void showReport(std::shared_ptr<const FileReport> report,

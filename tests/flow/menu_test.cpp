@@ -20,12 +20,12 @@ namespace calvetor::testing {
 namespace {
 
 const std::string kEveryEntry =
-    "Verificar arquivo…, Corrigir arquivo…, Sair, Manual do Calvetor, "
-    "Sobre o Calvetor";
+    "Verificar arquivo…, Corrigir arquivo…, Agrupar pastas…, Sair, "
+    "Manual do Calvetor, Sobre o Calvetor";
 // "&Fechar" is off, and "Sair" with it.
 const std::string kAllButSair =
-    "Verificar arquivo…, Corrigir arquivo…, Manual do Calvetor, "
-    "Sobre o Calvetor";
+    "Verificar arquivo…, Corrigir arquivo…, Agrupar pastas…, "
+    "Manual do Calvetor, Sobre o Calvetor";
 
 void WriteFile(const std::filesystem::path& path) {
   std::filesystem::create_directories(path.parent_path());
@@ -37,15 +37,17 @@ TEST(Menu, TableHoldsTheEntriesInTheirMenus) {
   EXPECT_EQ(kMenuBar[0].caption, "&Arquivo");
   EXPECT_EQ(kMenuBar[1].caption, "A&juda");
   const auto& file = kMenuBar[0].entries;
-  ASSERT_EQ(file.size(), 4u);
+  ASSERT_EQ(file.size(), 5u);
   EXPECT_EQ(file[0].caption, "&Verificar arquivo…");
   EXPECT_EQ(file[0].command, MenuCommand::CheckFile);
   EXPECT_EQ(MenuKeyText(file[0].key), "Ctrl+K");
   EXPECT_EQ(file[1].caption, "&Corrigir arquivo…");
   EXPECT_EQ(file[1].key, MenuKey::None);
-  EXPECT_TRUE(file[2].separator());
-  EXPECT_EQ(file[3].caption, "&Sair");
-  EXPECT_EQ(file[3].command, MenuCommand::Quit);
+  EXPECT_EQ(file[2].caption, "A&grupar pastas…");
+  EXPECT_EQ(file[2].command, MenuCommand::MergeMonth);
+  EXPECT_TRUE(file[3].separator());
+  EXPECT_EQ(file[4].caption, "&Sair");
+  EXPECT_EQ(file[4].command, MenuCommand::Quit);
   const auto& help = kMenuBar[1].entries;
   ASSERT_EQ(help.size(), 2u);
   EXPECT_EQ(help[0].caption, "&Manual do Calvetor");
@@ -89,6 +91,23 @@ TEST(Menu, NoEntryTakesClicksWhileAMergeWorks) {
   harness.finishRuns();
   EXPECT_EQ(harness.view.row(), kMerged);
   EXPECT_EQ(harness.view.menuRow(), kEveryEntry);
+}
+
+TEST(Menu, AgruparPastasOpensItsWindowBetweenRuns) {
+  FlowHarness harness;
+  harness.pickBoth();
+  harness.type("Agrupado");
+  harness.flow.execute();
+  harness.flow.choose(MenuCommand::MergeMonth);
+  EXPECT_TRUE(harness.view.monthWindows.empty());
+  harness.finishRuns();
+  harness.view.messages.clear();
+  harness.flow.choose(MenuCommand::MergeMonth);
+  ASSERT_EQ(harness.view.monthWindows.size(), 1u);
+  EXPECT_TRUE(harness.view.messages.empty());
+  // Its reports' "Corrigir" runs in the main window.
+  FileReport report;
+  EXPECT_TRUE(harness.view.monthWindows[0](report).repair);
 }
 
 TEST(Menu, NoEntryTakesClicksWhileTheClickIsChecked) {

@@ -71,7 +71,7 @@ void MainWindowMenuTest::menusAndEntries() {
   QCOMPARE(menus[1]->text(), QStringLiteral("A&juda"));
   QCOMPARE(Entries(menus[0]->menu()),
            QStringList({"&Verificar arquivo… [Ctrl+K]", "&Corrigir arquivo…",
-                        "-", "&Sair"}));
+                        "A&grupar pastas…", "-", "&Sair"}));
   QCOMPARE(Entries(menus[1]->menu()),
            QStringList({"&Manual do Calvetor [F1]", "&Sobre o Calvetor"}));
   for (MenuCommand command :

@@ -35,8 +35,8 @@ class RecordingBrowser final : public Browser {
 };
 
 constexpr MenuCommand kEveryCommand[] = {
-    MenuCommand::CheckFile, MenuCommand::RepairFile, MenuCommand::Quit,
-    MenuCommand::Manual, MenuCommand::About};
+    MenuCommand::CheckFile, MenuCommand::RepairFile, MenuCommand::MergeMonth,
+    MenuCommand::Quit,      MenuCommand::Manual,     MenuCommand::About};
 
 std::wstring TextOf(HMENU menu, UINT position) {
   wchar_t text[128] = {};
@@ -96,7 +96,8 @@ TEST_F(Win32WindowMenu, HoldsTheFlowsMenusAndEntries) {
   EXPECT_EQ(Entries(bar), (std::vector<std::wstring>{L"&Arquivo", L"A&juda"}));
   EXPECT_EQ(Entries(GetSubMenu(bar, 0)),
             (std::vector<std::wstring>{L"&Verificar arquivo…\tCtrl+K",
-                                       L"&Corrigir arquivo…", L"-", L"&Sair"}));
+                                       L"&Corrigir arquivo…",
+                                       L"A&grupar pastas…", L"-", L"&Sair"}));
   EXPECT_EQ(Entries(GetSubMenu(bar, 1)),
             (std::vector<std::wstring>{L"&Manual do Calvetor\tF1",
                                        L"&Sobre o Calvetor"}));

@@ -44,7 +44,15 @@ class ScriptedFileDialogs final : public FileDialogs {
       HWND owner, const OpenFileRequest& request) override;
   std::optional<std::filesystem::path> chooseFileToSave(
       HWND owner, const SaveFileRequest& request) override;
+  std::optional<std::filesystem::path> chooseFolder(
+      HWND, const std::wstring&, const std::filesystem::path&) override {
+    if (folderAnswers.empty()) return std::nullopt;
+    auto answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+  }
   std::deque<std::optional<std::filesystem::path>> answers;
+  std::deque<std::optional<std::filesystem::path>> folderAnswers;
   std::vector<OpenFileRequest> requests;
   std::deque<std::optional<std::filesystem::path>> saveAnswers;
   std::vector<SaveFileRequest> saveRequests;

@@ -21,7 +21,12 @@ class ScriptedFilePicker : public FilePicker {
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
   }
 
+  QString chooseFolder(QWidget*, const QString&, const QString&) override {
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+  }
+
   QStringList answers;
+  QStringList folderAnswers;
   QList<OpenFileRequest> requests;
   QStringList saveAnswers;
   QList<SaveFileRequest> saveRequests;
