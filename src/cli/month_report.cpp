@@ -16,21 +16,6 @@ namespace {
 using jobs::MonthOutcome;
 using jobs::MonthRow;
 
-std::string Names(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) {
-    if (!text.empty()) text += ", ";
-    text += name;
-  }
-  return text;
-}
-
-bool WasMerged(const MonthRow& row) {
-  return row.outcome == MonthOutcome::Merged ||
-         row.outcome == MonthOutcome::MergedWithErrors ||
-         row.outcome == MonthOutcome::MergedUnchecked;
-}
-
 std::string FolderName(jobs::MonthFolder folder) {
   return folder == jobs::MonthFolder::Origins ? "ORIGENS" : "SECUNDÁRIOS";
 }
@@ -102,7 +87,7 @@ std::string Table(const std::vector<std::vector<std::string>>& lines,
 }
 
 std::string CountCell(const MonthRow& row, std::uint64_t count) {
-  return WasMerged(row) ? CountForPeople(count) : "-";
+  return row.written() ? CountForPeople(count) : "-";
 }
 
 }  // namespace
@@ -113,7 +98,8 @@ std::string MonthReportText(const jobs::MonthMergeOutcome& outcome) {
        "Avisos", "Resultado"}};
   for (const MonthRow& row : outcome.rows) {
     lines.push_back({CnpjForPeople(row.key.cnpj), row.companyName,
-                     row.key.period, Names(row.origins), Names(row.secondaries),
+                     row.key.period, jobs::MonthFileNames(row.origins),
+                     jobs::MonthFileNames(row.secondaries),
                      CountCell(row, row.linesWritten),
                      CountCell(row, row.errors), CountCell(row, row.warnings),
                      jobs::MonthOutcomeText(row)});

@@ -13,19 +13,13 @@ namespace {
 using jobs::MonthOutcome;
 using jobs::MonthRow;
 
-std::string Names(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) {
-    if (!text.empty()) text += ", ";
-    text += name;
-  }
-  return text;
-}
-
 MonthCells CellsOf(const MonthRow& row, std::string situation) {
-  return {row.companyName,        CnpjForPeople(row.key.cnpj),
-          row.key.period,         Names(row.origins),
-          Names(row.secondaries), std::move(situation)};
+  return {row.companyName,
+          CnpjForPeople(row.key.cnpj),
+          row.key.period,
+          jobs::MonthFileNames(row.origins),
+          jobs::MonthFileNames(row.secondaries),
+          std::move(situation)};
 }
 
 // A file not read has no company nor period; its name stands in its
@@ -98,10 +92,7 @@ std::string OutcomeSummary(const jobs::MonthMergeOutcome& outcome) {
   for (const MonthRow& row : outcome.rows) {
     if (!row.isPair()) continue;
     ++pairs;
-    if (row.outcome == MonthOutcome::Merged ||
-        row.outcome == MonthOutcome::MergedWithErrors ||
-        row.outcome == MonthOutcome::MergedUnchecked)
-      ++merged;
+    if (row.written()) ++merged;
   }
   std::string text = CountForPeople(merged) + " de " +
                      Counted(pairs, "par agrupado", "pares agrupados") + ".";

@@ -160,6 +160,15 @@ bool MonthMergeOutcome::allMerged() const {
   });
 }
 
+std::string MonthFileNames(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) {
+    if (!text.empty()) text += ", ";
+    text += name;
+  }
+  return text;
+}
+
 std::string MonthOutcomeText(const MonthRow& row) {
   switch (row.outcome) {
     case MonthOutcome::Merged:

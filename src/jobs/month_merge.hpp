@@ -43,7 +43,16 @@ struct MonthRow {
   std::uint64_t warnings = 0;
 
   bool isPair() const { return origins.size() == 1 && secondaries.size() == 1; }
+  // The merged file stands under its name, checked or not.
+  bool written() const {
+    return outcome == MonthOutcome::Merged ||
+           outcome == MonthOutcome::MergedWithErrors ||
+           outcome == MonthOutcome::MergedUnchecked;
+  }
 };
+
+// A row's files of one folder as a person reads them: "a.txt, b.txt".
+std::string MonthFileNames(const std::vector<std::string>& names);
 
 // Which of the two folders a file is in.
 enum class MonthFolder { Origins, Secondaries };
