@@ -201,7 +201,9 @@ pictures: build
 	  $(BUILD_DIR)/tests/qt/main_window_layout_test savesPictureForTheDocs
 	CALVETOR_PICTURES_DIR=$(CURDIR)/docs QT_QPA_PLATFORM=offscreen \
 	  $(BUILD_DIR)/tests/qt/report_window_test savesPictureForTheDocs
-	@echo "docs/window.png and docs/report.png remade; the Windows ones:" \
+	CALVETOR_PICTURES_DIR=$(CURDIR)/docs QT_QPA_PLATFORM=offscreen \
+	  $(BUILD_DIR)/tests/qt/month_window_test executarMergesTheSamples
+	@echo "docs/window.png, docs/report.png and docs/month.png remade; the Windows ones:" \
 	  "docs/window_windows_picture.sh, docs/report_windows_picture.sh"
 
 # The C++ sources git knows, in the house style of .clang-format.

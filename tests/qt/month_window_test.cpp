@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "qt/month_window.hpp"
+#include "support/pictures_dir.hpp"
 #include "qt/path_conversion.hpp"
 #include "support/window_harness.hpp"
 
@@ -125,6 +126,9 @@ void MonthWindowTest::executarMergesTheSamples() {
   QVERIFY(QFile::exists(QDir(destination_).filePath("origem.txt")));
   QVERIFY(harness.messages.shown.isEmpty());
   QVERIFY(Button(month, MonthControl::Execute)->isEnabled());
+  // The picture the documents show: the month merged.
+  QVERIFY(
+      month->grab().save(testing::PicturePath(QStringLiteral("month.png"))));
 
   const QString csv = QDir(dir_.path()).filePath(QStringLiteral("mês.csv"));
   harness.picker.saveAnswers = {QDir::toNativeSeparators(csv)};
